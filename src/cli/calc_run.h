@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace nivalor::cli {
+
+// Exit statuses of nivalor-calc.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadInput = 2;
+
+// Runs nivalor-calc on its arguments (without the program name): reads the
+// inputs, recalculates, and writes the report to `out`. On bad input or a
+// calculation error writes one line to `err`, nothing to `out`, and returns
+// kExitBadInput. `separator` is the decimal mark of the result texts.
+int RunCalc(std::span<const std::string> args, char separator, std::ostream& out,
+            std::ostream& err);
+
+}  // namespace nivalor::cli

@@ -1,0 +1,87 @@
+#include "mix/mix_model.h"
+
+#include <cmath>
+#include <limits>
+
+#include "mix/math_error.h"
+
+namespace nivalor::mix {
+
+// The results depend on the 80-bit x87 format: refuse to build where long double
+// is anything else.
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384,
+              "Nivalor needs long double to be the 80-bit x87 extended format");
+
+namespace {
+
+using Ext = long double;
+
+constexpr Ext kThreshold = 0.00001L;
+constexpr Ext kMetresPerBar = 10.0L;
+constexpr Ext kAirN2Fraction = 0.79L;
+
+}  // namespace
+
+void SetStartValues(TMixModel& model) {
+  model.t_min = 0.0;
+  model.t_max = 40.0;
+  model.vo2_min = 0.3;
+  model.vo2_max = 2.0;
+  model.po2_min = 0.2;
+  model.po2_max = 1.6;
+  model.p_min = 1.0;
+  model.p_max = 5.0;
+}
+
+void Recalculate(TMixModel& m) {
+  ClearMathFlags();
+
+  // 1. Ambient pressures: 1 bar at the surface, 10 m of water per bar.
+  m.p_min = StoreChecked(Ext{m.t_min} / kMetresPerBar + 1, "des Umgebungsdrucks");
+  m.p_max = StoreChecked(Ext{m.t_max} / kMetresPerBar + 1, "des Umgebungsdrucks");
+
+  // 2.-3. Dosing flow from the determinant of the two conditions "po2_max at t_max
+  //    with vo2_min" and "po2_min at t_min with vo2_max"; the determinant stays an
+  //    extended intermediate. When it vanishes the conditions admit no flow.
+  const Ext d = Ext{m.po2_min} * m.p_max - Ext{m.po2_max} * m.p_min;
+  if (std::fabs(d) < kThreshold) {
+    m.dosierung = kNoSolution;
+  } else {
+    m.dosierung =
+        StoreChecked((Ext{m.p_max} * (Ext{m.po2_min} * m.vo2_max + Ext{m.p_min} * m.vo2_min -
+                                      Ext{m.p_min} * m.vo2_max) -
+                      Ext{m.vo2_min} * m.po2_max * m.p_min) /
+                         d,
+                     "der Dosierung");
+  }
+
+  // 4. O2 fraction of the dosing gas. Runs on whatever step 3 stored, the
+  //    no-solution marker included.
+  if (m.dosierung == 0.0 || m.p_max == 0.0) {
+    m.fo2_dosiergas = kNoSolution;
+  } else {
+    const Ext q = m.dosierung;
+    m.fo2_dosiergas = StoreChecked((q - m.vo2_min) * m.po2_max / q / m.p_max + m.vo2_min / q,
+                                   "des O2-Anteils im Dosiergas");
+  }
+
+  // 5. Inert pressure at t_max while the loop holds po2_max.
+  m.pinert_min = StoreChecked(Ext{m.p_max} - m.po2_max, "des Inertgasdrucks");
+
+  // 6. Inert pressure at t_max at the highest consumption. A flow that does not
+  //    exceed the consumption has no steady state (signed test on purpose).
+  const Ext excess = Ext{m.dosierung} - m.vo2_max;
+  if (excess < kThreshold) {
+    m.pinert_max = 0.0;
+  } else {
+    m.pinert_max = StoreChecked(Ext{m.p_max} * m.dosierung * (1 - Ext{m.fo2_dosiergas}) / excess,
+                                "des Inertgasdrucks");
+  }
+
+  // 7. Equivalent air depths.
+  m.ead_min = StoreChecked((Ext{m.pinert_min} / kAirN2Fraction - 1) * kMetresPerBar, "der EAD");
+  m.ead_max = StoreChecked((Ext{m.pinert_max} / kAirN2Fraction - 1) * kMetresPerBar, "der EAD");
+}
+
+}  // namespace nivalor::mix

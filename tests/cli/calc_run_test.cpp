@@ -1,0 +1,186 @@
+#include "cli/calc_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mix/mix_model.h"
+#include "mix/number_text.h"
+#include "support/named_case.h"
+
+namespace nivalor::cli {
+namespace {
+
+using testing_support::PrintTo;
+
+struct CalcResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CalcResult Calc(std::vector<std::string> args, char separator = ',') {
+  std::ostringstream out, err;
+  const int status = RunCalc(args, separator, out, err);
+  mix::SetDecimalSeparator('.');
+  return {status, out.str(), err.str()};
+}
+
+// The JSON number that follows "name": in the report.
+double JsonField(const std::string& json, const std::string& name) {
+  const std::size_t at = json.find("\"" + name + "\": ");
+  EXPECT_NE(at, std::string::npos) << name;
+  return std::strtod(json.c_str() + at + name.size() + 4, nullptr);
+}
+
+TEST(CalcJson, EveryModelFieldReadsBackAsTheSameDouble) {
+  const CalcResult run = Calc({"--json", "--t-min", "3", "--t-max", "45", "--vo2-min", "0.6",
+                               "--vo2-max", "2,3", "--po2-min", "0.4", "--po2-max", "1.3"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  mix::TMixModel m{3, 45, 0.6, 2.3, 0.4, 1.3};
+  mix::Recalculate(m);
+  const std::pair<const char*, double> fields[] = {
+      {"t_min", m.t_min},           {"t_max", m.t_max},
+      {"vo2_min", m.vo2_min},       {"vo2_max", m.vo2_max},
+      {"po2_min", m.po2_min},       {"po2_max", m.po2_max},
+      {"p_min", m.p_min},           {"p_max", m.p_max},
+      {"dosierung", m.dosierung},   {"fo2_dosiergas", m.fo2_dosiergas},
+      {"pinert_min", m.pinert_min}, {"pinert_max", m.pinert_max},
+      {"ead_min", m.ead_min},       {"ead_max", m.ead_max}};
+  for (const auto& [name, value] : fields) EXPECT_EQ(JsonField(run.out, name), value) << name;
+  EXPECT_TRUE(run.err.empty());
+}
+
+TEST(CalcJson, StartValuesShowTheWindowTextsUnderEitherSeparator) {
+  const CalcResult comma = Calc({"--json"}, ',');
+  EXPECT_NE(comma.out.find("\"dosierung\": 11.633333333333333,"), std::string::npos) << comma.out;
+  EXPECT_NE(comma.out.find("\"texts\": {\n"
+                           "    \"Edit13\": \"11,6\",\n"
+                           "    \"Edit14\": \"33,8\",\n"
+                           "    \"Label18\": \"33\",\n"
+                           "    \"Label20\": \"41\"\n"
+                           "  }"),
+            std::string::npos)
+      << comma.out;
+  const CalcResult point = Calc({"--json"}, '.');
+  EXPECT_NE(point.out.find("\"Edit13\": \"11.6\""), std::string::npos);
+  EXPECT_NE(point.out.find("\"Edit14\": \"33.8\""), std::string::npos);
+}
+
+TEST(CalcJson, CornersWithoutSteadyStateAreNull) {
+  const CalcResult run = Calc({"--json", "--t-max", "15", "--po2-min", "0.4", "--po2-max", "1"});
+  ASSERT_EQ(run.status, kExitOk);
+  EXPECT_NE(run.out.find("\"dosierung\": -1,"), std::string::npos);
+  EXPECT_NE(run.out.find("\"loop_po2\": {\n"
+                         "    \"t_min_vo2_min\": null,\n"
+                         "    \"t_min_vo2_max\": null,\n"
+                         "    \"t_max_vo2_min\": null,\n"
+                         "    \"t_max_vo2_max\": null\n"
+                         "  }"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST(CalcText, ShowsInputsResultsAndCornersWithTheWindowCaptions) {
+  const CalcResult run = Calc({});
+  ASSERT_EQ(run.status, kExitOk);
+  EXPECT_EQ(run.out,
+            "min. Einsatztiefe [m]: 0,0\n"
+            "max. Einsatztiefe [m]: 40,0\n"
+            "min. O2 Verbrauch [l/min]: 0,3\n"
+            "max. O2 Verbrauch [l/min]: 2,0\n"
+            "min. tolerierter pO2 [bar]: 0,2\n"
+            "max. tolerierter pO2 [bar]: 1,6\n"
+            "\n"
+            "Dosierung [l/min]: 11,6\n"
+            " %O2 Dosiergas [%]: 33,8\n"
+            "EAD : 33 m  min   41 m  max\n"
+            "\n"
+            "pO2 im Loop [bar]:\n"
+            "  bei 0,0 m und 0,3 l/min: 0,32\n"
+            "  bei 0,0 m und 2,0 l/min: 0,20\n"
+            "  bei 40,0 m und 0,3 l/min: 1,60\n"
+            "  bei 40,0 m und 2,0 l/min: 1,00\n");
+}
+
+TEST(CalcInput, PointAndCommaAndEqualsFormsReadTheSame) {
+  const CalcResult a = Calc({"--json", "--vo2-max", "2.5", "--t-max=33"});
+  const CalcResult b = Calc({"--json", "--vo2-max=2,5", "--t-max", "33"});
+  ASSERT_EQ(a.status, kExitOk);
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_EQ(JsonField(a.out, "vo2_max"), 2.5);
+  EXPECT_EQ(JsonField(a.out, "t_max"), 33.0);
+}
+
+TEST(CalcInput, NegativeNumbersAreValues) {
+  const CalcResult run = Calc({"--json", "--t-max", "-10"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(JsonField(run.out, "t_max"), -10.0);
+  EXPECT_EQ(JsonField(run.out, "fo2_dosiergas"), -1.0);
+}
+
+TEST(CalcInput, LaterOptionWins) {
+  const CalcResult run = Calc({"--json", "--t-max", "30", "--t-max", "50"});
+  EXPECT_EQ(JsonField(run.out, "t_max"), 50.0);
+}
+
+TEST(CalcHelp, PrintsUsageAndSucceeds) {
+  const CalcResult run = Calc({"--t-max", "30", "--help"});
+  EXPECT_EQ(run.status, kExitOk);
+  EXPECT_EQ(run.out.rfind("Aufruf: nivalor-calc", 0), 0u);
+  EXPECT_TRUE(run.err.empty());
+}
+
+struct BadInputCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* message;
+};
+
+const BadInputCase kBadInputs[] = {
+    {"not_a_number",
+     {"--t-max", "4x"},
+     "nivalor-calc: Option --t-max: '4x' ist kein gültiger Gleitkommawert\n"},
+    {"both_marks",
+     {"--vo2-min", "1,000.5"},
+     "nivalor-calc: Option --vo2-min: '1,000.5' ist kein gültiger Gleitkommawert\n"},
+    {"nan",
+     {"--po2-min=nan"},
+     "nivalor-calc: Option --po2-min: 'nan' ist kein gültiger Gleitkommawert\n"},
+    {"infinity",
+     {"--po2-max", "inf"},
+     "nivalor-calc: Option --po2-max: 'inf' ist kein gültiger Gleitkommawert\n"},
+    {"empty", {"--t-min="}, "nivalor-calc: Option --t-min: '' ist kein gültiger Gleitkommawert\n"},
+    {"beyond_double",
+     {"--t-min", "1e400"},
+     "nivalor-calc: Option --t-min: '1e400' liegt außerhalb des Zahlenbereichs\n"},
+    {"missing_value", {"--json", "--t-max"}, "nivalor-calc: Option --t-max: Wert fehlt\n"},
+    {"unknown_option", {"--depth", "3"}, "nivalor-calc: unbekannte Option '--depth'\n"},
+    {"positional", {"30"}, "nivalor-calc: unerwartetes Argument '30'\n"},
+    {"calculation_overflows",
+     {"--t-max", "1.7e308", "--po2-max", "-1.7e308", "--vo2-min", "1", "--vo2-max", "1",
+      "--po2-min", "0"},
+     "nivalor-calc: Berechnung: Gleitkommaüberlauf bei der Berechnung des Inertgasdrucks\n"},
+};
+
+class CalcBadInput : public testing::TestWithParam<BadInputCase> {};
+
+TEST_P(CalcBadInput, OneLineOnStderrNothingOnStdoutStatusTwo) {
+  for (const bool json : {false, true}) {
+    std::vector<std::string> args = GetParam().args;
+    if (json) args.push_back("--json");
+    const CalcResult run = Calc(args);
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CalcBadInput, testing::ValuesIn(kBadInputs),
+                         testing_support::CaseName());
+
+}  // namespace
+}  // namespace nivalor::cli

@@ -1,0 +1,289 @@
+#include "mix/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "support/named_case.h"
+
+namespace nivalor::mix {
+namespace {
+
+using testing_support::PrintTo;
+
+// Every test states the separator it needs and leaves the default behind.
+class WithSeparator {
+ public:
+  explicit WithSeparator(char separator) : saved_(DecimalSeparator()) {
+    SetDecimalSeparator(separator);
+  }
+  ~WithSeparator() { SetDecimalSeparator(saved_); }
+
+ private:
+  char saved_;
+};
+
+TEST(DecimalSeparator, IsAPointUntilSet) {
+  EXPECT_EQ(DecimalSeparator(), '.');
+  {
+    WithSeparator comma(',');
+    EXPECT_EQ(DecimalSeparator(), ',');
+  }
+  EXPECT_EQ(DecimalSeparator(), '.');
+}
+
+struct FormatCase {
+  const char* name;
+  long double value;
+  int decimals;
+  const char* comma_text;
+};
+
+const FormatCase kFormatCases[] = {
+    {"dosing_flow", 11.633333333333333, 1, "11,6"},
+    {"o2_percent", 33.753581661891118L, 1, "33,8"},
+    {"no_solution_marker", -1.0, 1, "-1,0"},
+    {"ead_rounds_up", 40.63291139240506, 0, "41"},
+    {"negative_ead", -10.0, 0, "-10"},
+    // Halves go away from zero, where "%.1f" would go to even.
+    {"quarter_up", 0.25, 1, "0,3"},
+    {"half_up", 2.5, 0, "3"},
+    {"negative_half_away", -2.5, 0, "-3"},
+    {"one_half", 0.5, 0, "1"},
+    // The double 0.35 lies below the half on 18 digits too...
+    {"double_0_35", 0.35, 1, "0,3"},
+    // ...but the extended 0.35 is a half on 18 digits, while "%.1Lf" gives 0,3.
+    {"extended_0_35", 0.35L, 1, "0,4"},
+    {"double_1_05", 1.05, 1, "1,1"},
+    {"extended_1_05", 1.05L, 1, "1,1"},
+    {"extended_0_15", 0.15L, 1, "0,2"},
+    // 19 digits: the 18-digit stage rounds its tie to even before the second.
+    {"tie_to_even_down", 1e17L + 0.5L, 0, "100000000000000000"},
+    {"tie_to_even_up", 1e17L + 1.5L, 0, "100000000000000002"},
+    {"eighteen_digits", 123456789012345678.0L, 0, "123456789012345678"},
+    {"carry_into_new_digit", 9.96, 1, "10,0"},
+    {"carry_through_nines", 999.95L, 1, "1000,0"},
+    // Zero results carry no minus sign.
+    {"negative_rounds_to_zero_1", -0.04, 1, "0,0"},
+    {"negative_rounds_to_zero_0", -0.3, 0, "0"},
+    {"negative_zero", -0.0, 1, "0,0"},
+    {"zero", 0.0, 0, "0"},
+    {"tiny_negative", -2.5e-300, 1, "0,0"},
+    {"smallest_denormal", 0x0.0000000000001p-16382L, 1, "0,0"},
+    {"negative_tiny_fraction", -0.05, 1, "-0,1"},
+    // From 10^18 on: 18-digit mantissa without trailing zeros and exponent.
+    {"exponent_form", 1e18, 0, "1E+18"},
+    {"exponent_form_fraction", -1.5e20, 1, "-1,5E+20"},
+    {"rounds_up_into_exponent_form", 999999999999999999.75L, 0, "1E+18"},
+    {"largest_double", 1.7976931348623157e308, 1, "1,79769313486231571E+308"},
+    {"nan", __builtin_nanl(""), 1, "NAN"},
+    {"infinity", -__builtin_infl(), 1, "-INF"},
+};
+
+class FormatFixedTable : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatFixedTable, RoundsInTwoStagesWithTheCurrentSeparator) {
+  const FormatCase& c = GetParam();
+  {
+    WithSeparator comma(',');
+    EXPECT_EQ(FormatFixed(c.value, c.decimals), c.comma_text);
+  }
+  std::string point_text = c.comma_text;
+  for (char& ch : point_text) {
+    if (ch == ',') ch = '.';
+  }
+  WithSeparator point('.');
+  EXPECT_EQ(FormatFixed(c.value, c.decimals), point_text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FormatFixedTable, testing::ValuesIn(kFormatCases),
+                         testing_support::CaseName());
+
+TEST(FormatFixed, MoreDecimalsPadAndRound) {
+  WithSeparator point('.');
+  EXPECT_EQ(FormatFixed(0.32, 2), "0.32");
+  EXPECT_EQ(FormatFixed(1.005L, 2), "1.01");
+  EXPECT_EQ(FormatFixed(5, 3), "5.000");
+  EXPECT_THROW(FormatFixed(1, -1), std::invalid_argument);
+  EXPECT_THROW(FormatFixed(1, kMaxDecimals + 1), std::invalid_argument);
+}
+
+struct WholeCase {
+  const char* name;
+  const char* text;
+  std::int32_t value;
+};
+
+const WholeCase kWholeAccepted[] = {
+    {"plain", "10", 10},
+    {"leading_blanks_and_minus", "  -5", -5},
+    {"plus", "+7", 7},
+    {"leading_zeros", "007", 7},
+    {"minus_zero", "-0", 0},
+    {"largest", "2147483647", 2147483647},
+    {"smallest", "-2147483648", -2147483647 - 1},
+    {"dollar_hex", "$1F", 31},
+    {"x_hex", "x1f", 31},
+    {"capital_x_hex", "X1F", 31},
+    {"zero_x_hex", "0x1F", 31},
+    {"zero_capital_x_hex", " 0X1f", 31},
+    {"hex_pattern_minus_one", "$FFFFFFFF", -1},
+    {"hex_pattern_smallest", "$80000000", -2147483647 - 1},
+    {"eight_hex_digits", "$0000001F", 31},
+};
+
+class ParseWholeAccepts : public testing::TestWithParam<WholeCase> {};
+
+TEST_P(ParseWholeAccepts, ReadsTheValue) {
+  EXPECT_EQ(ParseWhole(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseWholeAccepts, testing::ValuesIn(kWholeAccepted),
+                         testing_support::CaseName());
+
+struct RejectCase {
+  const char* name;
+  const char* text;
+};
+
+const RejectCase kWholeRejected[] = {
+    {"empty", ""},
+    {"blank", " "},
+    {"trailing_blank", "10 "},
+    {"tab", "\t1"},
+    {"too_large", "2147483648"},
+    {"too_small", "-2147483649"},
+    {"huge", "99999999999999999999999"},
+    {"lone_sign", "-"},
+    {"double_sign", "--1"},
+    {"decimal_point", "1.0"},
+    {"decimal_comma", "1,0"},
+    {"exponent", "1e1"},
+    {"letter", "a"},
+    {"dollar_only", "$"},
+    {"zero_x_only", "0x"},
+    {"nine_hex_digits", "$123456789"},
+    {"signed_hex", "-$1F"},
+    {"bad_hex_digit", "$1G"},
+    {"arabic_indic_digit", "\xD9\xA3"},
+    {"fullwidth_digit", "\xEF\xBC\x91"},
+};
+
+class ParseWholeRejects : public testing::TestWithParam<RejectCase> {};
+
+TEST_P(ParseWholeRejects, WithTheIntegerMessage) {
+  try {
+    ParseWhole(GetParam().text);
+    FAIL() << "accepted";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.what(), "'" + std::string(GetParam().text) + "' ist kein gültiger Integerwert");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseWholeRejects, testing::ValuesIn(kWholeRejected),
+                         testing_support::CaseName());
+
+struct NumberCase {
+  const char* name;
+  const char* comma_text;
+  long double value;
+};
+
+const NumberCase kNumberAccepted[] = {
+    {"bound_text", "0,16", 0.16L},
+    {"trailing_blank", "1,6 ", 1.6L},
+    {"exponent", "1e1", 10.0L},
+    {"lone_separator", ",", 0.0L},
+    {"separator_last", "5,", 5.0L},
+    {"separator_first", ",5", 0.5L},
+    {"blanks_and_sign", "  -2,5  ", -2.5L},
+    {"plus", "+3", 3.0L},
+    {"exponent_without_digits", "1E", 1.0L},
+    {"exponent_sign_without_digits", "1e+", 1.0L},
+    {"negative_exponent", "25e-1", 2.5L},
+    {"long_fraction", "0,1000000000000000000000000000000000000001", 0.1L},
+    {"leading_zeros", "000,000125", 0.000125L},
+    {"largest_magnitude", "1,18e4932", 1.18e4932L},
+    {"underflow_is_zero", "1e-5000", 0.0L},
+    {"zero_with_huge_exponent", "0e99999999999999999999", 0.0L},
+    {"denormal", "1e-4940", 1e-4940L},
+    {"many_digits_scaled_down", "123456789012345678901234567890e-29",
+     1.2345678901234567890123456789L},
+};
+
+class ParseNumberAccepts : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(ParseNumberAccepts, ReadsTheCorrectlyRoundedExtendedValue) {
+  const NumberCase& c = GetParam();
+  {
+    WithSeparator comma(',');
+    EXPECT_EQ(ParseNumber(c.comma_text), c.value);
+  }
+  std::string point_text = c.comma_text;
+  for (char& ch : point_text) {
+    if (ch == ',') ch = '.';
+  }
+  WithSeparator point('.');
+  EXPECT_EQ(ParseNumber(point_text), c.value);
+  EXPECT_EQ(ParseNumber(c.comma_text, ','), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseNumberAccepts, testing::ValuesIn(kNumberAccepted),
+                         testing_support::CaseName());
+
+TEST(ParseNumber, KeepsTheSignOfZero) {
+  WithSeparator comma(',');
+  EXPECT_TRUE(std::signbit(ParseNumber("-0")));
+  EXPECT_TRUE(std::signbit(ParseNumber("-,")));
+  EXPECT_FALSE(std::signbit(ParseNumber("0")));
+}
+
+const RejectCase kNumberRejected[] = {
+    {"empty", ""},
+    {"blanks", "   "},
+    {"lone_minus", "-"},
+    {"lone_plus", "+"},
+    {"other_decimal_mark", "0.2"},
+    {"two_separators", "1,2,3"},
+    {"exponent_only", "e5"},
+    {"inner_blank", "1 2"},
+    {"tab", "1,6\t"},
+    {"double_exponent", "1e1e1"},
+    {"fraction_in_exponent", "1e1,5"},
+    {"double_sign", "+-1"},
+    {"nan", "nan"},
+    {"infinity", "inf"},
+    {"hex_float", "0x1p3"},
+    {"overflow", "2e4932"},
+    {"huge_exponent", "1e99999999999999999999"},
+    {"arabic_decimal_separator",
+     "0\xD9\xAB"
+     "5"},
+    {"fullwidth_digit", "\xEF\xBC\x91"},
+};
+
+class ParseNumberRejects : public testing::TestWithParam<RejectCase> {};
+
+TEST_P(ParseNumberRejects, WithTheFloatMessage) {
+  WithSeparator comma(',');
+  try {
+    ParseNumber(GetParam().text);
+    FAIL() << "accepted";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.what(), "'" + std::string(GetParam().text) + "' ist kein gültiger Gleitkommawert");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseNumberRejects, testing::ValuesIn(kNumberRejected),
+                         testing_support::CaseName());
+
+TEST(ParseNumber, PointSeparatorRejectsTheComma) {
+  WithSeparator point('.');
+  EXPECT_EQ(ParseNumber("0.2"), 0.2L);
+  EXPECT_THROW(ParseNumber("0,2"), EConvertError);
+}
+
+}  // namespace
+}  // namespace nivalor::mix
