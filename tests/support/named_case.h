@@ -8,10 +8,8 @@ namespace nivalor::testing_support {
 // Test tables name each row; GoogleTest shows that name instead of a byte dump
 // and uses it as the test's suffix.
 template <class Case>
-  requires requires(const Case& c) { std::string(c.name); }
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+requires requires(const Case& c) { std::string(c.name); }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 struct CaseName {
   template <class Info>

@@ -1,0 +1,11 @@
+#include "window/controls/frame.h"
+
+namespace nivalor::window {
+
+Frame::Frame(QWidget* parent) : OwnedWidget(new QFrame(parent)) {
+  Widget()->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Widget()->setAutoFillBackground(false);
+  Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+}  // namespace nivalor::window

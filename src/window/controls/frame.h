@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFrame>
+
+#include "window/controls/owned_widget.h"
+
+namespace nivalor::window {
+
+// A lowered outline drawn around a group of controls. Its inside stays see-through and it lets
+// every mouse event pass to the controls it surrounds.
+class Frame final : public OwnedWidget<QFrame> {
+ public:
+  explicit Frame(QWidget* parent = nullptr);
+};
+
+}  // namespace nivalor::window

@@ -1,0 +1,22 @@
+#include "window/controls/label.h"
+
+namespace nivalor::window {
+
+Label::Label(QWidget* parent) : OwnedWidget(new QLabel(parent)) {
+  // Texts come from the program and are shown as they are, never read as markup.
+  Widget()->setTextFormat(Qt::PlainText);
+  Widget()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Widget()->setBackgroundRole(QPalette::Window);
+  Widget()->setAutoFillBackground(true);
+  Widget()->adjustSize();
+}
+
+QString Label::Text() const { return Widget()->text(); }
+
+void Label::SetText(const QString& text) {
+  if (text == Text()) return;
+  Widget()->setText(text);
+  Widget()->adjustSize();
+}
+
+}  // namespace nivalor::window

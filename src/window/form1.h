@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "mix/mix_model.h"
+#include "window/controls/frame.h"
+#include "window/controls/label.h"
+#include "window/controls/line_editor.h"
+#include "window/controls/push_button.h"
+#include "window/controls/slider.h"
+
+namespace nivalor::window {
+
+// The planner's one window: six sliders for the inputs, a lower and an upper
+// bound editor beside each, the results below. It owns the plan's model; only
+// its handlers write it.
+class TForm1 final : public QWidget {
+ public:
+  // Where the decimal mark comes from: the user's regional settings unless a
+  // test says otherwise. Read at the first activation and on every locale change.
+  using SeparatorSource = std::function<char()>;
+
+  explicit TForm1(SeparatorSource separator_source = SystemDecimalSeparatorSource());
+  static SeparatorSource SystemDecimalSeparatorSource();
+
+  const mix::TMixModel& Model() const { return model_; }
+
+  // Handlers, one per control event.
+  void FormActivate();
+  void TminChange();
+  void TmaxChange();
+  void overminChange();
+  void overmaxChange();
+  void pominChange();
+  void pomaxChange();
+  void Tmin_lChange();
+  void Tmin_hChange();
+  void Tmax_lChange();
+  void Tmax_hChange();
+  void overmi_lChange();
+  void overmi_hChange();
+  void overma_lChange();
+  void overma_hChange();
+  void pomi_lChange();
+  void pomi_hChange();
+  void poma_lChange();
+  void poma_hChange();
+  void StartwerteClick();
+  void BeendenClick();
+
+  // Labels and frames come first: controls are created, and so stacked, in
+  // the order declared, and these lie beneath the others in this order.
+  Label Label1{this}, Label2{this}, Label3{this}, Label4{this}, Label5{this}, Label6{this},
+      Label7{this}, Label8{this}, Label9{this}, Label10{this}, Label11{this}, Label12{this},
+      Label13{this}, Label14{this}, Label15{this}, Label16{this}, Label17{this}, Label18{this},
+      Label19{this}, Label20{this}, Label21{this};
+  Frame Bevel1{this};
+  Label Label22{this};
+  Frame Bevel2{this};
+  Label Label23{this};
+
+  Slider Tmin{this}, Tmax{this}, overmin{this}, overmax{this}, pomin{this}, pomax{this};
+  LineEditor Tmin_l{this}, Tmin_h{this}, Tmax_l{this}, Tmax_h{this};
+  LineEditor overmi_l{this}, overmi_h{this}, overma_l{this}, overma_h{this};
+  LineEditor pomi_l{this}, pomi_h{this}, poma_l{this}, poma_h{this};
+  LineEditor Edit13{this}, Edit14{this};
+  PushButton Startwerte{"Startwerte", this};
+  PushButton Beenden{"Beenden", this};
+
+ protected:
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  enum class Unit { kMetres, kTenths };
+  enum class Bound { kMin, kMax };
+
+  // Designed properties of the window and its controls; no handler is bound yet.
+  void Design();
+  void BindHandlers();
+
+  void SliderChange(const Slider& slider, double& field, Unit unit, Label& value_label);
+  void BoundChange(const LineEditor& editor, Slider& slider, Bound bound, Unit unit);
+  void ShowResults();
+  void ShowInputLabels();
+  void ShowStaticCaptions();
+  void ShowEadLine(const char* min_unit, const char* max_unit);
+  void ApplyStartPositionsAndBounds();
+
+  SeparatorSource separator_source_;
+  mix::TMixModel model_;
+  bool activated_ = false;
+};
+
+}  // namespace nivalor::window

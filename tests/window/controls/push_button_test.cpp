@@ -1,0 +1,35 @@
+#include "window/controls/push_button.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <stdexcept>
+#include <vector>
+
+#include "test_support.h"
+
+namespace nivalor::window {
+namespace {
+
+TEST(PushButton, ClickRunsTheHandlerOnce) {
+  PushButton button(QStringLiteral("Berechnen"));
+  int clicks = 0;
+  button.SetOnClick([&] { ++clicks; });
+
+  QTest::mouseClick(button.Widget(), Qt::LeftButton);
+
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(PushButton, HandlerErrorIsReported) {
+  const CapturedReports reports;
+  PushButton button(QStringLiteral("Berechnen"));
+  button.SetOnClick([] { throw std::runtime_error("Gemisch nicht atembar"); });
+
+  QTest::mouseClick(button.Widget(), Qt::LeftButton);
+
+  EXPECT_EQ(reports.Texts(), std::vector{QStringLiteral("Gemisch nicht atembar.")});
+}
+
+}  // namespace
+}  // namespace nivalor::window
