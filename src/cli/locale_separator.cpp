@@ -23,9 +23,9 @@ constexpr std::array<std::string_view, 13> kPointLocales = {
 
 char SeparatorForLocale(const LocaleVariables& variables) {
   std::string_view name;
-  for (const auto& variable : {variables.lc_all, variables.lc_numeric, variables.lang}) {
-    if (variable && !variable->empty()) {
-      name = *variable;
+  for (const auto* variable : {&variables.lc_all, &variables.lc_numeric, &variables.lang}) {
+    if (*variable && !(*variable)->empty()) {
+      name = **variable;
       break;
     }
   }
