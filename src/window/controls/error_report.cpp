@@ -9,7 +9,21 @@ namespace {
 void ShowErrorBox(const QString& text) {
   QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
                   QMessageBox::Ok, QApplication::activeWindow());
+  // Messages quote what the user typed; "<b>" in it is text, not markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+// A pasted text can be tens of thousands of characters long. The box shows the
+// start of the message and its end (the closing quote and what is wrong) with
+// "…" between, so that it stays a normal size and its OK button stays in reach.
+constexpr qsizetype kLongestShown = 200;
+constexpr qsizetype kHeadShown = 120;
+constexpr qsizetype kTailShown = 60;
+
+QString Elided(const QString& message) {
+  if (message.size() <= kLongestShown) return message;
+  return message.left(kHeadShown) + QChar(u'…') + message.right(kTailShown);
 }
 
 ErrorSink& CurrentSink() {
@@ -24,7 +38,7 @@ QString EndedWithPeriod(const QString& message) {
 
 }  // namespace
 
-void ReportError(const QString& message) { CurrentSink()(EndedWithPeriod(message)); }
+void ReportError(const QString& message) { CurrentSink()(Elided(EndedWithPeriod(message))); }
 
 QString UnknownErrorMessage() { return QStringLiteral("Ein unbekannter Fehler ist aufgetreten"); }
 

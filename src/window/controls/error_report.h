@@ -10,7 +10,8 @@ namespace nivalor::window {
 using ErrorSink = std::function<void(const QString& text)>;
 
 // Tells the user about an error in a modal box. A period is appended unless the message is empty
-// or already ends in "." or a character sorting before it.
+// or already ends in "." or a character sorting before it. A message longer than 200 characters
+// is shown as its first 120 and last 60 characters with "…" between. Shown as plain text.
 void ReportError(const QString& message);
 
 // What the user is told about a failure that carries no message of its own.

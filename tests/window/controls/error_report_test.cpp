@@ -95,6 +95,22 @@ TEST(ScopedErrorSink, EndingRestoresTheReceiverBefore) {
   EXPECT_EQ(outer.Texts(), std::vector{QStringLiteral("außen.")});
 }
 
+TEST(ReportError, ALongMessageKeepsItsStartAndEnd) {
+  const CapturedReports reports;
+  const QString pasted(100000, u'7');
+  ReportError("'" + pasted + "' ist kein gültiger Gleitkommawert");
+  ASSERT_EQ(reports.Texts().size(), 1u);
+  const QString& shown = reports.Texts()[0];
+  EXPECT_EQ(shown.size(), 181);
+  EXPECT_TRUE(shown.startsWith("'777")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(u'…'));
+  EXPECT_TRUE(shown.endsWith("777' ist kein gültiger Gleitkommawert.")) << shown.toStdString();
+
+  const QString limit(199, u'x');
+  ReportError(limit);
+  EXPECT_EQ(reports.Texts()[1], limit + ".");
+}
+
 TEST(ReportError, WithoutSinkShowsModalErrorBoxWithOkOnly) {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Nivalor Probe"));
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -102,6 +118,7 @@ TEST(ReportError, WithoutSinkShowsModalErrorBoxWithOkOnly) {
   QString text;
   QMessageBox::StandardButtons buttons;
   bool modal = false;
+  bool plain = false;
   // Runs once the box's own event loop has started: reads the box and closes it. Tied to a
   // local object so that it can never run after this test has ended.
   const QObject test_scope;
@@ -112,17 +129,19 @@ TEST(ReportError, WithoutSinkShowsModalErrorBoxWithOkOnly) {
       icon = box->icon();
       caption = box->windowTitle();
       text = box->text();
+      plain = box->textFormat() == Qt::PlainText;
       buttons = box->standardButtons();
       modal = QApplication::activeModalWidget() == box;
       box->accept();
     }
   });
 
-  ReportError(QStringLiteral("Datei fehlt"));
+  ReportError(QStringLiteral("Datei <b>fehlt"));
 
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(caption, QStringLiteral("Nivalor Probe"));
-  EXPECT_EQ(text, QStringLiteral("Datei fehlt."));
+  EXPECT_EQ(text, QStringLiteral("Datei <b>fehlt."));
+  EXPECT_TRUE(plain);
   EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   EXPECT_TRUE(modal);
 }
