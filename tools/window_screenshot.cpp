@@ -10,7 +10,6 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Nivalor"));
   if (argc != 2) {
     std::fprintf(stderr, "usage: nivalor-screenshot OUTPUT.png\n");
     return 2;
