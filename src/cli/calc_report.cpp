@@ -1,6 +1,7 @@
 #include "cli/calc_report.h"
 
 #include <charconv>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,7 +27,23 @@ std::string JsonNumber(const std::optional<double>& value) {
   return value ? JsonNumber(*value) : "null";
 }
 
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
+// A JSON string: quotes, backslashes and control characters escaped; UTF-8 as is.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", c);
+      quoted += escape;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + '"';
+}
 
 // Joins "key": value pairs into one indented JSON object.
 std::string JsonObject(const std::vector<std::pair<std::string, std::string>>& members,
@@ -44,7 +61,7 @@ const char* const kCornerKeys[4] = {"t_min_vo2_min", "t_min_vo2_max", "t_max_vo2
 
 }  // namespace
 
-std::string TextReport(const mix::TMixModel& m) {
+std::string TextReport(const mix::TMixModel& m, const std::vector<mix::PlanProblem>& problems) {
   const mix::ResultTexts results = mix::FormatResults(m);
   std::string text;
   text += "min. Einsatztiefe [m]: " + FormatFixed(m.t_min, 1) + "\n";
@@ -58,22 +75,31 @@ std::string TextReport(const mix::TMixModel& m) {
   text += " %O2 Dosiergas [%]: " + results.o2_percent + "\n";
   text += "EAD : " + results.ead_min + " m  min   " + results.ead_max + " m  max\n";
   text += "\n";
-  text += "pO2 im Loop [bar]:\n";
+  text += "pO2 im Loop:\n";
   for (const mix::PlanCorner& corner : mix::PlanCorners(m)) {
-    text += "  bei " + FormatFixed(corner.depth, 1) + " m und " + FormatFixed(corner.vo2, 1) +
-            " l/min: ";
-    text += corner.po2 ? FormatFixed(*corner.po2, 2) : "kein Wert";
-    text += "\n";
+    text += "  " + mix::CornerLine(corner) + "\n";
+  }
+  if (!problems.empty()) {
+    text += "\nWARNUNG, diese Planung taugt nicht zum Tauchen:\n";
+    for (const mix::PlanProblem& problem : problems) text += "  - " + problem.text + "\n";
   }
   return text;
 }
 
-std::string JsonReport(const mix::TMixModel& m) {
+std::string JsonReport(const mix::TMixModel& m, const std::vector<mix::PlanProblem>& problems) {
   const mix::ResultTexts results = mix::FormatResults(m);
   const auto corners = mix::PlanCorners(m);
   std::vector<std::pair<std::string, std::string>> corner_members;
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 4; ++i) {
     corner_members.emplace_back(kCornerKeys[i], JsonNumber(corners[i].po2));
+  }
+  std::string warnings = "[";
+  for (const mix::PlanProblem& problem : problems) {
+    if (warnings.size() > 1) warnings += ",";
+    warnings += "\n    {\"kind\": " + Quoted(mix::KindName(problem.kind)) +
+                ", \"text\": " + Quoted(problem.text) + "}";
+  }
+  warnings += problems.empty() ? "]" : "\n  ]";
 
   return JsonObject(
              {
@@ -97,6 +123,7 @@ std::string JsonReport(const mix::TMixModel& m) {
                                        {"Label20", Quoted(results.ead_max)}},
                                       "  ")},
                  {"loop_po2", JsonObject(corner_members, "  ")},
+                 {"warnings", warnings},
              },
              "") +
          "\n";

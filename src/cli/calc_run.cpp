@@ -7,6 +7,7 @@
 #include "cli/calc_report.h"
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
+#include "mix/plan_check.h"
 
 namespace nivalor::cli {
 
@@ -31,7 +32,8 @@ constexpr std::string_view kUsage =
     "\n"
     "Zahlen dürfen \".\" oder \",\" als Dezimalzeichen haben. Die Ergebnistexte\n"
     "folgen dem Dezimalzeichen der Sprachumgebung (LC_ALL, LC_NUMERIC, LANG).\n"
-    "Exit-Status: 0 Erfolg, 2 ungültige Eingabe oder Rechenfehler.\n"
+    "Exit-Status: 0 Erfolg, 2 ungültige Eingabe oder Rechenfehler, 3 die Planung\n"
+    "hat Probleme (keine Lösung, unmögliches Gas, kein stabiler Zustand, ...).\n"
     "Nur eine Planungshilfe: kein Ersatz für Ausbildung und die Grenzen des\n"
     "Geräteherstellers.\n";
 
@@ -122,6 +124,7 @@ Request ParseArguments(std::span<const std::string> args) {
 int RunCalc(std::span<const std::string> args, char separator, std::ostream& out,
             std::ostream& err) {
   std::string report;
+  std::vector<mix::PlanProblem> problems;
   try {
     Request request = ParseArguments(args);
     if (request.help) {
@@ -134,13 +137,15 @@ int RunCalc(std::span<const std::string> args, char separator, std::ostream& out
       throw BadInput(std::string("Berechnung: ") + e.what());
     }
     mix::SetDecimalSeparator(separator);
-    report = request.json ? JsonReport(request.model) : TextReport(request.model);
+    problems = mix::CheckPlan(request.model);
+    report =
+        request.json ? JsonReport(request.model, problems) : TextReport(request.model, problems);
   } catch (const std::exception& e) {
     err << "nivalor-calc: " << e.what() << "\n";
     return kExitBadInput;
   }
   out << report;
-  return kExitOk;
+  return problems.empty() ? kExitOk : kExitPlanProblem;
 }
 
 }  // namespace nivalor::cli

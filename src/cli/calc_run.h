@@ -9,11 +9,13 @@ namespace nivalor::cli {
 // Exit statuses of nivalor-calc.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 2;
+inline constexpr int kExitPlanProblem = 3;  // the report was written, but the plan does not hold
 
 // Runs nivalor-calc on its arguments (without the program name): reads the
 // inputs, recalculates, and writes the report to `out`. On bad input or a
 // calculation error writes one line to `err`, nothing to `out`, and returns
-// kExitBadInput. `separator` is the decimal mark of the result texts.
+// kExitBadInput. A plan with problems is reported with its warnings and
+// returns kExitPlanProblem. `separator` is the decimal mark of the result texts.
 int RunCalc(std::span<const std::string> args, char separator, std::ostream& out,
             std::ostream& err);
 

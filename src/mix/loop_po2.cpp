@@ -1,6 +1,7 @@
 #include "mix/loop_po2.h"
 
 #include "mix/math_error.h"
+#include "mix/number_text.h"
 
 namespace nivalor::mix {
 
@@ -22,6 +23,15 @@ std::array<PlanCorner, 4> PlanCorners(const TMixModel& m) {
   };
   return {corner(m.t_min, m.p_min, m.vo2_min), corner(m.t_min, m.p_min, m.vo2_max),
           corner(m.t_max, m.p_max, m.vo2_min), corner(m.t_max, m.p_max, m.vo2_max)};
+}
+
+std::string CornerPlace(const PlanCorner& corner) {
+  return FormatFixed(corner.depth, 1) + " m und " + FormatFixed(corner.vo2, 1) + " l/min";
+}
+
+std::string CornerLine(const PlanCorner& corner) {
+  return "bei " + CornerPlace(corner) + ": " +
+         (corner.po2 ? FormatFixed(*corner.po2, 2) + " bar" : "kein Wert");
 }
 
 }  // namespace nivalor::mix

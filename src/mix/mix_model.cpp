@@ -23,6 +23,10 @@ constexpr Ext kAirN2Fraction = 0.79L;
 
 }  // namespace
 
+bool ReachesSteadyState(double dosierung, double vo2_max) {
+  return !(Ext{dosierung} - vo2_max < kThreshold);
+}
+
 void SetStartValues(TMixModel& model) {
   model.t_min = 0.0;
   model.t_max = 40.0;
@@ -71,12 +75,12 @@ void Recalculate(TMixModel& m) {
 
   // 6. Inert pressure at t_max at the highest consumption. A flow that does not
   //    exceed the consumption has no steady state (signed test on purpose).
-  const Ext excess = Ext{m.dosierung} - m.vo2_max;
-  if (excess < kThreshold) {
+  if (!ReachesSteadyState(m.dosierung, m.vo2_max)) {
     m.pinert_max = 0.0;
   } else {
-    m.pinert_max = StoreChecked(Ext{m.p_max} * m.dosierung * (1 - Ext{m.fo2_dosiergas}) / excess,
-                                "des Inertgasdrucks");
+    m.pinert_max = StoreChecked(
+        Ext{m.p_max} * m.dosierung * (1 - Ext{m.fo2_dosiergas}) / (Ext{m.dosierung} - m.vo2_max),
+        "des Inertgasdrucks");
   }
 
   // 7. Equivalent air depths.

@@ -27,6 +27,11 @@ struct TMixModel {
 // Marks a dosing flow or dosing-gas fraction for which the plan has no solution.
 inline constexpr double kNoSolution = -1.0;
 
+// Whether the loop reaches a steady state at the highest consumption: the
+// dosing flow must exceed vo2_max by more than 0.00001 l/min (a signed test;
+// the no-solution marker never passes).
+bool ReachesSteadyState(double dosierung, double vo2_max);
+
 // The plan every run starts from: 0-40 m, 0.3-2.0 l/min, 0.2-1.6 bar.
 void SetStartValues(TMixModel& model);
 

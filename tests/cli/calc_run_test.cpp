@@ -37,10 +37,10 @@ double JsonField(const std::string& json, const std::string& name) {
 }
 
 TEST(CalcJson, EveryModelFieldReadsBackAsTheSameDouble) {
-  const CalcResult run = Calc({"--json", "--t-min", "3", "--t-max", "45", "--vo2-min", "0.6",
+  const CalcResult run = Calc({"--json", "--t-min", "9", "--t-max", "45", "--vo2-min", "0.8",
                                "--vo2-max", "2,3", "--po2-min", "0.4", "--po2-max", "1.3"});
   ASSERT_EQ(run.status, kExitOk) << run.err;
-  mix::TMixModel m{3, 45, 0.6, 2.3, 0.4, 1.3};
+  mix::TMixModel m{9, 45, 0.8, 2.3, 0.4, 1.3};
   mix::Recalculate(m);
   const std::pair<const char*, double> fields[] = {
       {"t_min", m.t_min},           {"t_max", m.t_max},
@@ -72,7 +72,7 @@ TEST(CalcJson, StartValuesShowTheWindowTextsUnderEitherSeparator) {
 
 TEST(CalcJson, CornersWithoutSteadyStateAreNull) {
   const CalcResult run = Calc({"--json", "--t-max", "15", "--po2-min", "0.4", "--po2-max", "1"});
-  ASSERT_EQ(run.status, kExitOk);
+  ASSERT_EQ(run.status, kExitPlanProblem);
   EXPECT_NE(run.out.find("\"dosierung\": -1,"), std::string::npos);
   EXPECT_NE(run.out.find("\"loop_po2\": {\n"
                          "    \"t_min_vo2_min\": null,\n"
@@ -82,6 +82,34 @@ TEST(CalcJson, CornersWithoutSteadyStateAreNull) {
                          "  }"),
             std::string::npos)
       << run.out;
+}
+
+TEST(CalcWarnings, APlanWithProblemsIsReportedWithWarningsAndStatusThree) {
+  const std::vector<std::string> no_solution = {"--t-max", "15",        "--po2-min",
+                                                "0,4",     "--po2-max", "1,0"};
+  const CalcResult text = Calc(no_solution);
+  EXPECT_EQ(text.status, kExitPlanProblem);
+  EXPECT_TRUE(text.err.empty());
+  EXPECT_NE(text.out.find("Dosierung [l/min]: -1,0\n"), std::string::npos);
+  EXPECT_NE(text.out.find("\nWARNUNG, diese Planung taugt nicht zum Tauchen:\n"
+                          "  - Keine Dosierung gefunden: "),
+            std::string::npos)
+      << text.out;
+
+  std::vector<std::string> json_args = no_solution;
+  json_args.push_back("--json");
+  const CalcResult json = Calc(json_args);
+  EXPECT_EQ(json.status, kExitPlanProblem);
+  EXPECT_NE(json.out.find("\"warnings\": [\n    {\"kind\": \"no_dosing_flow\", \"text\": \"Keine "
+                          "Dosierung gefunden: "),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("{\"kind\": \"ead_max_undefined\""), std::string::npos);
+
+  const CalcResult start = Calc({"--json"});
+  EXPECT_EQ(start.status, kExitOk);
+  EXPECT_NE(start.out.find("\"warnings\": []\n}"), std::string::npos) << start.out;
+  EXPECT_EQ(Calc({}).out.find("WARNUNG"), std::string::npos);
 }
 
 TEST(CalcText, ShowsInputsResultsAndCornersWithTheWindowCaptions) {
@@ -99,11 +127,11 @@ TEST(CalcText, ShowsInputsResultsAndCornersWithTheWindowCaptions) {
             " %O2 Dosiergas [%]: 33,8\n"
             "EAD : 33 m  min   41 m  max\n"
             "\n"
-            "pO2 im Loop [bar]:\n"
-            "  bei 0,0 m und 0,3 l/min: 0,32\n"
-            "  bei 0,0 m und 2,0 l/min: 0,20\n"
-            "  bei 40,0 m und 0,3 l/min: 1,60\n"
-            "  bei 40,0 m und 2,0 l/min: 1,00\n");
+            "pO2 im Loop:\n"
+            "  bei 0,0 m und 0,3 l/min: 0,32 bar\n"
+            "  bei 0,0 m und 2,0 l/min: 0,20 bar\n"
+            "  bei 40,0 m und 0,3 l/min: 1,60 bar\n"
+            "  bei 40,0 m und 2,0 l/min: 1,00 bar\n");
 }
 
 TEST(CalcInput, PointAndCommaAndEqualsFormsReadTheSame) {
@@ -117,7 +145,7 @@ TEST(CalcInput, PointAndCommaAndEqualsFormsReadTheSame) {
 
 TEST(CalcInput, NegativeNumbersAreValues) {
   const CalcResult run = Calc({"--json", "--t-max", "-10"});
-  ASSERT_EQ(run.status, kExitOk) << run.err;
+  ASSERT_EQ(run.status, kExitPlanProblem) << run.err;
   EXPECT_EQ(JsonField(run.out, "t_max"), -10.0);
   EXPECT_EQ(JsonField(run.out, "fo2_dosiergas"), -1.0);
 }

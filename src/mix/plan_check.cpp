@@ -1,0 +1,90 @@
+#include "mix/plan_check.h"
+
+#include "mix/loop_po2.h"
+#include "mix/number_text.h"
+
+namespace nivalor::mix {
+
+namespace {
+
+// Loop pO2 within this of a limit counts as on it: the plan pins two corners to
+// the limits, up to rounding.
+constexpr double kRoundingBar = 1e-9;
+// Dosing-gas fractions within this of 0 or 1 are rounding, not an impossible gas.
+constexpr double kRoundingFraction = 1e-9;
+
+std::string CornerText(const PlanCorner& corner, const TMixModel& m) {
+  return "Bei " + CornerPlace(corner) + " läge der pO2 im Loop bei " + FormatFixed(*corner.po2, 2) +
+         " bar, außerhalb der tolerierten " + FormatFixed(m.po2_min, 2) + " bis " +
+         FormatFixed(m.po2_max, 2) + " bar.";
+}
+
+}  // namespace
+
+std::vector<PlanProblem> CheckPlan(const TMixModel& m) {
+  std::vector<PlanProblem> problems;
+  const auto add = [&problems](PlanProblemKind kind, std::string text) {
+    problems.push_back({kind, std::move(text)});
+  };
+  const bool has_flow = m.dosierung != kNoSolution;
+  const bool steady = ReachesSteadyState(m.dosierung, m.vo2_max);
+
+  if (!has_flow) {
+    add(PlanProblemKind::kNoDosingFlow,
+        "Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen lassen keinen konstanten "
+        "Dosierfluss zu. Die angezeigten Werte sind keine Planung.");
+  }
+  if (m.fo2_dosiergas < -kRoundingFraction) {
+    add(PlanProblemKind::kGasBelowZero,
+        "Das Dosiergas hätte weniger als 0 % O2. Ein solches Gas gibt es nicht.");
+  }
+  if (m.fo2_dosiergas > 1 + kRoundingFraction) {
+    add(PlanProblemKind::kGasAboveHundred,
+        "Das Dosiergas hätte mehr als 100 % O2. Ein solches Gas gibt es nicht.");
+  }
+  if (has_flow && !steady) {
+    add(PlanProblemKind::kNoSteadyState,
+        "Der Dosierfluss liegt nicht über dem maximalen O2-Verbrauch: Der Loop erreicht keinen "
+        "stabilen Zustand, sein O2-Anteil würde fallen.");
+  }
+  if (has_flow && steady) {
+    for (const PlanCorner& corner : PlanCorners(m)) {
+      if (corner.po2 &&
+          (*corner.po2 < m.po2_min - kRoundingBar || *corner.po2 > m.po2_max + kRoundingBar)) {
+        add(PlanProblemKind::kCornerOutsideLimits, CornerText(corner, m));
+      }
+    }
+  }
+  if (m.pinert_min < 0) {
+    add(PlanProblemKind::kEadMinUndefined,
+        "Keine EAD (min): Der maximale pO2 liegt über dem Umgebungsdruck der maximalen Tiefe.");
+  }
+  if (!steady) {
+    add(PlanProblemKind::kEadMaxUndefined,
+        "Keine EAD (max): Ohne stabilen Zustand im Loop gibt es keinen Inertgasdruck beim "
+        "maximalen Verbrauch.");
+  }
+  return problems;
+}
+
+const char* KindName(PlanProblemKind kind) {
+  switch (kind) {
+    case PlanProblemKind::kNoDosingFlow:
+      return "no_dosing_flow";
+    case PlanProblemKind::kGasBelowZero:
+      return "gas_below_0_percent";
+    case PlanProblemKind::kGasAboveHundred:
+      return "gas_above_100_percent";
+    case PlanProblemKind::kNoSteadyState:
+      return "no_steady_state";
+    case PlanProblemKind::kCornerOutsideLimits:
+      return "corner_outside_limits";
+    case PlanProblemKind::kEadMinUndefined:
+      return "ead_min_undefined";
+    case PlanProblemKind::kEadMaxUndefined:
+      return "ead_max_undefined";
+  }
+  return "unknown";
+}
+
+}  // namespace nivalor::mix

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "mix/mix_model.h"
+
+namespace nivalor::mix {
+
+// What can make a calculated plan unfit to dive, even though every result
+// reads as a number.
+enum class PlanProblemKind {
+  kNoDosingFlow,         // the limits and depths admit no constant flow
+  kGasBelowZero,         // dosing gas below 0 % O2
+  kGasAboveHundred,      // dosing gas above 100 % O2
+  kNoSteadyState,        // flow not above the highest consumption
+  kCornerOutsideLimits,  // loop pO2 at a corner of the plan outside the tolerated range
+  kEadMinUndefined,      // negative inert pressure at the deepest point
+  kEadMaxUndefined,      // no inert pressure without a steady state
+};
+
+struct PlanProblem {
+  PlanProblemKind kind;
+  std::string text;  // one or two German sentences, numbers with the current separator
+};
+
+// The problems of a recalculated plan, in the order of the kinds above; empty
+// when the plan holds.
+std::vector<PlanProblem> CheckPlan(const TMixModel& model);
+
+// A short name of the kind for scripts ("no_dosing_flow", ...).
+const char* KindName(PlanProblemKind kind);
+
+}  // namespace nivalor::mix
