@@ -96,6 +96,7 @@ void TForm1::ShowResults() {
   Edit14.SetText(Text(results.o2_percent));
   Label18.SetText(Text(results.ead_min));
   Label20.SetText(Text(results.ead_max));
+  ShowPlanCues();
 }
 
 // Bound editors.

@@ -9,6 +9,7 @@
 #include "window/controls/line_editor.h"
 #include "window/controls/push_button.h"
 #include "window/controls/slider.h"
+#include "window/controls/warning_cue.h"
 
 namespace nivalor::window {
 
@@ -83,10 +84,17 @@ class TForm1 final : public QWidget {
   void SliderChange(const Slider& slider, double& field, Unit unit, Label& value_label);
   void BoundChange(const LineEditor& editor, Slider& slider, Bound bound, Unit unit);
   void ShowResults();
+  void ShowPlanCues();
   void ShowInputLabels();
   void ShowStaticCaptions();
   void ShowEadLine(const char* min_unit, const char* max_unit);
   void ApplyStartPositionsAndBounds();
+
+  // What is wrong with the plan, shown on the results it concerns.
+  WarningCue dosierung_cue_{Edit13.Widget(), QPalette::Text};
+  WarningCue gas_cue_{Edit14.Widget(), QPalette::Text};
+  WarningCue ead_min_cue_{Label18.Widget(), QPalette::WindowText};
+  WarningCue ead_max_cue_{Label20.Widget(), QPalette::WindowText};
 
   SeparatorSource separator_source_;
   mix::TMixModel model_;
