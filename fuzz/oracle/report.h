@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace nivalor::fuzz {
+
+// The bytes as hex, so a finding can be quoted exactly even when it holds NUL
+// or non-ASCII bytes.
+inline std::string Hex(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 0xF];
+  }
+  return text;
+}
+
+// Stops the run on a broken property; libFuzzer keeps the input as a crash.
+[[noreturn]] inline void Violated(std::string_view property, std::string_view input,
+                                  std::string_view detail) {
+  std::fprintf(stderr, "\nPROPERTY VIOLATED: %.*s\n  input (hex): %s\n  %.*s\n",
+               static_cast<int>(property.size()), property.data(), Hex(input).c_str(),
+               static_cast<int>(detail.size()), detail.data());
+  std::abort();
+}
+
+// Exact hex and a long decimal form of an extended value, for reports.
+inline std::string Describe(long double value) {
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "%La (%.25Lg)", value, value);
+  return buffer;
+}
+
+}  // namespace nivalor::fuzz
