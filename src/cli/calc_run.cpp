@@ -1,6 +1,7 @@
 #include "cli/calc_run.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string_view>
 
@@ -69,6 +70,25 @@ double ParseInput(std::string_view option, const std::string& text) {
                    "' liegt außerhalb des Zahlenbereichs");
   }
   return stored;
+}
+
+// The message on one line, whatever the user's text holds: control characters
+// are written as escapes (a newline as "\n").
+std::string OneLine(std::string_view message) {
+  std::string line;
+  for (const char c : message) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      line += "\\n";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+      line += escape;
+    } else {
+      line += c;
+    }
+  }
+  return line;
 }
 
 const InputOption* FindInputOption(std::string_view name) {
@@ -141,7 +161,7 @@ int RunCalc(std::span<const std::string> args, char separator, std::ostream& out
     report =
         request.json ? JsonReport(request.model, problems) : TextReport(request.model, problems);
   } catch (const std::exception& e) {
-    err << "nivalor-calc: " << e.what() << "\n";
+    err << "nivalor-calc: " << OneLine(e.what()) << "\n";
     return kExitBadInput;
   }
   out << report;
