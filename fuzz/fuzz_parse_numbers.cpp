@@ -30,9 +30,11 @@ auto Outcome(std::string_view text, std::string_view error_tail, Parse parse)
   try {
     return parse();
   } catch (const EConvertError& error) {
-    const std::string expected = "'" + std::string(text) + "'" + std::string(error_tail);
-    // what() ends at the first NUL of the text, so the comparison does too.
-    if (std::strcmp(error.what(), expected.c_str()) != 0) {
+    // Messages show a NUL of the text as "␀", so that what() holds it all.
+    std::string expected = "'";
+    for (const char c : text) expected += c == '\0' ? std::string("\u2400") : std::string(1, c);
+    expected += "'" + std::string(error_tail);
+    if (error.what() != expected) {
       Violated("error message", text, std::string("got: ") + error.what());
     }
     return std::nullopt;

@@ -13,7 +13,7 @@ std::int32_t TenthsFromText(std::string_view text) {
   const long double tenths = std::nearbyint(ParseNumber(text) * 10.0L);
   if (tenths < std::numeric_limits<std::int32_t>::min() ||
       tenths > std::numeric_limits<std::int32_t>::max()) {
-    throw ERangeError("'" + std::string(text) + "' liegt außerhalb des zulässigen Bereichs");
+    throw ERangeError(QuotedText(text) + " liegt außerhalb des zulässigen Bereichs");
   }
   return static_cast<std::int32_t>(tenths);
 }

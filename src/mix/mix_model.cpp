@@ -39,6 +39,12 @@ void SetStartValues(TMixModel& model) {
 }
 
 void Recalculate(TMixModel& m) {
+  // An infinite or NaN input could pass the guards unseen and stay in the plan.
+  for (const double input : {m.t_min, m.t_max, m.vo2_min, m.vo2_max, m.po2_min, m.po2_max}) {
+    if (!std::isfinite(input)) {
+      throw EMathError("Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl");
+    }
+  }
   ClearMathFlags();
 
   // 1. Ambient pressures: 1 bar at the surface, 10 m of water per bar.

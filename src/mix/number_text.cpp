@@ -88,11 +88,11 @@ std::string RoundHalfAway(const Digits18& d, int decimals) {
 }
 
 [[noreturn]] void FailWhole(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' ist kein gültiger Integerwert");
+  throw EConvertError(QuotedText(text) + " ist kein gültiger Integerwert");
 }
 
 [[noreturn]] void FailNumber(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' ist kein gültiger Gleitkommawert");
+  throw EConvertError(QuotedText(text) + " ist kein gültiger Gleitkommawert");
 }
 
 std::int32_t ParseHexPattern(std::string_view text, std::size_t i) {
@@ -126,6 +126,18 @@ long double ScaleDecimal(const std::string& digits, long long exponent, std::str
 }
 
 }  // namespace
+
+std::string QuotedText(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\0') {
+      quoted += "\u2400";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
 
 char DecimalSeparator() { return current_separator; }
 

@@ -14,6 +14,10 @@ class EConvertError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A text as conversion messages quote it: in single quotes, with each NUL
+// shown as "␀", since an error message ends at its first NUL.
+std::string QuotedText(std::string_view text);
+
 // The decimal separator used by FormatFixed and ParseNumber: "." until the
 // program sets the user's one. Texts already shown keep the separator they were
 // written with.

@@ -239,12 +239,17 @@ const MathErrorCase kMathErrorCases[] = {
     {"flow_overflows",
      {0, 0, 0, 1e304, 3, 3 - 0x1p-15},
      "Gleitkommaüberlauf bei der Berechnung der Dosierung"},
+    // Inputs that are no finite number never reach the plan, even where no
+    // step would read them (no flow here, so vo2_max is never used).
     {"infinite_depth",
      {0, kInf, 1, 2, 0.2, 1.6},
-     "Gleitkommaüberlauf bei der Berechnung des Umgebungsdrucks"},
+     "Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl"},
     {"nan_consumption",
      {0, 40, kNaN, 2, 0.2, 1.6},
-     "Ungültige Gleitkommaoperation bei der Berechnung der Dosierung"},
+     "Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl"},
+    {"infinite_consumption_without_flow",
+     {0, 0, 0.3, kInf, 1.0, 1.0},
+     "Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl"},
 };
 
 class RecalculateMathErrors : public testing::TestWithParam<MathErrorCase> {};

@@ -279,6 +279,25 @@ TEST_P(ParseNumberRejects, WithTheFloatMessage) {
 INSTANTIATE_TEST_SUITE_P(Table, ParseNumberRejects, testing::ValuesIn(kNumberRejected),
                          testing_support::CaseName());
 
+TEST(ConversionMessages, ShowANulOfTheTextSoThatTheMessageHoldsItAll) {
+  const std::string text(
+      "1\0"
+      "2",
+      3);
+  try {
+    ParseNumber(text);
+    FAIL() << "accepted";
+  } catch (const EConvertError& e) {
+    EXPECT_STREQ(e.what(), "'1\u24002' ist kein gültiger Gleitkommawert");
+  }
+  try {
+    ParseWhole(text);
+    FAIL() << "accepted";
+  } catch (const EConvertError& e) {
+    EXPECT_STREQ(e.what(), "'1\u24002' ist kein gültiger Integerwert");
+  }
+}
+
 TEST(ParseNumber, PointSeparatorRejectsTheComma) {
   WithSeparator point('.');
   EXPECT_EQ(ParseNumber("0.2"), 0.2L);

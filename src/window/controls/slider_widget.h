@@ -19,11 +19,16 @@ class SliderWidget final : public QSlider {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void sliderChange(SliderChange change) override;
 
  private:
   // Runs Qt's handling of an input event, leaving its value changes for the caller to report.
   template <class QtHandling>
   void RunQuietly(QtHandling&& qt_handling);
+
+  // A tick at every position while they stay two pixels apart, fewer beyond.
+  void UpdateTickInterval();
 
   // Value changes that arrive outside input events (assistive tools) are reported as they come.
   void OnValueChanged();

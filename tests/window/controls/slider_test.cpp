@@ -127,3 +127,27 @@ TEST_F(SliderProgramTest, HandlerExceptionReachesTheCallerUnreported) {
 
 }  // namespace
 }  // namespace nivalor::window
+
+namespace nivalor::window {
+namespace {
+
+TEST(SliderTicks, OneAtEveryPositionWhileTheyStayApartFewerForWideRanges) {
+  Slider slider;
+  slider.Widget()->resize(209, 33);
+  slider.SetRange(40, 10, 60);
+  EXPECT_EQ(slider.Widget()->tickInterval(), 1);
+  // Typed bounds can span the whole 32-bit range; painting that many ticks
+  // would freeze the window.
+  slider.SetRange(0, -2147483647 - 1, 2147483647);
+  const int interval = slider.Widget()->tickInterval();
+  EXPECT_GE(interval, 4294967295LL / 104);
+  const QImage painted = slider.Widget()->grab().toImage();  // returns, and draws
+  EXPECT_FALSE(painted.isNull());
+  slider.SetRange(0, 0, 2000000000);
+  EXPECT_GE(slider.Widget()->tickInterval(), 2000000000 / 104);
+  slider.SetRange(5, 0, 10);
+  EXPECT_EQ(slider.Widget()->tickInterval(), 1);
+}
+
+}  // namespace
+}  // namespace nivalor::window

@@ -1,0 +1,153 @@
+// nivalor-calc and the calculation core under arbitrary input.
+//
+// First byte "," or ".": the rest are nivalor-calc's arguments, separated by NUL
+// bytes, run with that decimal mark for the result texts. Any other first byte:
+// the next 48 bytes (zeros past the end) are the bit patterns of the six inputs.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/calc_run.h"
+#include "mix/loop_po2.h"
+#include "mix/math_error.h"
+#include "mix/mix_model.h"
+#include "mix/result_texts.h"
+
+namespace {
+
+using nivalor::mix::TMixModel;
+
+constexpr std::size_t kMaxArguments = 16;
+
+[[noreturn]] void Fail(const char* broken, const std::string& detail) {
+  std::fprintf(stderr, "fuzz_calc: %s\n%s\n", broken, detail.c_str());
+  std::abort();
+}
+
+void Expect(bool holds, const char* broken, const std::string& detail) {
+  if (!holds) Fail(broken, detail);
+}
+
+bool ShowsNonFinite(const std::string& text) {
+  for (const char* word : {"inf", "nan", "INF", "NAN"}) {
+    if (text.find(word) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> SplitArguments(std::string_view rest) {
+  std::vector<std::string> args;
+  if (rest.empty()) return args;
+  for (std::size_t start = 0; args.size() < kMaxArguments;) {
+    const std::size_t end = std::min(rest.find('\0', start), rest.size());
+    args.emplace_back(rest.substr(start, end - start));
+    if (end == rest.size()) break;
+    start = end + 1;
+  }
+  return args;
+}
+
+std::string Describe(const std::vector<std::string>& args, const std::string& out,
+                     const std::string& err) {
+  std::string text = "arguments:";
+  for (const std::string& arg : args) text += " [" + arg + "]";
+  return text + "\nstdout:\n" + out + "\nstderr:\n" + err;
+}
+
+void FuzzCalc(char separator, std::string_view rest) {
+  const std::vector<std::string> args = SplitArguments(rest);
+  std::ostringstream out_stream, err_stream;
+  const int status = nivalor::cli::RunCalc(args, separator, out_stream, err_stream);
+  const std::string out = out_stream.str(), err = err_stream.str();
+  const std::string detail = Describe(args, out, err);
+  if (status == nivalor::cli::kExitOk || status == nivalor::cli::kExitPlanProblem) {
+    Expect(err.empty(), "a report came with stderr output", detail);
+    Expect(!out.empty(), "no report written", detail);
+    Expect(!ShowsNonFinite(out), "output shows a non-finite number", detail);
+  } else if (status == nivalor::cli::kExitBadInput) {
+    Expect(out.empty(), "bad input wrote to stdout", detail);
+    Expect(err.starts_with("nivalor-calc: ") && err.ends_with('\n') &&
+               err.find('\n') == err.size() - 1,
+           "bad input did not give exactly one error line", detail);
+  } else {
+    Fail("unknown exit status", std::to_string(status) + "\n" + detail);
+  }
+}
+
+std::string DescribeModel(const TMixModel& m) {
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "t %a..%a vo2 %a..%a po2 %a..%a\np %a..%a dosierung %a fo2 %a pinert %a..%a "
+                "ead %a..%a",
+                m.t_min, m.t_max, m.vo2_min, m.vo2_max, m.po2_min, m.po2_max, m.p_min, m.p_max,
+                m.dosierung, m.fo2_dosiergas, m.pinert_min, m.pinert_max, m.ead_min, m.ead_max);
+  return text;
+}
+
+bool AllFinite(const TMixModel& m) {
+  for (double value :
+       {m.t_min, m.t_max, m.vo2_min, m.vo2_max, m.po2_min, m.po2_max, m.p_min, m.p_max, m.dosierung,
+        m.fo2_dosiergas, m.pinert_min, m.pinert_max, m.ead_min, m.ead_max}) {
+    if (!std::isfinite(value)) return false;
+  }
+  return true;
+}
+
+// A successful calculation holds only finite values, and so do its corners and texts.
+void CheckRecalculated(const TMixModel& model) {
+  const std::string detail = DescribeModel(model);
+  Expect(AllFinite(model), "a recalculated field is not finite", detail);
+  try {
+    for (const nivalor::mix::PlanCorner& corner : nivalor::mix::PlanCorners(model)) {
+      Expect(!corner.po2 || std::isfinite(*corner.po2), "a corner pO2 is not finite", detail);
+    }
+  } catch (const nivalor::mix::EMathError&) {
+    // An overflowing corner is reported, never shown.
+  }
+  const nivalor::mix::ResultTexts texts = nivalor::mix::FormatResults(model);
+  Expect(!ShowsNonFinite(texts.dosierung + texts.o2_percent + texts.ead_min + texts.ead_max),
+         "a result text shows a non-finite number", detail);
+}
+
+void FuzzRecalculate(std::string_view rest) {
+  double inputs[6] = {};
+  std::memcpy(inputs, rest.data(), std::min(rest.size(), sizeof inputs));
+  TMixModel model;
+  model.t_min = inputs[0];
+  model.t_max = inputs[1];
+  model.vo2_min = inputs[2];
+  model.vo2_max = inputs[3];
+  model.po2_min = inputs[4];
+  model.po2_max = inputs[5];
+  try {
+    nivalor::mix::Recalculate(model);
+  } catch (const nivalor::mix::EMathError&) {
+    return;  // inputs beyond what the calculation can hold
+  }
+  CheckRecalculated(model);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+  try {
+    if (data[0] == ',' || data[0] == '.') {
+      FuzzCalc(static_cast<char>(data[0]), rest);
+    } else {
+      FuzzRecalculate(rest);
+    }
+  } catch (const std::exception& error) {
+    Fail("unexpected exception", error.what());
+  }
+  return 0;
+}
