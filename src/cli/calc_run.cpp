@@ -9,6 +9,7 @@
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
 #include "mix/plan_check.h"
+#include "nivalor_version.h"
 
 namespace nivalor::cli {
 
@@ -30,6 +31,7 @@ constexpr std::string_view kUsage =
     "  --po2-max B   max. tolerierter pO2 [bar] (Startwert 1.6)\n"
     "  --json        Ergebnis als JSON-Objekt\n"
     "  --help        diese Hilfe\n"
+    "  --version     die Version\n"
     "\n"
     "Zahlen dürfen \".\" oder \",\" als Dezimalzeichen haben. Die Ergebnistexte\n"
     "folgen dem Dezimalzeichen der Sprachumgebung (LC_ALL, LC_NUMERIC, LANG).\n"
@@ -102,6 +104,7 @@ struct Request {
   mix::TMixModel model;
   bool json = false;
   bool help = false;
+  bool version = false;
 };
 
 Request ParseArguments(std::span<const std::string> args) {
@@ -111,6 +114,10 @@ Request ParseArguments(std::span<const std::string> args) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       request.help = true;
+      return request;
+    }
+    if (arg == "--version") {
+      request.version = true;
       return request;
     }
     if (arg == "--json") {
@@ -149,6 +156,10 @@ int RunCalc(std::span<const std::string> args, char separator, std::ostream& out
     Request request = ParseArguments(args);
     if (request.help) {
       out << kUsage;
+      return kExitOk;
+    }
+    if (request.version) {
+      out << "nivalor-calc " NIVALOR_VERSION "\n";
       return kExitOk;
     }
     try {

@@ -52,6 +52,7 @@ TForm1::SeparatorSource TForm1::SystemDecimalSeparatorSource() { return SystemDe
 TForm1::TForm1(SeparatorSource separator_source) : separator_source_(std::move(separator_source)) {
   mix::SetDecimalSeparator(separator_source_());
   Design();
+  DescribeForAssistiveTools();
   BindHandlers();
 }
 

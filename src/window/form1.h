@@ -79,6 +79,7 @@ class TForm1 final : public QWidget {
 
   // Designed properties of the window and its controls; no handler is bound yet.
   void Design();
+  void DescribeForAssistiveTools();
   void BindHandlers();
 
   void SliderChange(const Slider& slider, double& field, Unit unit, Label& value_label);

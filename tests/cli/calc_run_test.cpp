@@ -9,6 +9,7 @@
 
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
+#include "nivalor_version.h"
 #include "support/named_case.h"
 
 namespace nivalor::cli {
@@ -160,6 +161,13 @@ TEST(CalcHelp, PrintsUsageAndSucceeds) {
   EXPECT_EQ(run.status, kExitOk);
   EXPECT_EQ(run.out.rfind("Aufruf: nivalor-calc", 0), 0u);
   EXPECT_TRUE(run.err.empty());
+}
+
+TEST(CalcVersion, PrintsTheProjectVersion) {
+  const CalcResult run = Calc({"--version"});
+  EXPECT_EQ(run.status, kExitOk);
+  EXPECT_EQ(run.out, "nivalor-calc " NIVALOR_VERSION "\n");
+  EXPECT_NE(std::string(NIVALOR_VERSION).find('.'), std::string::npos);
 }
 
 struct BadInputCase {
