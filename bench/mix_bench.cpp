@@ -44,6 +44,38 @@ void BM_RecalculateRandomPositions(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculateRandomPositions);
 
+// The yardstick for Recalculate: the same extended-precision arithmetic with
+// nothing around it (no input check, no flag test, no guards' bookkeeping).
+void ArithmeticAlone(TMixModel& m) {
+  using Ext = long double;
+  m.p_min = static_cast<double>(Ext{m.t_min} / 10.0L + 1);
+  m.p_max = static_cast<double>(Ext{m.t_max} / 10.0L + 1);
+  const Ext d = Ext{m.po2_min} * m.p_max - Ext{m.po2_max} * m.p_min;
+  m.dosierung =
+      static_cast<double>((Ext{m.p_max} * (Ext{m.po2_min} * m.vo2_max + Ext{m.p_min} * m.vo2_min -
+                                           Ext{m.p_min} * m.vo2_max) -
+                           Ext{m.vo2_min} * m.po2_max * m.p_min) /
+                          d);
+  const Ext q = m.dosierung;
+  m.fo2_dosiergas = static_cast<double>((q - m.vo2_min) * m.po2_max / q / m.p_max + m.vo2_min / q);
+  m.pinert_min = static_cast<double>(Ext{m.p_max} - m.po2_max);
+  m.pinert_max = static_cast<double>(Ext{m.p_max} * m.dosierung * (1 - Ext{m.fo2_dosiergas}) /
+                                     (Ext{m.dosierung} - m.vo2_max));
+  m.ead_min = static_cast<double>((Ext{m.pinert_min} / 0.79L - 1) * 10.0L);
+  m.ead_max = static_cast<double>((Ext{m.pinert_max} / 0.79L - 1) * 10.0L);
+}
+
+void BM_ArithmeticAloneStartValues(benchmark::State& state) {
+  TMixModel model;
+  nivalor::mix::SetStartValues(model);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(model);
+    ArithmeticAlone(model);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ArithmeticAloneStartValues);
+
 void BM_FormatFixed(benchmark::State& state) {
   const int decimals = static_cast<int>(state.range(0));
   double value = 11.633333333333333;

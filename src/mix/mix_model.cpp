@@ -27,6 +27,69 @@ bool ReachesSteadyState(double dosierung, double vo2_max) {
   return !(Ext{dosierung} - vo2_max < kThreshold);
 }
 
+namespace {
+
+// The seven steps in their order. Each computes at extended precision and
+// `store` rounds its result to the double that is kept, before a later step
+// reads it.
+template <class Store>
+void Steps(TMixModel& m, Store store) {
+  // 1. Ambient pressures: 1 bar at the surface, 10 m of water per bar.
+  m.p_min = store(Ext{m.t_min} / kMetresPerBar + 1, "des Umgebungsdrucks");
+  m.p_max = store(Ext{m.t_max} / kMetresPerBar + 1, "des Umgebungsdrucks");
+
+  // 2.-3. Dosing flow from the determinant of the two conditions "po2_max at t_max
+  //    with vo2_min" and "po2_min at t_min with vo2_max"; the determinant stays an
+  //    extended intermediate. When it vanishes the conditions admit no flow.
+  const Ext d = Ext{m.po2_min} * m.p_max - Ext{m.po2_max} * m.p_min;
+  if (std::fabs(d) < kThreshold) {
+    m.dosierung = kNoSolution;
+  } else {
+    m.dosierung = store((Ext{m.p_max} * (Ext{m.po2_min} * m.vo2_max + Ext{m.p_min} * m.vo2_min -
+                                         Ext{m.p_min} * m.vo2_max) -
+                         Ext{m.vo2_min} * m.po2_max * m.p_min) /
+                            d,
+                        "der Dosierung");
+  }
+
+  // 4. O2 fraction of the dosing gas. Runs on whatever step 3 stored, the
+  //    no-solution marker included.
+  if (m.dosierung == 0.0 || m.p_max == 0.0) {
+    m.fo2_dosiergas = kNoSolution;
+  } else {
+    const Ext q = m.dosierung;
+    m.fo2_dosiergas = store((q - m.vo2_min) * m.po2_max / q / m.p_max + m.vo2_min / q,
+                            "des O2-Anteils im Dosiergas");
+  }
+
+  // 5. Inert pressure at t_max while the loop holds po2_max.
+  m.pinert_min = store(Ext{m.p_max} - m.po2_max, "des Inertgasdrucks");
+
+  // 6. Inert pressure at t_max at the highest consumption. A flow that does not
+  //    exceed the consumption has no steady state (signed test on purpose).
+  if (!ReachesSteadyState(m.dosierung, m.vo2_max)) {
+    m.pinert_max = 0.0;
+  } else {
+    m.pinert_max = store(
+        Ext{m.p_max} * m.dosierung * (1 - Ext{m.fo2_dosiergas}) / (Ext{m.dosierung} - m.vo2_max),
+        "des Inertgasdrucks");
+  }
+
+  // 7. Equivalent air depths.
+  m.ead_min = store((Ext{m.pinert_min} / kAirN2Fraction - 1) * kMetresPerBar, "der EAD");
+  m.ead_max = store((Ext{m.pinert_max} / kAirN2Fraction - 1) * kMetresPerBar, "der EAD");
+}
+
+bool DerivedFinite(const TMixModel& m) {
+  for (const double derived : {m.p_min, m.p_max, m.dosierung, m.fo2_dosiergas, m.pinert_min,
+                               m.pinert_max, m.ead_min, m.ead_max}) {
+    if (!std::isfinite(derived)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void SetStartValues(TMixModel& model) {
   model.t_min = 0.0;
   model.t_max = 40.0;
@@ -45,53 +108,20 @@ void Recalculate(TMixModel& m) {
       throw EMathError("Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl");
     }
   }
-  ClearMathFlags();
-
-  // 1. Ambient pressures: 1 bar at the surface, 10 m of water per bar.
-  m.p_min = StoreChecked(Ext{m.t_min} / kMetresPerBar + 1, "des Umgebungsdrucks");
-  m.p_max = StoreChecked(Ext{m.t_max} / kMetresPerBar + 1, "des Umgebungsdrucks");
-
-  // 2.-3. Dosing flow from the determinant of the two conditions "po2_max at t_max
-  //    with vo2_min" and "po2_min at t_min with vo2_max"; the determinant stays an
-  //    extended intermediate. When it vanishes the conditions admit no flow.
-  const Ext d = Ext{m.po2_min} * m.p_max - Ext{m.po2_max} * m.p_min;
-  if (std::fabs(d) < kThreshold) {
-    m.dosierung = kNoSolution;
-  } else {
-    m.dosierung =
-        StoreChecked((Ext{m.p_max} * (Ext{m.po2_min} * m.vo2_max + Ext{m.p_min} * m.vo2_min -
-                                      Ext{m.p_min} * m.vo2_max) -
-                      Ext{m.vo2_min} * m.po2_max * m.p_min) /
-                         d,
-                     "der Dosierung");
+  // With finite inputs no step can divide by zero (the guards keep every
+  // divisor away from it) or overflow the extended range (no intermediate
+  // exceeds about 1e1300), so an invalid operation, a division by zero or an
+  // overflow can only show as an infinite stored double: checking the stored
+  // results catches each of them without reading the flags.
+  TMixModel result = m;
+  Steps(result, [](long double value, const char*) { return static_cast<double>(value); });
+  if (!DerivedFinite(result)) {
+    // Rare: go again step by step, to name the quantity that failed.
+    ClearMathFlags();
+    result = m;
+    Steps(result, StoreChecked);
   }
-
-  // 4. O2 fraction of the dosing gas. Runs on whatever step 3 stored, the
-  //    no-solution marker included.
-  if (m.dosierung == 0.0 || m.p_max == 0.0) {
-    m.fo2_dosiergas = kNoSolution;
-  } else {
-    const Ext q = m.dosierung;
-    m.fo2_dosiergas = StoreChecked((q - m.vo2_min) * m.po2_max / q / m.p_max + m.vo2_min / q,
-                                   "des O2-Anteils im Dosiergas");
-  }
-
-  // 5. Inert pressure at t_max while the loop holds po2_max.
-  m.pinert_min = StoreChecked(Ext{m.p_max} - m.po2_max, "des Inertgasdrucks");
-
-  // 6. Inert pressure at t_max at the highest consumption. A flow that does not
-  //    exceed the consumption has no steady state (signed test on purpose).
-  if (!ReachesSteadyState(m.dosierung, m.vo2_max)) {
-    m.pinert_max = 0.0;
-  } else {
-    m.pinert_max = StoreChecked(
-        Ext{m.p_max} * m.dosierung * (1 - Ext{m.fo2_dosiergas}) / (Ext{m.dosierung} - m.vo2_max),
-        "des Inertgasdrucks");
-  }
-
-  // 7. Equivalent air depths.
-  m.ead_min = StoreChecked((Ext{m.pinert_min} / kAirN2Fraction - 1) * kMetresPerBar, "der EAD");
-  m.ead_max = StoreChecked((Ext{m.pinert_max} / kAirN2Fraction - 1) * kMetresPerBar, "der EAD");
+  m = result;
 }
 
 }  // namespace nivalor::mix
