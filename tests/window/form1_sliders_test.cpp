@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <memory>
+#include <vector>
+
 #include "form1_fixture.h"
 
 namespace nivalor::window {
@@ -62,6 +66,45 @@ TEST_F(Form1Sliders, ThePlanFollowsEverySliderToItsCorners) {
   EXPECT_EQ(form.Model().vo2_max, inputs.vo2_max);
   EXPECT_EQ(form.Model().po2_min, inputs.po2_min);
   ExpectResultsOf(form, inputs);
+}
+
+}  // namespace
+}  // namespace nivalor::window
+
+namespace nivalor::window {
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(Form1Sliders, AHandlerThatWritesTheSameTextsRepaintsNoneOfThem) {
+  QApplication::processEvents();  // the first paint of the whole window
+  std::vector<std::unique_ptr<PaintCounter>> counters;
+  for (QWidget* widget :
+       {static_cast<QWidget*>(form.Edit13.Widget()), static_cast<QWidget*>(form.Edit14.Widget()),
+        static_cast<QWidget*>(form.Label18.Widget()), static_cast<QWidget*>(form.Label20.Widget()),
+        static_cast<QWidget*>(form.Label16.Widget())}) {
+    counters.push_back(std::make_unique<PaintCounter>(widget));
+  }
+  CountRuns(form.pomax, "pomax", &TForm1::pomaxChange);
+  QTest::keyClick(form.pomax.Widget(), Qt::Key_End);  // already at its Max
+  QApplication::processEvents();
+  ASSERT_EQ(runs["pomax"], 1);
+  for (const auto& counter : counters) EXPECT_EQ(counter->paints, 0);
+  // A real change repaints: the check above could see paints.
+  QTest::keyClick(form.pomax.Widget(), Qt::Key_Left);
+  QApplication::processEvents();
+  EXPECT_GT(counters[4]->paints, 0);
 }
 
 }  // namespace
