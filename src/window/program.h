@@ -7,7 +7,11 @@
 
 namespace nivalor::window {
 
-// Runs the planner in `application`: names it, shows its one window, asks for
+// Gives the application its name, version, desktop file name (the
+// application id) and icon: the desktop theme's, else the one built in.
+void IdentifyApplication(QApplication& application);
+
+// Runs the planner in `application`: identifies it, shows its one window, asks for
 // the window's activation (which applies the start values) and runs the event
 // loop until the window closes. `shown` runs once the window is shown, for
 // tools that drive the program; the program itself passes nothing.

@@ -1,10 +1,13 @@
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QWidget>
 #include <vector>
 
 #include "form1_fixture.h"
 #include "mix/number_text.h"
+#include "nivalor_version.h"
+#include "window/program.h"
 
 namespace nivalor::window {
 namespace {
@@ -158,6 +161,25 @@ TEST_F(Form1Test, BeendenClosesTheWindow) {
   Activate();
   QTest::mouseClick(form.Beenden.Widget(), Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace
+}  // namespace nivalor::window
+
+namespace nivalor::window {
+namespace {
+
+TEST(IdentifyApplication, GivesTheDesktopTheApplicationIdVersionAndIcon) {
+  auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+  ASSERT_NE(application, nullptr);
+  IdentifyApplication(*application);
+  EXPECT_EQ(QGuiApplication::desktopFileName(), NIVALOR_APP_ID);
+  EXPECT_EQ(QCoreApplication::applicationVersion(), NIVALOR_VERSION);
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Nivalor");
+  const QIcon icon = QApplication::windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.pixmap(256).width(), 256);
+  EXPECT_FALSE(icon.pixmap(32).toImage().allGray());
 }
 
 }  // namespace
