@@ -1,7 +1,6 @@
 #include "window/program.h"
 
 #include <QIcon>
-#include <QSize>
 
 #include "nivalor_version.h"
 
@@ -12,11 +11,11 @@ void IdentifyApplication(QApplication& application) {
   application.setApplicationDisplayName(QStringLiteral("Nivalor"));
   application.setApplicationVersion(QStringLiteral(NIVALOR_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral(NIVALOR_APP_ID));
-  QIcon bundled;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-    bundled.addFile(QStringLiteral(":/icons/%1x%1/nivalor.png").arg(size), QSize(size, size));
-  }
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(NIVALOR_APP_ID), bundled));
+  // The desktop theme's icon when installed; else the built-in one, a single
+  // size that Qt scales (every file added here is decoded at once, so a small one).
+  QIcon icon = QIcon::fromTheme(QStringLiteral(NIVALOR_APP_ID));
+  if (icon.isNull()) icon = QIcon(QStringLiteral(":/icons/64x64/nivalor.png"));
+  QApplication::setWindowIcon(icon);
 }
 
 int RunPlanner(QApplication& application, const std::function<void(TForm1&)>& shown) {

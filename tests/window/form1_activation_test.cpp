@@ -178,7 +178,7 @@ TEST(IdentifyApplication, GivesTheDesktopTheApplicationIdVersionAndIcon) {
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Nivalor");
   const QIcon icon = QApplication::windowIcon();
   ASSERT_FALSE(icon.isNull());
-  EXPECT_EQ(icon.pixmap(256).width(), 256);
+  EXPECT_EQ(icon.pixmap(64).width(), 64);
   EXPECT_FALSE(icon.pixmap(32).toImage().allGray());
 }
 
