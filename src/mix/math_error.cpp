@@ -17,8 +17,6 @@ const char* Describe(int raised, double stored) {
 
 }  // namespace
 
-bool MathFlagsRaised() { return std::fetestexcept(kTrappedFlags) != 0; }
-
 void ClearMathFlags() { std::feclearexcept(kTrappedFlags); }
 
 double StoreChecked(long double value, const char* quantity) {

@@ -13,10 +13,6 @@ class EMathError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Whether invalid operation, division by zero or overflow was raised since the
-// flags were last cleared.
-bool MathFlagsRaised();
-
 // Starts a checked calculation: forgets invalid operation, division by zero and
 // overflow raised by earlier, unrelated code.
 void ClearMathFlags();

@@ -37,8 +37,9 @@ void SetStartValues(TMixModel& model);
 
 // Derives all eight derived fields from the six inputs. Each step computes at
 // extended precision and stores a double before the next step reads it.
-// Throws EMathError where a step would overflow or produce a NaN (only reachable
-// with inputs far outside what the sliders can hold).
+// Throws EMathError for an input that is no finite number and where a step
+// would overflow or produce a NaN (only reachable with inputs far outside what
+// the sliders can hold); the model is then left as it was.
 void Recalculate(TMixModel& model);
 
 }  // namespace nivalor::mix

@@ -262,6 +262,8 @@ TEST_P(RecalculateMathErrors, ThrowInsteadOfStoringInfOrNaN) {
   } catch (const EMathError& e) {
     EXPECT_STREQ(e.what(), GetParam().message);
   }
+  const TMixModel inputs = GetParam().inputs;
+  EXPECT_EQ(0, std::memcmp(&m, &inputs, sizeof m)) << "the model changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RecalculateMathErrors, testing::ValuesIn(kMathErrorCases),
