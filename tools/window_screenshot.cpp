@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
+#include <QTest>
 #include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
@@ -36,9 +37,7 @@ int main(int argc, char** argv) {
   form.show();
   form.activateWindow();
   // The start values appear on the first activation.
-  const QDeadlineTimer deadline(5000);
-  while (!form.isActiveWindow() && !deadline.hasExpired()) QApplication::processEvents();
-  if (!form.isActiveWindow()) {
+  if (!QTest::qWaitForWindowActive(&form)) {
     std::fprintf(stderr, "nivalor-screenshot: the window was never activated\n");
     return 1;
   }

@@ -17,10 +17,7 @@ page_options=$(awk 'previous == ".TP" && /^\.B[IR]? \\-/ { print $2 } { previous
   sed 's/\\-/-/g' | sort -u)
 [ -n "$help_options" ] || fail "$calc --help lists no options"
 if [ "$help_options" != "$page_options" ]; then
-  echo "in --help only:" >&2
-  comm -23 <(echo "$help_options") <(echo "$page_options") >&2
-  echo "in the man page only:" >&2
-  comm -13 <(echo "$help_options") <(echo "$page_options") >&2
+  report_difference "in --help only" "$help_options" "in the man page only" "$page_options"
   fail "$page and $calc --help list different options"
 fi
 echo "$page: renders cleanly, documents $(echo "$help_options" | wc -l) options"

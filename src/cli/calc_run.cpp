@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/calc_report.h"
+#include "mix/loop_po2.h"
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
 #include "mix/plan_check.h"
@@ -168,7 +169,7 @@ int RunCalc(std::span<const std::string> args, char separator, std::ostream& out
       throw BadInput(std::string("Berechnung: ") + e.what());
     }
     mix::SetDecimalSeparator(separator);
-    problems = mix::CheckPlan(request.model);
+    problems = mix::CheckPlan(request.model, mix::PlanCorners(request.model));
     report =
         request.json ? JsonReport(request.model, problems) : TextReport(request.model, problems);
   } catch (const std::exception& e) {

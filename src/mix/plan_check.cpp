@@ -1,6 +1,5 @@
 #include "mix/plan_check.h"
 
-#include "mix/loop_po2.h"
 #include "mix/number_text.h"
 
 namespace nivalor::mix {
@@ -21,7 +20,7 @@ std::string CornerText(const PlanCorner& corner, const TMixModel& m) {
 
 }  // namespace
 
-std::vector<PlanProblem> CheckPlan(const TMixModel& m) {
+std::vector<PlanProblem> CheckPlan(const TMixModel& m, const std::array<PlanCorner, 4>& corners) {
   std::vector<PlanProblem> problems;
   const auto add = [&problems](PlanProblemKind kind, std::string text) {
     problems.push_back({kind, std::move(text)});
@@ -48,7 +47,7 @@ std::vector<PlanProblem> CheckPlan(const TMixModel& m) {
         "stabilen Zustand, sein O2-Anteil würde fallen.");
   }
   if (has_flow && steady) {
-    for (const PlanCorner& corner : PlanCorners(m)) {
+    for (const PlanCorner& corner : corners) {
       if (corner.po2 &&
           (*corner.po2 < m.po2_min - kRoundingBar || *corner.po2 > m.po2_max + kRoundingBar)) {
         add(PlanProblemKind::kCornerOutsideLimits, CornerText(corner, m));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "mix/loop_po2.h"
 #include "mix/mix_model.h"
 
 namespace nivalor::mix {
@@ -24,9 +26,10 @@ struct PlanProblem {
   std::string text;  // one or two German sentences, numbers with the current separator
 };
 
-// The problems of a recalculated plan, in the order of the kinds above; empty
-// when the plan holds.
-std::vector<PlanProblem> CheckPlan(const TMixModel& model);
+// The problems of a recalculated plan with its corners (PlanCorners), in the
+// order of the kinds above; empty when the plan holds.
+std::vector<PlanProblem> CheckPlan(const TMixModel& model,
+                                   const std::array<PlanCorner, 4>& corners);
 
 // A short name of the kind for scripts ("no_dosing_flow", ...).
 const char* KindName(PlanProblemKind kind);

@@ -2,6 +2,8 @@
 // plan has no solution, needs an impossible gas or does not hold.
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <vector>
 
 #include "mix/loop_po2.h"
 #include "mix/plan_check.h"
@@ -30,9 +32,9 @@ QString Wrapped(const std::string& utf8) {
   return wrapped;
 }
 
-QString CornersTooltip(const mix::TMixModel& model) {
+QString CornersTooltip(const std::array<mix::PlanCorner, 4>& corners) {
   QStringList lines{QStringLiteral("pO2 im Loop an den Ecken der Planung:")};
-  for (const mix::PlanCorner& corner : mix::PlanCorners(model)) {
+  for (const mix::PlanCorner& corner : corners) {
     lines << QString::fromStdString(mix::CornerLine(corner));
   }
   return lines.join(u'\n');
@@ -42,7 +44,8 @@ QString CornersTooltip(const mix::TMixModel& model) {
 
 void TForm1::ShowPlanCues() {
   QStringList flow, gas, ead_min, ead_max;
-  const std::vector<mix::PlanProblem> problems = mix::CheckPlan(model_);
+  const std::array<mix::PlanCorner, 4> corners = mix::PlanCorners(model_);
+  const std::vector<mix::PlanProblem> problems = mix::CheckPlan(model_, corners);
   for (const mix::PlanProblem& problem : problems) {
     const QString text = Wrapped(problem.text);
     switch (problem.kind) {
@@ -65,7 +68,7 @@ void TForm1::ShowPlanCues() {
         break;
     }
   }
-  const QString all_well = problems.empty() ? CornersTooltip(model_) : QString();
+  const QString all_well = problems.empty() ? CornersTooltip(corners) : QString();
   const auto show = [&all_well](WarningCue& cue, const QStringList& texts, bool informs) {
     cue.Show(!texts.empty(), texts.empty() ? (informs ? all_well : QString()) : texts.join(u'\n'));
   };

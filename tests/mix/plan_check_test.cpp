@@ -52,7 +52,7 @@ TEST_P(CheckPlanTable, FindsEveryProblemOfThePlan) {
   TMixModel m = GetParam().inputs;
   Recalculate(m);
   std::vector<Kind> kinds;
-  for (const PlanProblem& problem : CheckPlan(m)) {
+  for (const PlanProblem& problem : CheckPlan(m, PlanCorners(m))) {
     kinds.push_back(problem.kind);
     EXPECT_FALSE(problem.text.empty());
   }
@@ -66,7 +66,7 @@ TEST(CheckPlan, NamesTheCornerOutsideTheLimitsWithTheCurrentSeparator) {
   SetDecimalSeparator(',');
   TMixModel m{20, 10, 0.3, 2.0, 0.2, 1.6};
   Recalculate(m);
-  const std::vector<PlanProblem> problems = CheckPlan(m);
+  const std::vector<PlanProblem> problems = CheckPlan(m, PlanCorners(m));
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_EQ(problems[0].text,
             "Bei 20,0 m und 0,3 l/min läge der pO2 im Loop bei 2,40 bar, außerhalb der "

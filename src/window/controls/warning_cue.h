@@ -14,7 +14,6 @@ class WarningCue {
   WarningCue(QWidget* widget, QPalette::ColorRole text_role);
 
   void Show(bool warning, const QString& tooltip);
-  bool Warning() const { return warning_; }
 
  private:
   QWidget* widget_;
