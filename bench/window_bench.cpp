@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <chrono>
 #include <memory>
 
 #include "until_active.h"
@@ -66,6 +67,31 @@ void BM_StartwerteClick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartwerteClick);
+
+// Painting a slider whose range spans the ends of the 32-bit integers, as typed bounds allow.
+// A paint that takes more than a second is an error: the window would feel frozen.
+void BM_PaintExtremeSliderRange(benchmark::State& state) {
+  TForm1& form = Form();
+  const int min = static_cast<int>(state.range(0));
+  const int max = static_cast<int>(state.range(1));
+  form.Tmax.SetRange(max, min, max);
+  QWidget* slider = form.Tmax.Widget();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(slider->grab());
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(1)) {
+      state.SkipWithError("one paint took more than a second");
+      break;
+    }
+  }
+  form.StartwerteClick();
+}
+BENCHMARK(BM_PaintExtremeSliderRange)
+    ->Args({10, 60})
+    ->Args({0, 2147483647})
+    ->Args({-2147483648LL, 2147483647})
+    ->Args({2147483646, 2147483647})
+    ->Args({10, 2147483640});
 
 }  // namespace
 

@@ -92,5 +92,48 @@ TEST_F(Form1Bounds, ANegativeDepthBoundReachesAPlanWithoutDosingGas) {
   EXPECT_EQ(reports.Texts(), std::vector<QString>{"'-' ist kein gültiger Integerwert."});
 }
 
+// Bounds typed at the ends of the 32-bit range, whole metres and tenths, upper bound first so
+// that neither is ignored: the window still paints (a lone sign on the way is reported).
+struct ExtremeRange {
+  const char* name;
+  LineEditor TForm1::*lower;
+  LineEditor TForm1::*upper;
+  const char* lower_text;
+  const char* upper_text;
+  Slider TForm1::*slider;
+  int min, max;
+};
+
+const ExtremeRange kExtremeRanges[] = {
+    {"metres_from_zero", &TForm1::Tmax_l, &TForm1::Tmax_h, "0", "2147483647", &TForm1::Tmax, 0,
+     2147483647},
+    {"metres_whole_range", &TForm1::Tmax_l, &TForm1::Tmax_h, "-2147483648", "$7FFFFFFF",
+     &TForm1::Tmax, -2147483647 - 1, 2147483647},
+    {"metres_at_the_top", &TForm1::Tmax_l, &TForm1::Tmax_h, "2147483646", "2147483647",
+     &TForm1::Tmax, 2147483646, 2147483647},
+    {"metres_just_below_the_top", &TForm1::Tmin_l, &TForm1::Tmin_h, "10", "2147483640",
+     &TForm1::Tmin, 10, 2147483640},
+    {"tenths_from_zero", &TForm1::overma_l, &TForm1::overma_h, "0", "214748364,7", &TForm1::overmax,
+     0, 2147483647},
+    {"tenths_whole_range", &TForm1::pomi_l, &TForm1::pomi_h, "-214748364,8", "214748364,7",
+     &TForm1::pomin, -2147483647 - 1, 2147483647},
+    {"tenths_at_the_top", &TForm1::poma_l, &TForm1::poma_h, "214748364,6", "214748364,7",
+     &TForm1::pomax, 2147483646, 2147483647},
+};
+
+TEST_F(Form1Bounds, RangesAtTheEndsOfTheIntegerRangePaint) {
+  for (const ExtremeRange& range : kExtremeRanges) {
+    SCOPED_TRACE(range.name);
+    TypeOver(form.*range.upper, range.upper_text);
+    TypeOver(form.*range.lower, range.lower_text);
+    const Slider& slider = form.*range.slider;
+    EXPECT_EQ(slider.Min(), range.min);
+    EXPECT_EQ(slider.Max(), range.max);
+    EXPECT_FALSE(form.grab().toImage().isNull());
+    QTest::mouseClick(form.Startwerte.Widget(), Qt::LeftButton);
+    reports.Clear();
+  }
+}
+
 }  // namespace
 }  // namespace nivalor::window

@@ -4,10 +4,9 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QWheelEvent>
-#include <algorithm>
 #include <utility>
 
-#include "window/controls/thumb_length_style.h"
+#include "window/controls/slider_style.h"
 
 namespace nivalor::window {
 
@@ -16,7 +15,7 @@ SliderWidget::SliderWidget(QWidget* parent, std::function<void()> on_user_action
   setTickPosition(QSlider::TicksBelow);
   setSingleStep(1);
   setPageStep(2);
-  setStyle(ThumbLengthStyle());
+  setStyle(SliderStyle());
   connect(this, &QAbstractSlider::valueChanged, this, [this] { OnValueChanged(); });
 }
 
@@ -60,24 +59,6 @@ void SliderWidget::mouseReleaseEvent(QMouseEvent* event) {
 void SliderWidget::wheelEvent(QWheelEvent* event) {
   RunQuietly([&] { QSlider::wheelEvent(event); });
   on_user_action_();
-}
-
-void SliderWidget::resizeEvent(QResizeEvent* event) {
-  UpdateTickInterval();
-  QSlider::resizeEvent(event);
-}
-
-void SliderWidget::sliderChange(SliderChange change) {
-  if (change == SliderRangeChange) UpdateTickInterval();
-  QSlider::sliderChange(change);
-}
-
-void SliderWidget::UpdateTickInterval() {
-  // Qt draws ticks one by one: a range of millions typed into a bound would
-  // otherwise take seconds to paint, every time.
-  const qint64 span = qint64{maximum()} - minimum();
-  const qint64 room = std::max(1, width() / 2);
-  setTickInterval(static_cast<int>(std::max<qint64>(1, (span + room - 1) / room)));
 }
 
 }  // namespace nivalor::window

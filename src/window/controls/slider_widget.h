@@ -5,9 +5,9 @@
 
 namespace nivalor::window {
 
-// Horizontal slider with a tick below every position that reports each user action once, after
-// Qt has applied it, including actions that leave the value where it was (an arrow key at a
-// limit). Qt's own signals cannot tell these apart: they stay silent when the value does not
+// Horizontal slider with ticks below (SliderStyle lays them out) that reports each user action
+// once, after Qt has applied it, including actions that leave the value where it was (an arrow key
+// at a limit). Qt's own signals cannot tell these apart: they stay silent when the value does not
 // move and some fire before the value is applied.
 class SliderWidget final : public QSlider {
  public:
@@ -19,16 +19,11 @@ class SliderWidget final : public QSlider {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void sliderChange(SliderChange change) override;
 
  private:
   // Runs Qt's handling of an input event, leaving its value changes for the caller to report.
   template <class QtHandling>
   void RunQuietly(QtHandling&& qt_handling);
-
-  // A tick at every position while they stay two pixels apart, fewer beyond.
-  void UpdateTickInterval();
 
   // Value changes that arrive outside input events (assistive tools) are reported as they come.
   void OnValueChanged();

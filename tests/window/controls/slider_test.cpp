@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionSlider>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "slider_fixture.h"
+#include "slider_probe.h"
 #include "support/named_case.h"
 #include "test_support.h"
 #include "window/controls/invalid_operation.h"
+#include "window/controls/slider_style.h"
 
 namespace nivalor::window {
 namespace {
@@ -131,22 +138,82 @@ TEST_F(SliderProgramTest, HandlerExceptionReachesTheCallerUnreported) {
 namespace nivalor::window {
 namespace {
 
-TEST(SliderTicks, OneAtEveryPositionWhileTheyStayApartFewerForWideRanges) {
+struct TickCase {
+  const char* name;
+  int min, max, interval;
+  std::vector<int> expected;  // empty: only the general rules are checked
+};
+
+const TickCase kTickCases[] = {
+    {"EveryPositionOfTheStartRange", 0, 10, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    {"GivenInterval", 0, 10, 4, {0, 4, 8}},
+    {"StepLandingJustPastMaxTicksMax", 0, 9, 5, {0, 5, 9}},
+    {"OnePoint", 7, 7, 0, {7}},
+    {"NearTheTopOfTheRange", 2147483646, 2147483647, 0, {2147483646, 2147483647}},
+    {"WholeUnsignedSpan", -2147483647 - 1, 2147483647, 0, {}},
+    {"UpToIntMax", 0, 2147483647, 0, {}},
+    {"JustBelowIntMax", 10, 2147483640, 0, {}},
+    {"TenthsNearTheTop", 8, 2147483646, 0, {}},
+};
+
+class TickValuesTest : public ::testing::TestWithParam<TickCase> {};
+
+// The ticks of any 32-bit range end, stay inside it, rise, and stay two pixels apart.
+TEST_P(TickValuesTest, StayFewAndInsideTheRange) {
+  const TickCase& c = GetParam();
+  constexpr int kExtent = 209;
+  const std::vector<int> ticks = TickValues(c.min, c.max, c.interval, kExtent);
+  if (!c.expected.empty()) {
+    EXPECT_EQ(ticks, c.expected);
+  }
+  ASSERT_FALSE(ticks.empty());
+  EXPECT_LE(ticks.size(), std::size_t{kExtent / 2 + 2});
+  EXPECT_EQ(ticks.front(), c.min);
+  EXPECT_TRUE(std::is_sorted(ticks.begin(), ticks.end()));
+  EXPECT_EQ(std::adjacent_find(ticks.begin(), ticks.end()), ticks.end());
+  EXPECT_LE(ticks.back(), c.max);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, TickValuesTest, ::testing::ValuesIn(kTickCases),
+                         testing_support::CaseName());
+
+// What the style drew before it laid out the ticks itself: the base style with the thumb
+// length changed, and nothing else.
+class ThumbLengthOnly final : public QProxyStyle {
+ public:
+  ThumbLengthOnly() : QProxyStyle(QStringLiteral("Fusion")) {}
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_SliderLength) return 20;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QImage Drawn(QStyle& style, const QStyleOptionSlider& option) {
+  QImage image(option.rect.size(), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    style.drawComplexControl(QStyle::CC_Slider, &option, &painter);
+  }
+  return image;
+}
+
+TEST(SliderTicks, LookAsTheBaseStyleDrawsThemOnOrdinaryRanges) {
   Slider slider;
   slider.Widget()->resize(209, 33);
-  slider.SetRange(40, 10, 60);
-  EXPECT_EQ(slider.Widget()->tickInterval(), 1);
-  // Typed bounds can span the whole 32-bit range; painting that many ticks
-  // would freeze the window.
-  slider.SetRange(0, -2147483647 - 1, 2147483647);
-  const int interval = slider.Widget()->tickInterval();
-  EXPECT_GE(interval, 4294967295LL / 104);
-  const QImage painted = slider.Widget()->grab().toImage();  // returns, and draws
-  EXPECT_FALSE(painted.isNull());
-  slider.SetRange(0, 0, 2000000000);
-  EXPECT_GE(slider.Widget()->tickInterval(), 2000000000 / 104);
-  slider.SetRange(5, 0, 10);
-  EXPECT_EQ(slider.Widget()->tickInterval(), 1);
+  ThumbLengthOnly base;
+  for (const SliderState range : {SliderState{40, 10, 60}, SliderState{3, 2, 8}}) {
+    slider.SetRange(range.position, range.min, range.max);
+    QStyleOptionSlider option = StyleOptionOf(*slider.Widget());
+    option.subControls =
+        QStyle::SC_SliderGroove | QStyle::SC_SliderHandle | QStyle::SC_SliderTickmarks;
+    option.tickInterval = 1;
+    // Fusion leaves its tick pen as the groove left it, which differs on the very first paint,
+    // before the groove's pixmaps are cached: compare what a window shows from then on.
+    Drawn(base, option);
+    EXPECT_EQ(Drawn(*SliderStyle(), option), Drawn(base, option)) << range.min << ".." << range.max;
+  }
 }
 
 }  // namespace
