@@ -8,11 +8,12 @@
 //   3 paste        editor, text
 //   4 Startwerte   -
 //   5 repaint      -   (the event loop runs, as it does between a user's actions)
-// Slider, editor and key bytes are taken modulo their count. A character is one byte below 0xF0
-// picking from kTypedCharacters, or a byte from 0xF0 on and a 16-bit code unit (high byte
-// first). A pasted text is a length byte below 0xC0 (modulo 48) and that many characters, or a
-// length byte from 0xC0 on and a piece (count - 1 modulo 8, characters) repeated to 1600 times
-// (byte - 0xBF) characters, at most 100000: more than an editor takes.
+// Slider, editor and key bytes are taken modulo their count. A character is a printable ASCII
+// byte (0x20 to 0x7E) standing for itself, so that the dictionary's numbers reach the editors as
+// they read; any other byte below 0xF0 picking from kTypedCharacters; or a byte from 0xF0 on and
+// a 16-bit code unit (high byte first). A pasted text is a length byte below 0xC0 (modulo 48) and
+// that many characters, or a length byte from 0xC0 on and a piece (count - 1 modulo 8, characters)
+// repeated to 1600 times (byte - 0xBF) characters, at most 100000: more than an editor takes.
 //
 // After every action the window must agree with itself: sliders with their widgets, the model's
 // inputs with the sliders, its other fields and the shown results with a fresh calculation, and
@@ -49,6 +50,8 @@ using nivalor::window::TForm1;
 
 constexpr int kMaxActions = 64;
 constexpr int kActionKinds = 6;
+constexpr std::uint8_t kFirstPrintable = 0x20;
+constexpr std::uint8_t kLastPrintable = 0x7E;
 constexpr std::uint8_t kFirstEscape = 0xF0;
 constexpr std::uint8_t kFirstLongPaste = 0xC0;
 constexpr qsizetype kLongPasteUnit = 1600;
@@ -144,6 +147,7 @@ constexpr std::u16string_view kTypedCharacters =
 
 QChar NextCharacter(Input& in) {
   const std::uint8_t byte = in.Byte();
+  if (byte >= kFirstPrintable && byte <= kLastPrintable) return QChar(byte);
   if (byte < kFirstEscape) return QChar(kTypedCharacters[byte % kTypedCharacters.size()]);
   const int high = in.Byte();
   return QChar(static_cast<char16_t>(high << 8 | in.Byte()));
