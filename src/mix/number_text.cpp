@@ -167,6 +167,16 @@ std::string FormatFixed(long double value, int decimals) {
   return text;
 }
 
+std::string FormatTrimmed(long double value, int min_decimals, int max_decimals) {
+  std::string text = FormatFixed(value, max_decimals);
+  const std::size_t separator = text.find(current_separator);
+  if (separator == std::string::npos || text.find('E') != std::string::npos) return text;
+  const std::size_t keep = separator + min_decimals;
+  const std::size_t last = std::max(text.find_last_not_of('0'), keep);
+  text.resize(last == separator ? separator : last + 1);
+  return text;
+}
+
 std::int32_t ParseWhole(std::string_view text) {
   std::size_t i = SkipBlanks(text, 0);
   if (i == text.size()) FailWhole(text);

@@ -35,6 +35,10 @@ void SetDecimalSeparator(char separator);
 inline constexpr int kMaxDecimals = 15;
 std::string FormatFixed(long double value, int decimals);
 
+// FormatFixed with `max_decimals` places, less the trailing zeros beyond
+// `min_decimals`: 0.21 gives "0.21" and 40 "40.0" with one to six places.
+std::string FormatTrimmed(long double value, int min_decimals, int max_decimals);
+
 // A whole number: leading blanks, then an optional sign and decimal digits in
 // the 32-bit range, or a hexadecimal number after "$", "x", "X", "0x" or "0X"
 // (up to eight digits, taken as a 32-bit pattern); nothing after the last digit.

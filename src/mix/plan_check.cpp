@@ -1,5 +1,7 @@
 #include "mix/plan_check.h"
 
+#include <utility>
+
 #include "mix/number_text.h"
 
 namespace nivalor::mix {
@@ -18,6 +20,60 @@ std::string CornerText(const PlanCorner& corner, const TMixModel& m) {
          FormatFixed(m.po2_max, 2) + " bar.";
 }
 
+struct NamedInput {
+  InputId id;
+  double TMixModel::*field;
+  const char* name;  // with its article, as a sentence starts
+  const char* unit;
+};
+
+constexpr NamedInput kDepthMin{InputId::kTMin, &TMixModel::t_min, "Die min. Einsatztiefe", "m"};
+constexpr NamedInput kDepthMax{InputId::kTMax, &TMixModel::t_max, "Die max. Einsatztiefe", "m"};
+constexpr NamedInput kVo2Min{InputId::kVo2Min, &TMixModel::vo2_min, "Der min. O2-Verbrauch",
+                             "l/min"};
+constexpr NamedInput kVo2Max{InputId::kVo2Max, &TMixModel::vo2_max, "Der max. O2-Verbrauch",
+                             "l/min"};
+constexpr NamedInput kPo2Min{InputId::kPo2Min, &TMixModel::po2_min, "Der min. tolerierte pO2",
+                             "bar"};
+constexpr NamedInput kPo2Max{InputId::kPo2Max, &TMixModel::po2_max, "Der max. tolerierte pO2",
+                             "bar"};
+
+std::string Amount(const NamedInput& input, const TMixModel& m) {
+  return FormatTrimmed(m.*input.field, 1, 6) + " " + input.unit;
+}
+
+// Inputs that no dive can have. A consumption of exactly 0 is allowed: it plans
+// the gas that a loop flush can take.
+void CheckInputs(const TMixModel& m, std::vector<PlanProblem>& problems) {
+  for (const NamedInput& input : {kDepthMin, kDepthMax}) {
+    if (m.*input.field < 0) {
+      problems.push_back({PlanProblemKind::kInputNotPhysical,
+                          "Unmögliche Eingabe: " + std::string(input.name) + " von " +
+                              Amount(input, m) + " liegt über der Wasseroberfläche.",
+                          {input.id}});
+    }
+  }
+  for (const NamedInput& input : {kVo2Min, kVo2Max}) {
+    if (m.*input.field < 0) {
+      problems.push_back({PlanProblemKind::kInputNotPhysical,
+                          "Unmögliche Eingabe: " + std::string(input.name) + " von " +
+                              Amount(input, m) + " ist negativ.",
+                          {input.id}});
+    }
+  }
+  const std::pair<NamedInput, NamedInput> ranges[] = {
+      {kDepthMin, kDepthMax}, {kVo2Min, kVo2Max}, {kPo2Min, kPo2Max}};
+  for (const auto& [low, high] : ranges) {
+    if (m.*low.field > m.*high.field) {
+      problems.push_back({PlanProblemKind::kInputNotPhysical,
+                          "Unmögliche Eingabe: " + std::string(low.name) + " von " +
+                              Amount(low, m) + " liegt über dem Höchstwert von " + Amount(high, m) +
+                              ".",
+                          {low.id, high.id}});
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<PlanProblem> CheckPlan(const TMixModel& m, const std::array<PlanCorner, 4>& corners) {
@@ -27,6 +83,8 @@ std::vector<PlanProblem> CheckPlan(const TMixModel& m, const std::array<PlanCorn
   };
   const bool has_flow = m.dosierung != kNoSolution;
   const bool steady = ReachesSteadyState(m.dosierung, m.vo2_max);
+
+  CheckInputs(m, problems);
 
   if (!has_flow) {
     add(PlanProblemKind::kNoDosingFlow,
@@ -68,6 +126,8 @@ std::vector<PlanProblem> CheckPlan(const TMixModel& m, const std::array<PlanCorn
 
 const char* KindName(PlanProblemKind kind) {
   switch (kind) {
+    case PlanProblemKind::kInputNotPhysical:
+      return "input_not_physical";
     case PlanProblemKind::kNoDosingFlow:
       return "no_dosing_flow";
     case PlanProblemKind::kGasBelowZero:

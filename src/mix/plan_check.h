@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "mix/inputs.h"
 #include "mix/loop_po2.h"
 #include "mix/mix_model.h"
 
@@ -12,6 +13,7 @@ namespace nivalor::mix {
 // What can make a calculated plan unfit to dive, even though every result
 // reads as a number.
 enum class PlanProblemKind {
+  kInputNotPhysical,     // a negative depth or consumption, or a minimum above its maximum
   kNoDosingFlow,         // the limits and depths admit no constant flow
   kGasBelowZero,         // dosing gas below 0 % O2
   kGasAboveHundred,      // dosing gas above 100 % O2
@@ -24,6 +26,7 @@ enum class PlanProblemKind {
 struct PlanProblem {
   PlanProblemKind kind;
   std::string text;  // one or two German sentences, numbers with the current separator
+  std::vector<InputId> inputs = {};  // the inputs it concerns, where it names them
 };
 
 // The problems of a recalculated plan with its corners (PlanCorners), in the

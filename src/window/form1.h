@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "mix/mix_model.h"
@@ -96,6 +97,13 @@ class TForm1 final : public QWidget {
   WarningCue gas_cue_{Edit14.Widget(), QPalette::Text};
   WarningCue ead_min_cue_{Label18.Widget(), QPalette::WindowText};
   WarningCue ead_max_cue_{Label20.Widget(), QPalette::WindowText};
+  // On the value labels of the inputs, in the order of mix::InputId.
+  std::array<WarningCue, 6> input_cues_{{{Label11.Widget(), QPalette::WindowText},
+                                         {Label12.Widget(), QPalette::WindowText},
+                                         {Label13.Widget(), QPalette::WindowText},
+                                         {Label14.Widget(), QPalette::WindowText},
+                                         {Label15.Widget(), QPalette::WindowText},
+                                         {Label16.Widget(), QPalette::WindowText}}};
 
   SeparatorSource separator_source_;
   mix::TMixModel model_;

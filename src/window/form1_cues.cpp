@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <tuple>
 #include <vector>
 
 #include "mix/loop_po2.h"
@@ -44,11 +45,20 @@ QString CornersTooltip(const std::array<mix::PlanCorner, 4>& corners) {
 
 void TForm1::ShowPlanCues() {
   QStringList flow, gas, ead_min, ead_max;
+  std::array<QStringList, std::tuple_size_v<decltype(input_cues_)>> inputs;
   const std::array<mix::PlanCorner, 4> corners = mix::PlanCorners(model_);
   const std::vector<mix::PlanProblem> problems = mix::CheckPlan(model_, corners);
   for (const mix::PlanProblem& problem : problems) {
     const QString text = Wrapped(problem.text);
     switch (problem.kind) {
+      case mix::PlanProblemKind::kInputNotPhysical:
+        for (const mix::InputId input : problem.inputs) {
+          inputs[static_cast<std::size_t>(input)] << text;
+        }
+        // What was calculated from them is no plan either.
+        flow << text;
+        gas << text;
+        break;
       case mix::PlanProblemKind::kNoDosingFlow:
       case mix::PlanProblemKind::kNoSteadyState:
       case mix::PlanProblemKind::kCornerOutsideLimits:
@@ -76,6 +86,7 @@ void TForm1::ShowPlanCues() {
   show(gas_cue_, gas, true);
   show(ead_min_cue_, ead_min, false);
   show(ead_max_cue_, ead_max, false);
+  for (std::size_t i = 0; i < inputs.size(); ++i) show(input_cues_[i], inputs[i], false);
 }
 
 }  // namespace nivalor::window

@@ -113,6 +113,17 @@ TEST(CalcWarnings, APlanWithProblemsIsReportedWithWarningsAndStatusThree) {
   EXPECT_EQ(Calc({}).out.find("WARNUNG"), std::string::npos);
 }
 
+TEST(CalcWarnings, ImpossibleInputsAreNoPlan) {
+  const CalcResult run = Calc({"--json", "--vo2-min", "-1", "--vo2-max", "-0.5"});
+  EXPECT_EQ(run.status, kExitPlanProblem);
+  EXPECT_NE(run.out.find("{\"kind\": \"input_not_physical\", \"text\": \"Unmögliche Eingabe: Der "
+                         "min. O2-Verbrauch von -1,0 l/min ist negativ.\"}"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Der max. O2-Verbrauch von -0,5 l/min ist negativ."), std::string::npos);
+  EXPECT_EQ(Calc({"--vo2-min", "0"}).status, kExitOk);
+}
+
 TEST(CalcText, ShowsInputsResultsAndCornersWithTheWindowCaptions) {
   const CalcResult run = Calc({});
   ASSERT_EQ(run.status, kExitOk);

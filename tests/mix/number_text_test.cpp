@@ -110,6 +110,17 @@ TEST(FormatFixed, MoreDecimalsPadAndRound) {
   EXPECT_THROW(FormatFixed(1, kMaxDecimals + 1), std::invalid_argument);
 }
 
+TEST(FormatTrimmed, KeepsTheDecimalsAValueCarriesBetweenTheBounds) {
+  WithSeparator comma(',');
+  EXPECT_EQ(FormatTrimmed(0.21, 1, 6), "0,21");
+  EXPECT_EQ(FormatTrimmed(40, 1, 6), "40,0");
+  EXPECT_EQ(FormatTrimmed(-0.5, 1, 6), "-0,5");
+  EXPECT_EQ(FormatTrimmed(1.0 / 3, 1, 6), "0,333333");
+  EXPECT_EQ(FormatTrimmed(1.25, 0, 1), "1,3");
+  EXPECT_EQ(FormatTrimmed(7, 0, 3), "7");
+  EXPECT_EQ(FormatTrimmed(1e20, 1, 6), "1E+20");
+}
+
 struct WholeCase {
   const char* name;
   const char* text;

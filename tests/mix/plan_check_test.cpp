@@ -30,20 +30,22 @@ const CheckCase kCases[] = {
     // the maximal pO2 lies above the ambient pressure.
     {"minus_ten_metres",
      {0, -10, 0.3, 2.0, 0.2, 1.6},
-     {Kind::kGasBelowZero, Kind::kNoSteadyState, Kind::kEadMinUndefined, Kind::kEadMaxUndefined}},
+     {Kind::kInputNotPhysical, Kind::kInputNotPhysical, Kind::kGasBelowZero, Kind::kNoSteadyState,
+      Kind::kEadMinUndefined, Kind::kEadMaxUndefined}},
     // An empty tolerated range: every corner lies outside it; 1.4 bar at the
     // surface is more than the ambient pressure.
     {"inverted_po2_limits",
      {0, 0, 0.2, 0.5, 1.6, 1.4},
-     {Kind::kGasAboveHundred, Kind::kCornerOutsideLimits, Kind::kCornerOutsideLimits,
-      Kind::kCornerOutsideLimits, Kind::kCornerOutsideLimits, Kind::kEadMinUndefined}},
+     {Kind::kInputNotPhysical, Kind::kGasAboveHundred, Kind::kCornerOutsideLimits,
+      Kind::kCornerOutsideLimits, Kind::kCornerOutsideLimits, Kind::kCornerOutsideLimits,
+      Kind::kEadMinUndefined}},
     {"negative_po2_bound",
      {0, 0, 3.0, 0.5, -1.0, 1.6},
-     {Kind::kGasBelowZero, Kind::kEadMinUndefined}},
+     {Kind::kInputNotPhysical, Kind::kGasBelowZero, Kind::kEadMinUndefined}},
     // Shallowest below deepest: the loop overshoots po2_max at t_min.
     {"inverted_depths",
      {20, 10, 0.3, 2.0, 0.2, 1.6},
-     {Kind::kCornerOutsideLimits, Kind::kCornerOutsideLimits}},
+     {Kind::kInputNotPhysical, Kind::kCornerOutsideLimits, Kind::kCornerOutsideLimits}},
 };
 
 class CheckPlanTable : public testing::TestWithParam<CheckCase> {};
@@ -62,13 +64,77 @@ TEST_P(CheckPlanTable, FindsEveryProblemOfThePlan) {
 INSTANTIATE_TEST_SUITE_P(Table, CheckPlanTable, testing::ValuesIn(kCases),
                          testing_support::CaseName());
 
+// Inputs no dive can have, each just inside and just outside what is possible.
+struct InputCase {
+  const char* name;
+  TMixModel inputs;
+  std::vector<std::vector<InputId>> flagged;
+};
+
+const InputCase kInputCases[] = {
+    {"surface_is_possible", {0, 0, 0.3, 2.0, 0.2, 1.6}, {}},
+    {"shallowest_above_the_surface", {-0.1, 40, 0.3, 2.0, 0.2, 1.6}, {{InputId::kTMin}}},
+    {"whole_range_above_the_surface",
+     {-20, -10, 0.3, 2.0, 0.2, 1.6},
+     {{InputId::kTMin}, {InputId::kTMax}}},
+    {"zero_consumption_plans_the_flush_gas", {0, 40, 0.0, 2.0, 0.2, 1.6}, {}},
+    {"negative_lowest_consumption", {0, 40, -0.1, 2.0, 0.2, 1.6}, {{InputId::kVo2Min}}},
+    {"both_consumptions_negative",
+     {0, 40, -1, -0.5, 0.2, 1.6},
+     {{InputId::kVo2Min}, {InputId::kVo2Max}}},
+    {"equal_depths", {10, 10, 0.3, 2.0, 0.4, 1.0}, {}},
+    {"shallowest_below_deepest",
+     {10.1, 10, 0.3, 2.0, 0.4, 1.0},
+     {{InputId::kTMin, InputId::kTMax}}},
+    {"equal_consumptions", {0, 40, 0.8, 0.8, 0.2, 1.6}, {}},
+    {"lowest_consumption_above_highest",
+     {0, 40, 0.9, 0.8, 0.2, 1.6},
+     {{InputId::kVo2Min, InputId::kVo2Max}}},
+    {"equal_po2_limits", {0, 40, 0.3, 2.0, 1.0, 1.0}, {}},
+    {"lowest_po2_above_highest",
+     {0, 40, 0.3, 2.0, 1.1, 1.0},
+     {{InputId::kPo2Min, InputId::kPo2Max}}},
+};
+
+class InputNotPhysicalTable : public testing::TestWithParam<InputCase> {};
+
+TEST_P(InputNotPhysicalTable, NamesTheInputsItConcerns) {
+  TMixModel m = GetParam().inputs;
+  Recalculate(m);
+  std::vector<std::vector<InputId>> flagged;
+  for (const PlanProblem& problem : CheckPlan(m, PlanCorners(m))) {
+    if (problem.kind == Kind::kInputNotPhysical) flagged.push_back(problem.inputs);
+  }
+  EXPECT_EQ(flagged, GetParam().flagged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InputNotPhysicalTable, testing::ValuesIn(kInputCases),
+                         testing_support::CaseName());
+
+TEST(CheckPlan, SaysWhatIsImpossibleAboutAnInput) {
+  SetDecimalSeparator(',');
+  TMixModel m{0, 40, -1, -0.5, 0.16, 0.15};
+  Recalculate(m);
+  const std::vector<PlanProblem> problems = CheckPlan(m, PlanCorners(m));
+  ASSERT_GE(problems.size(), 3u);
+  EXPECT_EQ(problems[0].text,
+            "Unmögliche Eingabe: Der min. O2-Verbrauch von -1,0 l/min ist negativ.");
+  EXPECT_EQ(problems[1].text,
+            "Unmögliche Eingabe: Der max. O2-Verbrauch von -0,5 l/min ist negativ.");
+  EXPECT_EQ(
+      problems[2].text,
+      "Unmögliche Eingabe: Der min. tolerierte pO2 von 0,16 bar liegt über dem Höchstwert von "
+      "0,15 bar.");
+  SetDecimalSeparator('.');
+}
+
 TEST(CheckPlan, NamesTheCornerOutsideTheLimitsWithTheCurrentSeparator) {
   SetDecimalSeparator(',');
   TMixModel m{20, 10, 0.3, 2.0, 0.2, 1.6};
   Recalculate(m);
   const std::vector<PlanProblem> problems = CheckPlan(m, PlanCorners(m));
-  ASSERT_EQ(problems.size(), 2u);
-  EXPECT_EQ(problems[0].text,
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_EQ(problems[1].text,
             "Bei 20,0 m und 0,3 l/min läge der pO2 im Loop bei 2,40 bar, außerhalb der "
             "tolerierten 0,20 bis 1,60 bar.");
   SetDecimalSeparator('.');
@@ -77,6 +143,7 @@ TEST(CheckPlan, NamesTheCornerOutsideTheLimitsWithTheCurrentSeparator) {
 TEST(CheckPlan, KindsHaveNamesForScripts) {
   EXPECT_STREQ(KindName(Kind::kNoDosingFlow), "no_dosing_flow");
   EXPECT_STREQ(KindName(Kind::kCornerOutsideLimits), "corner_outside_limits");
+  EXPECT_STREQ(KindName(Kind::kInputNotPhysical), "input_not_physical");
 }
 
 }  // namespace

@@ -82,10 +82,38 @@ TEST_F(Form1Cues, AnImpossibleGasIsMarkedOnTheGasField) {
   ASSERT_GT(m.fo2_dosiergas, 1.0);
   EXPECT_EQ(form.Edit14.Text(), "132,7");
   EXPECT_TRUE(Warned(form.Edit14));
-  EXPECT_TRUE(form.Edit14.Widget()->toolTip().startsWith(
+  EXPECT_TRUE(form.Edit14.Widget()->toolTip().contains(
       "Das Dosiergas hätte mehr als 100 % O2. Ein solches Gas gibt\nes nicht."));
+  // The swapped limits themselves are marked where they are shown.
+  EXPECT_TRUE(Warned(form.Label15));
+  EXPECT_TRUE(Warned(form.Label16));
   // 1,4 bar at the surface is more than the ambient pressure.
   EXPECT_TRUE(Warned(form.Label18));
+}
+
+TEST_F(Form1Cues, ImpossibleInputsMarkTheirValuesAndThePlan) {
+  TypeOver(form.overmi_l, "-1");
+  QTest::keyClick(form.overmin.Widget(), Qt::Key_Home);
+  TypeOver(form.overma_l, "-0,5");
+  QTest::keyClick(form.overmax.Widget(), Qt::Key_Home);
+  ASSERT_EQ(form.Model().vo2_min, -1.0);
+  ASSERT_EQ(form.Model().vo2_max, -0.5);
+  EXPECT_TRUE(Warned(form.Label13));
+  EXPECT_TRUE(Warned(form.Label14));
+  EXPECT_FALSE(Warned(form.Label11));
+  EXPECT_TRUE(Warned(form.Edit13));
+  EXPECT_TRUE(Warned(form.Edit14));
+  EXPECT_EQ(form.Label13.Widget()->toolTip(),
+            "Unmögliche Eingabe: Der min. O2-Verbrauch von -1,0 l/min ist\nnegativ.");
+  EXPECT_TRUE(form.Edit13.Widget()->toolTip().startsWith("Unmögliche Eingabe: Der min."));
+  // A lowest consumption of 0 is allowed: it plans the flush-safe gas.
+  TypeOver(form.overmi_l, "0");
+  QTest::keyClick(form.overmin.Widget(), Qt::Key_Home);
+  QTest::keyClick(form.overmax.Widget(), Qt::Key_End);
+  ASSERT_EQ(form.Model().vo2_min, 0.0);
+  EXPECT_FALSE(Warned(form.Label13));
+  EXPECT_FALSE(Warned(form.Label14));
+  EXPECT_FALSE(Warned(form.Edit13));
 }
 
 TEST_F(Form1Cues, CuesFollowEveryRecalculationAlsoAfterStartwerte) {
