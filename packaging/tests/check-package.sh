@@ -49,7 +49,9 @@ done
 for program in "$root"/usr/bin/*; do
   missing=$(ldd "$program" | grep 'not found' || true)
   [ -z "$missing" ] || fail "$program needs libraries that are not installed:"$'\n'"$missing"
+  check_hardening "$program"
 done
+check_fortified_build "$build"
 calc=$root/usr/bin/nivalor-calc
 "$calc" --help >"$scratch/help.txt" || fail "nivalor-calc --help exits with status $?"
 grep -q '^Aufruf: nivalor-calc' "$scratch/help.txt" || fail "nivalor-calc --help prints no usage"

@@ -35,3 +35,37 @@ check_file_list() {
     [ -x "$program" ] || fail "$program is not executable"
   done
 }
+
+# Debian 12's hardening of a binary: PIE, stack protector, fortified libc calls,
+# full RELRO with BIND_NOW. Control-flow protection is not among Debian 12's
+# defaults and is not asked for. hardening-check counts memcpy, memmove and
+# memset as unprotected calls; where the compiler cannot know the destination's
+# size, a fortified build calls them too, so like lintian
+# (hardening-no-fortify-functions) they alone are taken as no sign of a build
+# without _FORTIFY_SOURCE; check_fortified_build shows the flag was given.
+check_hardening() {
+  local program=$1 report failed
+  command -v hardening-check >/dev/null || fail "hardening-check missing (devscripts)"
+  report=$(hardening-check --nocfprotection --verbose "$program") && return 0
+  failed=$(grep -E ': no' <<<"$report" | grep -v '(ignored)$' |
+    grep -vx ' Fortify Source functions: no, only unprotected functions found!' || true)
+  if [ -n "$failed" ] || grep -E '^\s+unprotected: ' <<<"$report" |
+      grep -qvE 'unprotected: (memcpy|memmove|memset)$'; then
+    echo "$report" >&2
+    fail "$program lacks Debian's hardening"
+  fi
+}
+
+# Every source of the programs was compiled with _FORTIFY_SOURCE=2, as the
+# build's compile commands show.
+check_fortified_build() {
+  local build=$1
+  python3 - "$build/compile_commands.json" <<'PY' || fail "sources compiled without _FORTIFY_SOURCE=2"
+import json, sys
+commands = json.load(open(sys.argv[1]))
+ours = [c for c in commands if "/src/" in c["file"]]
+bare = [c["file"] for c in ours if "-D_FORTIFY_SOURCE=2" not in c["command"]]
+print("\n".join(bare), file=sys.stderr)
+sys.exit(1 if bare or not ours else 0)
+PY
+}
