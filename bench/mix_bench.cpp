@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "mix/inputs.h"
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
 
@@ -28,12 +29,10 @@ void BM_RecalculateRandomPositions(benchmark::State& state) {
   std::mt19937 random(2026);
   std::array<TMixModel, 1024> models{};
   for (TMixModel& m : models) {
-    m.t_min = std::uniform_int_distribution(0, 10)(random);
-    m.t_max = std::uniform_int_distribution(10, 60)(random);
-    m.vo2_min = static_cast<double>(std::uniform_int_distribution(2, 8)(random) / 10.0L);
-    m.vo2_max = static_cast<double>(std::uniform_int_distribution(8, 30)(random) / 10.0L);
-    m.po2_min = static_cast<double>(std::uniform_int_distribution(2, 4)(random) / 10.0L);
-    m.po2_max = static_cast<double>(std::uniform_int_distribution(10, 16)(random) / 10.0L);
+    for (const nivalor::mix::InputDescription& input : nivalor::mix::kInputs) {
+      const int position = std::uniform_int_distribution(input.start_min, input.start_max)(random);
+      m.*input.field = nivalor::mix::ValueAt(input.scale, position);
+    }
   }
   std::size_t i = 0;
   for (auto _ : state) {
@@ -81,7 +80,7 @@ void BM_FormatFixed(benchmark::State& state) {
   double value = 11.633333333333333;
   for (auto _ : state) {
     benchmark::DoNotOptimize(value);
-    std::string text = nivalor::mix::FormatFixed(value, decimals);
+    std::string text = nivalor::mix::FormatFixed(value, decimals, nivalor::mix::NumberStyle{});
     benchmark::DoNotOptimize(text);
   }
 }
@@ -95,7 +94,9 @@ BENCHMARK(BM_ParseWhole);
 
 void BM_ParseNumber(benchmark::State& state) {
   const std::string text = "0.16";
-  for (auto _ : state) benchmark::DoNotOptimize(nivalor::mix::ParseNumber(text));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(nivalor::mix::ParseNumber(text, nivalor::mix::NumberStyle{}));
+  }
 }
 BENCHMARK(BM_ParseNumber);
 

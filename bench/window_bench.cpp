@@ -20,7 +20,7 @@ std::unique_ptr<TForm1> shared_form;
 
 TForm1& Form() {
   if (!shared_form) {
-    shared_form = std::make_unique<TForm1>([] { return ','; });
+    shared_form = std::make_unique<TForm1>([] { return nivalor::mix::NumberStyle{','}; });
     shared_form->show();
     shared_form->activateWindow();
     ProcessUntilActive(*shared_form);

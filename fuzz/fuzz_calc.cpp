@@ -16,10 +16,11 @@
 #include <vector>
 
 #include "cli/calc_run.h"
+#include "mix/inputs.h"
 #include "mix/loop_po2.h"
 #include "mix/math_error.h"
 #include "mix/mix_model.h"
-#include "mix/result_texts.h"
+#include "texts/result_texts.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ std::string Describe(const std::vector<std::string>& args, const std::string& ou
 void FuzzCalc(char separator, std::string_view rest) {
   const std::vector<std::string> args = SplitArguments(rest);
   std::ostringstream out_stream, err_stream;
-  const int status = nivalor::cli::RunCalc(args, separator, out_stream, err_stream);
+  const int status =
+      nivalor::cli::RunCalc(args, nivalor::mix::NumberStyle{separator}, out_stream, err_stream);
   const std::string out = out_stream.str(), err = err_stream.str();
   const std::string detail = Describe(args, out, err);
   if (status == nivalor::cli::kExitOk || status == nivalor::cli::kExitPlanProblem) {
@@ -83,20 +85,18 @@ void FuzzCalc(char separator, std::string_view rest) {
 }
 
 std::string DescribeModel(const TMixModel& m) {
-  char text[512];
-  std::snprintf(text, sizeof text,
-                "t %a..%a vo2 %a..%a po2 %a..%a\np %a..%a dosierung %a fo2 %a pinert %a..%a "
-                "ead %a..%a",
-                m.t_min, m.t_max, m.vo2_min, m.vo2_max, m.po2_min, m.po2_max, m.p_min, m.p_max,
-                m.dosierung, m.fo2_dosiergas, m.pinert_min, m.pinert_max, m.ead_min, m.ead_max);
+  std::string text;
+  for (const nivalor::mix::ModelField& field : nivalor::mix::kModelFields) {
+    char value[64];
+    std::snprintf(value, sizeof value, " %s %a", field.name, m.*field.field);
+    text += value;
+  }
   return text;
 }
 
 bool AllFinite(const TMixModel& m) {
-  for (double value :
-       {m.t_min, m.t_max, m.vo2_min, m.vo2_max, m.po2_min, m.po2_max, m.p_min, m.p_max, m.dosierung,
-        m.fo2_dosiergas, m.pinert_min, m.pinert_max, m.ead_min, m.ead_max}) {
-    if (!std::isfinite(value)) return false;
+  for (const nivalor::mix::ModelField& field : nivalor::mix::kModelFields) {
+    if (!std::isfinite(m.*field.field)) return false;
   }
   return true;
 }
@@ -112,21 +112,19 @@ void CheckRecalculated(const TMixModel& model) {
   } catch (const nivalor::mix::EMathError&) {
     // An overflowing corner is reported, never shown.
   }
-  const nivalor::mix::ResultTexts texts = nivalor::mix::FormatResults(model);
+  const nivalor::texts::ResultTexts texts =
+      nivalor::texts::FormatResults(model, nivalor::mix::NumberStyle{','});
   Expect(!ShowsNonFinite(texts.dosierung + texts.o2_percent + texts.ead_min + texts.ead_max),
          "a result text shows a non-finite number", detail);
 }
 
 void FuzzRecalculate(std::string_view rest) {
-  double inputs[6] = {};
+  double inputs[nivalor::mix::kInputs.size()] = {};
   std::memcpy(inputs, rest.data(), std::min(rest.size(), sizeof inputs));
   TMixModel model;
-  model.t_min = inputs[0];
-  model.t_max = inputs[1];
-  model.vo2_min = inputs[2];
-  model.vo2_max = inputs[3];
-  model.po2_min = inputs[4];
-  model.po2_max = inputs[5];
+  for (const nivalor::mix::InputDescription& input : nivalor::mix::kInputs) {
+    model.*input.field = inputs[static_cast<std::size_t>(input.id)];
+  }
   try {
     nivalor::mix::Recalculate(model);
   } catch (const nivalor::mix::EMathError&) {

@@ -54,7 +54,7 @@ Case Decode(const std::uint8_t* data, std::size_t size) {
 void CheckReadBack(std::string_view input, const Case& c, const std::string& text) {
   long double read = 0.0L;
   try {
-    read = nivalor::mix::ParseNumber(text, c.separator);
+    read = nivalor::mix::ParseNumber(text, nivalor::mix::NumberStyle{c.separator});
   } catch (const nivalor::mix::EConvertError& error) {
     Violated("text reads back", input, error.what());
   }
@@ -76,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const Case c = Decode(data, size);
-  nivalor::mix::SetDecimalSeparator(c.separator);
-  const std::string text = nivalor::mix::FormatFixed(c.value, c.decimals);
+  const std::string text =
+      nivalor::mix::FormatFixed(c.value, c.decimals, nivalor::mix::NumberStyle{c.separator});
 
   const std::string want = nivalor::fuzz::ExpectedText(c.binary, c.decimals, c.separator);
   if (text != want) {

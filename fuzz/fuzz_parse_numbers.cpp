@@ -83,16 +83,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  CheckWhole(text);
   for (const char separator : {',', '.'}) {
-    const char other = separator == ',' ? '.' : ',';
-    nivalor::mix::SetDecimalSeparator(separator);
-    CheckWhole(text);
-    // The one-argument form reads with the current separator, the other form
-    // with its own whatever the current one is.
-    CheckNumber(text, separator,
-                Outcome(text, kNumberError, [&] { return nivalor::mix::ParseNumber(text); }));
-    CheckNumber(text, other, Outcome(text, kNumberError, [&] {
-                  return nivalor::mix::ParseNumber(text, other);
+    CheckNumber(text, separator, Outcome(text, kNumberError, [&] {
+                  return nivalor::mix::ParseNumber(text, nivalor::mix::NumberStyle{separator});
                 }));
   }
   return 0;

@@ -33,12 +33,14 @@
 #include <string_view>
 #include <vector>
 
+#include "mix/inputs.h"
 #include "mix/math_error.h"
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
-#include "mix/result_texts.h"
+#include "texts/result_texts.h"
 #include "window/controls/error_report.h"
 #include "window/form1.h"
+#include "window/form1_inputs.h"
 
 namespace {
 
@@ -72,22 +74,7 @@ class Input {
   std::size_t next_ = 0;
 };
 
-struct SliderInput {
-  const char* name;
-  Slider TForm1::*slider;
-  double TMixModel::*field;
-  bool tenths;
-  Label TForm1::*value_label;
-};
-
-const SliderInput kSliders[] = {
-    {"Tmin", &TForm1::Tmin, &TMixModel::t_min, false, &TForm1::Label11},
-    {"Tmax", &TForm1::Tmax, &TMixModel::t_max, false, &TForm1::Label12},
-    {"overmin", &TForm1::overmin, &TMixModel::vo2_min, true, &TForm1::Label13},
-    {"overmax", &TForm1::overmax, &TMixModel::vo2_max, true, &TForm1::Label14},
-    {"pomin", &TForm1::pomin, &TMixModel::po2_min, true, &TForm1::Label15},
-    {"pomax", &TForm1::pomax, &TMixModel::po2_max, true, &TForm1::Label16},
-};
+using nivalor::window::kInputControls;
 
 // The errors an action may bring to the user.
 enum class Told { kNothing, kWholeNumberErrors, kNumberErrors };
@@ -98,23 +85,21 @@ struct EditorUse {
   Told told;
 };
 
-const EditorUse kEditors[] = {
-    {"Tmin_l", &TForm1::Tmin_l, Told::kWholeNumberErrors},
-    {"Tmin_h", &TForm1::Tmin_h, Told::kWholeNumberErrors},
-    {"Tmax_l", &TForm1::Tmax_l, Told::kWholeNumberErrors},
-    {"Tmax_h", &TForm1::Tmax_h, Told::kWholeNumberErrors},
-    {"overmi_l", &TForm1::overmi_l, Told::kNumberErrors},
-    {"overmi_h", &TForm1::overmi_h, Told::kNumberErrors},
-    {"overma_l", &TForm1::overma_l, Told::kNumberErrors},
-    {"overma_h", &TForm1::overma_h, Told::kNumberErrors},
-    {"pomi_l", &TForm1::pomi_l, Told::kNumberErrors},
-    {"pomi_h", &TForm1::pomi_h, Told::kNumberErrors},
-    {"poma_l", &TForm1::poma_l, Told::kNumberErrors},
-    {"poma_h", &TForm1::poma_h, Told::kNumberErrors},
-    // The result fields are editable but nothing reads them.
-    {"Edit13", &TForm1::Edit13, Told::kNothing},
-    {"Edit14", &TForm1::Edit14, Told::kNothing},
-};
+// The twelve bound fields in the order of the inputs, lower before upper, then the two result
+// fields, which are editable but read by nothing.
+const std::vector<EditorUse> kEditors = [] {
+  std::vector<EditorUse> editors;
+  for (const nivalor::window::InputControls& input : kInputControls) {
+    const Told told = nivalor::mix::Describe(input.id).scale == nivalor::mix::SliderScale::kMetres
+                          ? Told::kWholeNumberErrors
+                          : Told::kNumberErrors;
+    editors.push_back({input.lower.name, input.lower.member, told});
+    editors.push_back({input.upper.name, input.upper.member, told});
+  }
+  editors.push_back({"Edit13", &TForm1::Edit13, Told::kNothing});
+  editors.push_back({"Edit14", &TForm1::Edit14, Told::kNothing});
+  return editors;
+}();
 
 struct Key {
   const char* name;
@@ -213,7 +198,8 @@ bool IsTold(const QString& report, Told told) {
 // One window from its activation to its last action.
 class Run {
  public:
-  explicit Run(char separator) : form_([separator] { return separator; }) {}
+  explicit Run(char separator)
+      : style_{separator}, form_([separator] { return nivalor::mix::NumberStyle{separator}; }) {}
 
   void Start() {
     form_.show();
@@ -264,10 +250,10 @@ class Run {
   }
 
   Outcome PressSliderKey(Input& in) {
-    const SliderInput& slider = kSliders[in.Pick(std::size(kSliders))];
+    const auto& slider = kInputControls[in.Pick(kInputControls.size())].slider;
     const Key& key = kSliderKeys[in.Pick(std::size(kSliderKeys))];
     trail_ += std::string(slider.name) + " " + key.name + "; ";
-    QTest::keyClick((form_.*slider.slider).Widget(), key.key, key.modifiers);
+    QTest::keyClick((form_.*slider.member).Widget(), key.key, key.modifiers);
     return {Told::kNothing, true};
   }
 
@@ -300,10 +286,10 @@ class Run {
     return {editor.told, false, editor.editor};
   }
 
-  std::array<int, std::size(kSliders)> Positions() const {
-    std::array<int, std::size(kSliders)> positions{};
-    for (std::size_t i = 0; i < std::size(kSliders); ++i) {
-      positions[i] = (form_.*kSliders[i].slider).Position();
+  std::array<int, kInputControls.size()> Positions() const {
+    std::array<int, kInputControls.size()> positions{};
+    for (std::size_t i = 0; i < kInputControls.size(); ++i) {
+      positions[i] = (form_.*kInputControls[i].slider.member).Position();
     }
     return positions;
   }
@@ -313,13 +299,14 @@ class Run {
       Expect(IsTold(report, told), "an unexpected error report", report);
     }
     reports_.clear();
-    for (const SliderInput& input : kSliders) CheckSlider(input);
+    for (const nivalor::window::InputControls& input : kInputControls) CheckSlider(input);
     CheckResults();
   }
 
   // The slider, its widget, the model's input and the value label all hold the same value.
-  void CheckSlider(const SliderInput& input) {
-    const Slider& slider = form_.*input.slider;
+  void CheckSlider(const nivalor::window::InputControls& input) {
+    const nivalor::mix::InputDescription& description = nivalor::mix::Describe(input.id);
+    const Slider& slider = form_.*input.slider.member;
     const QSlider& widget = *slider.Widget();
     const QString shown = QStringLiteral("%1 in %2..%3, widget %4 in %5..%6")
                               .arg(slider.Position())
@@ -328,23 +315,23 @@ class Run {
                               .arg(widget.value())
                               .arg(widget.minimum())
                               .arg(widget.maximum());
-    const QString where = QString::fromLatin1(input.name) + u' ' + shown;
+    const QString where = QString::fromLatin1(input.slider.name) + u' ' + shown;
     Expect(slider.Min() <= slider.Position() && slider.Position() <= slider.Max(),
            "a slider position outside its range", where);
     Expect(widget.value() == slider.Position() && widget.minimum() == slider.Min() &&
                widget.maximum() == slider.Max(),
            "a slider widget shows other values than its slider", where);
 
-    const int position = slider.Position();
-    const double held = input.tenths ? static_cast<double>(position / 10.0L) : position;
-    const double value = form_.Model().*input.field;
+    const double held = nivalor::mix::ValueAt(description.scale, slider.Position());
+    const double value = form_.Model().*description.field;
     Expect(value == held, "a model input differs from its slider",
            where + QStringLiteral(", model %1").arg(value, 0, 'g', 17));
 
     // Depths are shown whole at the start and after Startwerte, with a decimal once moved.
-    const QString label = (form_.*input.value_label).Text();
-    Expect(label == Text(nivalor::mix::FormatFixed(value, 1)) ||
-               (!input.tenths && label == Text(nivalor::mix::FormatFixed(value, 0))),
+    const QString label = (form_.*input.value_label.member).Text();
+    Expect(label == Text(nivalor::mix::FormatFixed(value, 1, style_)) ||
+               label ==
+                   Text(nivalor::mix::FormatFixed(value, description.start_label_decimals, style_)),
            "a value label shows another value", where + QStringLiteral(", label ") + label);
   }
 
@@ -357,7 +344,7 @@ class Run {
     }
     Expect(std::memcmp(&fresh, &form_.Model(), sizeof fresh) == 0,
            "the model's results are not those of its inputs", "");
-    const nivalor::mix::ResultTexts results = nivalor::mix::FormatResults(fresh);
+    const nivalor::texts::ResultTexts results = nivalor::texts::FormatResults(fresh, style_);
     // A result field the user typed into keeps that text until results are shown again.
     ExpectShown(form_.Edit13.Text(), typed_edit13_.value_or(Text(results.dosierung)), "Edit13");
     ExpectShown(form_.Edit14.Text(), typed_edit14_.value_or(Text(results.o2_percent)), "Edit14");
@@ -383,7 +370,9 @@ class Run {
 
   std::vector<QString> reports_;
   // Declared before the window so that it is in place for the activation and outlives it.
-  nivalor::window::ScopedErrorSink sink_{[this](const QString& text) { reports_.push_back(text); }};
+  nivalor::window::controls::ScopedErrorSink sink_{
+      [this](const QString& text) { reports_.push_back(text); }};
+  nivalor::mix::NumberStyle style_;
   TForm1 form_;
   std::optional<QString> typed_edit13_, typed_edit14_;
   std::string trail_;

@@ -1,56 +1,28 @@
 #include "cli/calc_run.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "cli/calc_report.h"
+#include "mix/inputs.h"
 #include "mix/loop_po2.h"
 #include "mix/mix_model.h"
-#include "mix/number_text.h"
 #include "mix/plan_check.h"
 #include "nivalor_version.h"
+#include "texts/catalogue.h"
 
 namespace nivalor::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Aufruf: nivalor-calc [--t-min M] [--t-max M] [--vo2-min L] [--vo2-max L]\n"
-    "                     [--po2-min B] [--po2-max B] [--json]\n"
-    "\n"
-    "Berechnet Dosierung und O2-Anteil des Dosiergases für ein aktives SCR mit\n"
-    "konstanter Massenstromdosierung, dazu die EAD an der maximalen Tiefe und den\n"
-    "pO2 im Loop an den vier Ecken der Planung.\n"
-    "\n"
-    "  --t-min M     min. Einsatztiefe [m] (Startwert 0)\n"
-    "  --t-max M     max. Einsatztiefe [m] (Startwert 40)\n"
-    "  --vo2-min L   min. O2 Verbrauch [l/min] (Startwert 0.3)\n"
-    "  --vo2-max L   max. O2 Verbrauch [l/min] (Startwert 2.0)\n"
-    "  --po2-min B   min. tolerierter pO2 [bar] (Startwert 0.2)\n"
-    "  --po2-max B   max. tolerierter pO2 [bar] (Startwert 1.6)\n"
-    "  --json        Ergebnis als JSON-Objekt\n"
-    "  --help        diese Hilfe\n"
-    "  --version     die Version\n"
-    "\n"
-    "Zahlen dürfen \".\" oder \",\" als Dezimalzeichen haben. Die Ergebnistexte\n"
-    "folgen dem Dezimalzeichen der Sprachumgebung (LC_ALL, LC_NUMERIC, LANG).\n"
-    "Exit-Status: 0 Erfolg, 2 ungültige Eingabe oder Rechenfehler, 3 die Planung\n"
-    "hat Probleme (keine Lösung, unmögliches Gas, kein stabiler Zustand, ...).\n"
-    "Nur eine Planungshilfe: kein Ersatz für Ausbildung und die Grenzen des\n"
-    "Geräteherstellers.\n";
-
-struct InputOption {
-  std::string_view name;
-  double mix::TMixModel::*field;
-};
-
-constexpr InputOption kInputOptions[] = {
-    {"--t-min", &mix::TMixModel::t_min},     {"--t-max", &mix::TMixModel::t_max},
-    {"--vo2-min", &mix::TMixModel::vo2_min}, {"--vo2-max", &mix::TMixModel::vo2_max},
-    {"--po2-min", &mix::TMixModel::po2_min}, {"--po2-max", &mix::TMixModel::po2_max},
-};
+const texts::Catalogue& Texts() { return texts::German(); }
 
 // Bad input, reported on one line.
 class BadInput : public std::runtime_error {
@@ -59,18 +31,17 @@ class BadInput : public std::runtime_error {
 };
 
 // A number with "." or "," as its decimal mark, within the double range.
-double ParseInput(std::string_view option, const std::string& text) {
-  const char mark = text.find(',') != std::string::npos ? ',' : '.';
+double ParseInput(const std::string& option, const std::string& text) {
+  const mix::NumberStyle written{text.find(',') != std::string::npos ? ',' : '.'};
   long double value = 0;
   try {
-    value = mix::ParseNumber(text, mark);
+    value = mix::ParseNumber(text, written);
   } catch (const mix::EConvertError& e) {
-    throw BadInput("Option " + std::string(option) + ": " + e.what());
+    throw BadInput(Texts().BadOptionValue(option, e.what()));
   }
   const double stored = static_cast<double>(value);
   if (!std::isfinite(stored)) {
-    throw BadInput("Option " + std::string(option) + ": '" + text +
-                   "' liegt außerhalb des Zahlenbereichs");
+    throw BadInput(Texts().BadOptionValue(option, Texts().BeyondNumberRange(text)));
   }
   return stored;
 }
@@ -94,12 +65,7 @@ std::string OneLine(std::string_view message) {
   return line;
 }
 
-const InputOption* FindInputOption(std::string_view name) {
-  for (const InputOption& option : kInputOptions) {
-    if (option.name == name) return &option;
-  }
-  return nullptr;
-}
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 struct Request {
   mix::TMixModel model;
@@ -108,55 +74,82 @@ struct Request {
   bool version = false;
 };
 
-Request ParseArguments(std::span<const std::string> args) {
-  Request request;
-  mix::SetStartValues(request.model);
+// What QCommandLineParser would read otherwise: an input option with its value
+// missing (at the end, or followed by another "--" option), and a switch given
+// a value ("--json=1"), which is no option of ours.
+void RejectWhatTheParserWouldTake(std::span<const std::string> args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      request.help = true;
-      return request;
+    for (const mix::InputDescription& input : mix::kInputs) {
+      if (arg == "--" + std::string(input.option) &&
+          (i + 1 == args.size() || args[i + 1].starts_with("--"))) {
+        throw BadInput(Texts().MissingValue(arg));
+      }
     }
-    if (arg == "--version") {
-      request.version = true;
-      return request;
+    for (const char* flag : {"--json=", "--help=", "--version="}) {
+      if (arg.starts_with(flag)) throw BadInput(Texts().UnknownOption(arg));
     }
-    if (arg == "--json") {
-      request.json = true;
-      continue;
+  }
+}
+
+// The argument as typed that the parser found to be an unknown option `name`.
+std::string TypedArgument(std::span<const std::string> args, const QString& name) {
+  for (const std::string& arg : args) {
+    const std::string_view plain = std::string_view(arg).substr(0, arg.find('='));
+    if (plain == "-" + name.toStdString() || plain == "--" + name.toStdString()) return arg;
+  }
+  return "--" + name.toStdString();
+}
+
+Request ParseArguments(std::span<const std::string> args) {
+  RejectWhatTheParserWouldTake(args);
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(QStringList{"h", "help"});
+  const QCommandLineOption version(QStringLiteral("version"));
+  const QCommandLineOption json(QStringLiteral("json"));
+  parser.addOptions({help, version, json});
+  for (const mix::InputDescription& input : mix::kInputs) {
+    parser.addOption(QCommandLineOption(QString::fromLatin1(input.option), {}, "value"));
+  }
+  QStringList arguments{QStringLiteral("nivalor-calc")};
+  for (const std::string& arg : args) arguments << Q(arg);
+
+  const bool parsed = parser.parse(arguments);
+  if (!parser.unknownOptionNames().empty()) {
+    throw BadInput(Texts().UnknownOption(TypedArgument(args, parser.unknownOptionNames().front())));
+  }
+  if (!parsed) throw BadInput(parser.errorText().toStdString());
+  if (!parser.positionalArguments().empty()) {
+    throw BadInput(Texts().UnexpectedArgument(parser.positionalArguments().front().toStdString()));
+  }
+
+  Request request;
+  request.help = parser.isSet(help);
+  request.version = parser.isSet(version);
+  request.json = parser.isSet(json);
+  mix::SetStartValues(request.model);
+  for (const mix::InputDescription& input : mix::kInputs) {
+    const QString name = QString::fromLatin1(input.option);
+    // The last occurrence wins.
+    if (parser.isSet(name)) {
+      request.model.*input.field =
+          ParseInput("--" + std::string(input.option), parser.value(name).toStdString());
     }
-    // "--t-max 30" or "--t-max=30"
-    const std::size_t equals = arg.find('=');
-    const std::string_view name = std::string_view(arg).substr(0, equals);
-    const InputOption* option = FindInputOption(name);
-    if (option == nullptr) {
-      throw BadInput(arg.starts_with("-") ? "unbekannte Option '" + arg + "'"
-                                          : "unerwartetes Argument '" + arg + "'");
-    }
-    std::string text;
-    if (equals != std::string::npos) {
-      text = arg.substr(equals + 1);
-    } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
-      // A following option is no value; "-10" is one.
-      text = args[++i];
-    } else {
-      throw BadInput("Option " + arg + ": Wert fehlt");
-    }
-    request.model.*option->field = ParseInput(option->name, text);
   }
   return request;
 }
 
 }  // namespace
 
-int RunCalc(std::span<const std::string> args, char separator, std::ostream& out,
+int RunCalc(std::span<const std::string> args, mix::NumberStyle style, std::ostream& out,
             std::ostream& err) {
   std::string report;
   std::vector<mix::PlanProblem> problems;
   try {
     Request request = ParseArguments(args);
     if (request.help) {
-      out << kUsage;
+      out << Texts().CalcUsage();
       return kExitOk;
     }
     if (request.version) {
@@ -166,14 +159,13 @@ int RunCalc(std::span<const std::string> args, char separator, std::ostream& out
     try {
       mix::Recalculate(request.model);
     } catch (const std::exception& e) {
-      throw BadInput(std::string("Berechnung: ") + e.what());
+      throw BadInput(Texts().CalculationFailed(Texts().ErrorMessage(e)));
     }
-    mix::SetDecimalSeparator(separator);
     problems = mix::CheckPlan(request.model, mix::PlanCorners(request.model));
-    report =
-        request.json ? JsonReport(request.model, problems) : TextReport(request.model, problems);
+    report = request.json ? JsonReport(request.model, problems, style)
+                          : Texts().CalcReport(request.model, problems, style);
   } catch (const std::exception& e) {
-    err << "nivalor-calc: " << OneLine(e.what()) << "\n";
+    err << "nivalor-calc: " << OneLine(Texts().ErrorMessage(e)) << "\n";
     return kExitBadInput;
   }
   out << report;

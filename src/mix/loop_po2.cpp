@@ -1,7 +1,6 @@
 #include "mix/loop_po2.h"
 
 #include "mix/math_error.h"
-#include "mix/number_text.h"
 
 namespace nivalor::mix {
 
@@ -14,7 +13,7 @@ std::optional<double> LoopPO2(double ambient_pressure, double vo2, double dosier
   ClearMathFlags();
   return StoreChecked(
       (Ext{dosierung} * fo2_dosiergas - vo2) / (Ext{dosierung} - vo2) * ambient_pressure,
-      "des pO2 im Loop");
+      Quantity::kLoopPo2);
 }
 
 std::array<PlanCorner, 4> PlanCorners(const TMixModel& m) {
@@ -23,15 +22,6 @@ std::array<PlanCorner, 4> PlanCorners(const TMixModel& m) {
   };
   return {corner(m.t_min, m.p_min, m.vo2_min), corner(m.t_min, m.p_min, m.vo2_max),
           corner(m.t_max, m.p_max, m.vo2_min), corner(m.t_max, m.p_max, m.vo2_max)};
-}
-
-std::string CornerPlace(const PlanCorner& corner) {
-  return FormatFixed(corner.depth, 1) + " m und " + FormatFixed(corner.vo2, 1) + " l/min";
-}
-
-std::string CornerLine(const PlanCorner& corner) {
-  return "bei " + CornerPlace(corner) + ": " +
-         (corner.po2 ? FormatFixed(*corner.po2, 2) + " bar" : "kein Wert");
 }
 
 }  // namespace nivalor::mix

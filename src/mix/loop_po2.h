@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
 
 #include "mix/mix_model.h"
 
@@ -22,13 +21,6 @@ struct PlanCorner {
   double vo2;
   std::optional<double> po2;
 };
-
-// Where a corner lies, "0,0 m und 0,3 l/min", with the current separator.
-std::string CornerPlace(const PlanCorner& corner);
-
-// A corner and its loop pO2, "bei 0,0 m und 0,3 l/min: 0,32 bar", or "kein
-// Wert" in place of the pressure where the loop has no steady state.
-std::string CornerLine(const PlanCorner& corner);
 
 // The loop pO2 at the four corners of a recalculated plan, in the order
 // (t_min, vo2_min), (t_min, vo2_max), (t_max, vo2_min), (t_max, vo2_max).

@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <string>
 
 namespace nivalor::mix {
 
@@ -9,24 +10,32 @@ namespace {
 
 constexpr int kTrappedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-const char* Describe(int raised, double stored) {
-  if (raised & FE_INVALID || std::isnan(stored)) return "Ungültige Gleitkommaoperation";
-  if (raised & FE_DIVBYZERO) return "Gleitkommadivision durch Null";
-  return "Gleitkommaüberlauf";
+MathFault FaultOf(int raised, double stored) {
+  if (raised & FE_INVALID || std::isnan(stored)) return MathFault::kInvalid;
+  if (raised & FE_DIVBYZERO) return MathFault::kDivisionByZero;
+  return MathFault::kOverflow;
+}
+
+std::string Describe(MathFault fault, Quantity quantity) {
+  return "floating-point fault " + std::to_string(static_cast<int>(fault)) + " in quantity " +
+         std::to_string(static_cast<int>(quantity));
 }
 
 }  // namespace
 
+EMathError::EMathError(MathFault fault, Quantity quantity)
+    : std::runtime_error(Describe(fault, quantity)), fault_(fault), quantity_(quantity) {}
+
 void ClearMathFlags() { std::feclearexcept(kTrappedFlags); }
 
-double StoreChecked(long double value, const char* quantity) {
+double StoreChecked(long double value, Quantity quantity) {
   double stored = static_cast<double>(value);
   // Make sure the rounding above has happened before the flags are read.
   asm volatile("" : "+m"(stored));
   const int raised = std::fetestexcept(kTrappedFlags);
   if (raised != 0 || !std::isfinite(stored)) {
     ClearMathFlags();
-    throw EMathError(std::string(Describe(raised, stored)) + " bei der Berechnung " + quantity);
+    throw EMathError(FaultOf(raised, stored), quantity);
   }
   return stored;
 }

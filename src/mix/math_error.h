@@ -1,16 +1,41 @@
 #pragma once
 
 #include <stdexcept>
-#include <string>
 
 namespace nivalor::mix {
 
-// A calculation that would have produced an infinity or NaN (invalid operation,
-// division by zero, overflow). The model never holds such a value: the step that
-// raised it throws this instead of storing its result.
+// What went wrong in a calculation.
+enum class MathFault {
+  kInputNotFinite,  // an input is infinite or NaN
+  kInvalid,         // a result would be NaN
+  kDivisionByZero,  // a result would be an infinity from a division by zero
+  kOverflow,        // a result would leave the double range
+};
+
+// The quantity whose calculation failed.
+enum class Quantity {
+  kInputs,
+  kAmbientPressure,
+  kDosingFlow,
+  kDosingGasFraction,
+  kInertPressure,
+  kEad,
+  kLoopPo2,
+};
+
+// A calculation that would have produced an infinity or NaN. The model never
+// holds such a value: the step that raised it throws this instead of storing its
+// result. what() is for developers; users read the text that the text module
+// composes from Fault() and Of().
 class EMathError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  EMathError(MathFault fault, Quantity quantity);
+  MathFault Fault() const { return fault_; }
+  Quantity Of() const { return quantity_; }
+
+ private:
+  MathFault fault_;
+  Quantity quantity_;
 };
 
 // Starts a checked calculation: forgets invalid operation, division by zero and
@@ -18,9 +43,9 @@ class EMathError : public std::runtime_error {
 void ClearMathFlags();
 
 // Rounds an extended-precision intermediate to the double that is stored, and
-// throws EMathError naming `quantity` (German, e.g. "der Dosierung") when the
-// calculation since ClearMathFlags raised invalid operation, division by zero or
-// overflow, or the stored value is not finite.
-double StoreChecked(long double value, const char* quantity);
+// throws EMathError naming `quantity` when the calculation since ClearMathFlags
+// raised invalid operation, division by zero or overflow, or the stored value is
+// not finite.
+double StoreChecked(long double value, Quantity quantity);
 
 }  // namespace nivalor::mix

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "mix/inputs.h"
 #include "mix/math_error.h"
 
 namespace nivalor::mix {
@@ -35,8 +36,8 @@ namespace {
 template <class Store>
 void Steps(TMixModel& m, Store store) {
   // 1. Ambient pressures: 1 bar at the surface, 10 m of water per bar.
-  m.p_min = store(Ext{m.t_min} / kMetresPerBar + 1, "des Umgebungsdrucks");
-  m.p_max = store(Ext{m.t_max} / kMetresPerBar + 1, "des Umgebungsdrucks");
+  m.p_min = store(Ext{m.t_min} / kMetresPerBar + 1, Quantity::kAmbientPressure);
+  m.p_max = store(Ext{m.t_max} / kMetresPerBar + 1, Quantity::kAmbientPressure);
 
   // 2.-3. Dosing flow from the determinant of the two conditions "po2_max at t_max
   //    with vo2_min" and "po2_min at t_min with vo2_max"; the determinant stays an
@@ -49,7 +50,7 @@ void Steps(TMixModel& m, Store store) {
                                          Ext{m.p_min} * m.vo2_max) -
                          Ext{m.vo2_min} * m.po2_max * m.p_min) /
                             d,
-                        "der Dosierung");
+                        Quantity::kDosingFlow);
   }
 
   // 4. O2 fraction of the dosing gas. Runs on whatever step 3 stored, the
@@ -59,11 +60,11 @@ void Steps(TMixModel& m, Store store) {
   } else {
     const Ext q = m.dosierung;
     m.fo2_dosiergas = store((q - m.vo2_min) * m.po2_max / q / m.p_max + m.vo2_min / q,
-                            "des O2-Anteils im Dosiergas");
+                            Quantity::kDosingGasFraction);
   }
 
   // 5. Inert pressure at t_max while the loop holds po2_max.
-  m.pinert_min = store(Ext{m.p_max} - m.po2_max, "des Inertgasdrucks");
+  m.pinert_min = store(Ext{m.p_max} - m.po2_max, Quantity::kInertPressure);
 
   // 6. Inert pressure at t_max at the highest consumption. A flow that does not
   //    exceed the consumption has no steady state (signed test on purpose).
@@ -72,18 +73,17 @@ void Steps(TMixModel& m, Store store) {
   } else {
     m.pinert_max = store(
         Ext{m.p_max} * m.dosierung * (1 - Ext{m.fo2_dosiergas}) / (Ext{m.dosierung} - m.vo2_max),
-        "des Inertgasdrucks");
+        Quantity::kInertPressure);
   }
 
   // 7. Equivalent air depths.
-  m.ead_min = store((Ext{m.pinert_min} / kAirN2Fraction - 1) * kMetresPerBar, "der EAD");
-  m.ead_max = store((Ext{m.pinert_max} / kAirN2Fraction - 1) * kMetresPerBar, "der EAD");
+  m.ead_min = store((Ext{m.pinert_min} / kAirN2Fraction - 1) * kMetresPerBar, Quantity::kEad);
+  m.ead_max = store((Ext{m.pinert_max} / kAirN2Fraction - 1) * kMetresPerBar, Quantity::kEad);
 }
 
-bool DerivedFinite(const TMixModel& m) {
-  for (const double derived : {m.p_min, m.p_max, m.dosierung, m.fo2_dosiergas, m.pinert_min,
-                               m.pinert_max, m.ead_min, m.ead_max}) {
-    if (!std::isfinite(derived)) return false;
+bool FieldsFinite(const TMixModel& m, bool derived) {
+  for (const ModelField& field : kModelFields) {
+    if (field.derived == derived && !std::isfinite(m.*field.field)) return false;
   }
   return true;
 }
@@ -91,31 +91,26 @@ bool DerivedFinite(const TMixModel& m) {
 }  // namespace
 
 void SetStartValues(TMixModel& model) {
-  model.t_min = 0.0;
-  model.t_max = 40.0;
-  model.vo2_min = 0.3;
-  model.vo2_max = 2.0;
-  model.po2_min = 0.2;
-  model.po2_max = 1.6;
+  for (const InputDescription& input : kInputs) {
+    model.*input.field = ValueAt(input.scale, input.start_position);
+  }
+  // The pressures of 0 and 40 m, and on purpose no other derived field: the
+  // window's start leaves the rest to the slider handlers it runs.
   model.p_min = 1.0;
   model.p_max = 5.0;
 }
 
 void Recalculate(TMixModel& m) {
   // An infinite or NaN input could pass the guards unseen and stay in the plan.
-  for (const double input : {m.t_min, m.t_max, m.vo2_min, m.vo2_max, m.po2_min, m.po2_max}) {
-    if (!std::isfinite(input)) {
-      throw EMathError("Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl");
-    }
-  }
+  if (!FieldsFinite(m, false)) throw EMathError(MathFault::kInputNotFinite, Quantity::kInputs);
   // With finite inputs no step can divide by zero (the guards keep every
   // divisor away from it) or overflow the extended range (no intermediate
   // exceeds about 1e1300), so an invalid operation, a division by zero or an
   // overflow can only show as an infinite stored double: checking the stored
   // results catches each of them without reading the flags.
   TMixModel result = m;
-  Steps(result, [](long double value, const char*) { return static_cast<double>(value); });
-  if (!DerivedFinite(result)) {
+  Steps(result, [](long double value, Quantity) { return static_cast<double>(value); });
+  if (!FieldsFinite(result, true)) {
     // Rare: go again step by step, to name the quantity that failed.
     ClearMathFlags();
     result = m;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace nivalor::mix {
 
 // The six planning inputs of a constant-mass-flow semi-closed rebreather and
@@ -24,6 +26,32 @@ struct TMixModel {
   double ead_max = 0.0;        // equivalent air depth from pinert_max [m]
 };
 
+// The fourteen fields by name, for whatever lists or checks all of them (the
+// JSON report, the finiteness check, tests): the six inputs first, then the
+// eight derived values.
+struct ModelField {
+  const char* name;  // the field's name, which is also its JSON key
+  double TMixModel::*field;
+  bool derived;  // written by Recalculate
+};
+
+inline constexpr std::array<ModelField, 14> kModelFields = {{
+    {"t_min", &TMixModel::t_min, false},
+    {"t_max", &TMixModel::t_max, false},
+    {"vo2_min", &TMixModel::vo2_min, false},
+    {"vo2_max", &TMixModel::vo2_max, false},
+    {"po2_min", &TMixModel::po2_min, false},
+    {"po2_max", &TMixModel::po2_max, false},
+    {"p_min", &TMixModel::p_min, true},
+    {"p_max", &TMixModel::p_max, true},
+    {"dosierung", &TMixModel::dosierung, true},
+    {"fo2_dosiergas", &TMixModel::fo2_dosiergas, true},
+    {"pinert_min", &TMixModel::pinert_min, true},
+    {"pinert_max", &TMixModel::pinert_max, true},
+    {"ead_min", &TMixModel::ead_min, true},
+    {"ead_max", &TMixModel::ead_max, true},
+}};
+
 // Marks a dosing flow or dosing-gas fraction for which the plan has no solution.
 inline constexpr double kNoSolution = -1.0;
 
@@ -32,7 +60,10 @@ inline constexpr double kNoSolution = -1.0;
 // the no-solution marker never passes).
 bool ReachesSteadyState(double dosierung, double vo2_max);
 
-// The plan every run starts from: 0-40 m, 0.3-2.0 l/min, 0.2-1.6 bar.
+// The plan every run starts from: the inputs at their start positions (0-40 m,
+// 0.3-2.0 l/min, 0.2-1.6 bar) and the two ambient pressures, 1 and 5 bar. The
+// other derived fields keep what they held: the window's start relies on the
+// slider handlers to calculate them.
 void SetStartValues(TMixModel& model);
 
 // Derives all eight derived fields from the six inputs. Each step computes at

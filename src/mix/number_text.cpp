@@ -12,8 +12,6 @@ namespace nivalor::mix {
 
 namespace {
 
-char current_separator = '.';
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexDigitValue(char c) {
@@ -52,12 +50,12 @@ Digits18 ToDigits18(long double value) {
   return out;
 }
 
-std::string ExponentForm(const Digits18& d) {
+std::string ExponentForm(const Digits18& d, char mark) {
   const std::size_t last = d.digits.find_last_not_of('0');
   std::string text = d.negative ? "-" : "";
   text += d.digits[0];
   if (last != std::string::npos && last > 0) {
-    text += current_separator;
+    text += mark;
     text.append(d.digits, 1, last);
   }
   text += d.exponent < 0 ? "E-" : "E+";
@@ -139,11 +137,7 @@ std::string QuotedText(std::string_view text) {
   return quoted + "'";
 }
 
-char DecimalSeparator() { return current_separator; }
-
-void SetDecimalSeparator(char separator) { current_separator = separator; }
-
-std::string FormatFixed(long double value, int decimals) {
+std::string FormatFixed(long double value, int decimals, NumberStyle style) {
   if (decimals < 0 || decimals > kMaxDecimals) {
     throw std::invalid_argument("FormatFixed: decimals out of range");
   }
@@ -151,7 +145,7 @@ std::string FormatFixed(long double value, int decimals) {
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
   const Digits18 d = ToDigits18(value);
-  if (d.exponent >= 18) return ExponentForm(d);
+  if (d.exponent >= 18) return ExponentForm(d, style.decimal_mark);
 
   std::string units = RoundHalfAway(d, decimals);
   const bool is_zero = units.find_first_not_of('0') == std::string::npos;
@@ -161,19 +155,26 @@ std::string FormatFixed(long double value, int decimals) {
   std::string text = d.negative && !is_zero ? "-" : "";
   text.append(units, 0, units.size() - decimals);
   if (decimals > 0) {
-    text += current_separator;
+    text += style.decimal_mark;
     text.append(units, units.size() - decimals);
   }
   return text;
 }
 
-std::string FormatTrimmed(long double value, int min_decimals, int max_decimals) {
-  std::string text = FormatFixed(value, max_decimals);
-  const std::size_t separator = text.find(current_separator);
-  if (separator == std::string::npos || text.find('E') != std::string::npos) return text;
-  const std::size_t keep = separator + min_decimals;
-  const std::size_t last = std::max(text.find_last_not_of('0'), keep);
-  text.resize(last == separator ? separator : last + 1);
+std::string FormatShortest(double value, NumberStyle style) {
+  if (!std::isfinite(value)) return FormatFixed(value, 0, style);
+  if (value == 0) value = 0;  // no sign on zero, as everywhere
+  char buffer[400];  // the longest fixed-point double has 309 whole and 17 significant digits
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  std::string text(buffer, result.ptr);
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) {
+    text += style.decimal_mark;
+    text += '0';
+  } else {
+    text[point] = style.decimal_mark;
+  }
   return text;
 }
 
@@ -200,9 +201,7 @@ std::int32_t ParseWhole(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-long double ParseNumber(std::string_view text) { return ParseNumber(text, current_separator); }
-
-long double ParseNumber(std::string_view text, char separator) {
+long double ParseNumber(std::string_view text, NumberStyle style) {
   std::size_t i = SkipBlanks(text, 0);
   const bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
@@ -219,7 +218,7 @@ long double ParseNumber(std::string_view text, char separator) {
     }
   };
   take_digits(false);
-  if (i < text.size() && text[i] == separator) {
+  if (i < text.size() && text[i] == style.decimal_mark) {
     has_mantissa = true;
     ++i;
     take_digits(true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "mix/inputs.h"
@@ -23,10 +23,21 @@ enum class PlanProblemKind {
   kEadMaxUndefined,      // no inert pressure without a steady state
 };
 
+// An input a problem names, with its value.
+struct InputValue {
+  InputId input;
+  double value;
+  friend bool operator==(const InputValue&, const InputValue&) = default;
+};
+
+// One problem and what it is about; the text module puts it into words.
 struct PlanProblem {
   PlanProblemKind kind;
-  std::string text;  // one or two German sentences, numbers with the current separator
-  std::vector<InputId> inputs = {};  // the inputs it concerns, where it names them
+  // kInputNotPhysical: the input, or the minimum and its maximum.
+  // kCornerOutsideLimits: the tolerated pO2, minimum and maximum.
+  std::vector<InputValue> inputs = {};
+  // kCornerOutsideLimits: the corner.
+  std::optional<PlanCorner> corner = {};
 };
 
 // The problems of a recalculated plan with its corners (PlanCorners), in the

@@ -4,7 +4,10 @@
 #include <array>
 #include <functional>
 
+#include "mix/inputs.h"
 #include "mix/mix_model.h"
+#include "mix/number_text.h"
+#include "texts/catalogue.h"
 #include "window/controls/frame.h"
 #include "window/controls/label.h"
 #include "window/controls/line_editor.h"
@@ -14,19 +17,32 @@
 
 namespace nivalor::window {
 
+using controls::Frame;
+using controls::Label;
+using controls::LineEditor;
+using controls::PushButton;
+using controls::Slider;
+using controls::WarningCue;
+
 // The planner's one window: six sliders for the inputs, a lower and an upper
 // bound editor beside each, the results below. It owns the plan's model; only
 // its handlers write it.
+//
+// One user event flows one way: a control of our layer applies its rule and
+// fires its change event; the handler writes the model, calls Recalculate and
+// writes texts back into controls, which may fire nested change events.
 class TForm1 final : public QWidget {
  public:
-  // Where the decimal mark comes from: the user's regional settings unless a
-  // test says otherwise. Read at the first activation and on every locale change.
-  using SeparatorSource = std::function<char()>;
+  // Where the number style comes from: the user's regional settings unless a
+  // test says otherwise. Read at creation and on every locale change.
+  using StyleSource = std::function<mix::NumberStyle()>;
 
-  explicit TForm1(SeparatorSource separator_source = SystemDecimalSeparatorSource());
-  static SeparatorSource SystemDecimalSeparatorSource();
+  explicit TForm1(StyleSource style_source = SystemStyleSource());
+  static StyleSource SystemStyleSource();
 
   const mix::TMixModel& Model() const { return model_; }
+  // The style new texts are written in.
+  mix::NumberStyle Style() const { return style_; }
 
   // Handlers, one per control event.
   void FormActivate();
@@ -67,30 +83,33 @@ class TForm1 final : public QWidget {
   LineEditor overmi_l{this}, overmi_h{this}, overma_l{this}, overma_h{this};
   LineEditor pomi_l{this}, pomi_h{this}, poma_l{this}, poma_h{this};
   LineEditor Edit13{this}, Edit14{this};
-  PushButton Startwerte{"Startwerte", this};
-  PushButton Beenden{"Beenden", this};
+  PushButton Startwerte{this};
+  PushButton Beenden{this};
 
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
-  enum class Unit { kMetres, kTenths };
   enum class Bound { kMin, kMax };
 
   // Designed properties of the window and its controls; no handler is bound yet.
   void Design();
   void DescribeForAssistiveTools();
   void BindHandlers();
+  // Runs a handler with the failures it lets through put into the user's words.
+  void RunHandler(void (TForm1::*handler)());
 
-  void SliderChange(const Slider& slider, double& field, Unit unit, Label& value_label);
-  void BoundChange(const LineEditor& editor, Slider& slider, Bound bound, Unit unit);
+  void SliderChange(mix::InputId input);
+  void BoundChange(mix::InputId input, Bound bound);
   void ShowResults();
   void ShowPlanCues();
   void ShowInputLabels();
   void ShowStaticCaptions();
-  void ShowEadLine(const char* min_unit, const char* max_unit);
+  void ShowEadLine(texts::EadLine line);
   void ApplyStartPositionsAndBounds();
+
+  const texts::Catalogue& texts_ = texts::German();
 
   // What is wrong with the plan, shown on the results it concerns.
   WarningCue dosierung_cue_{Edit13.Widget(), QPalette::Text};
@@ -105,7 +124,8 @@ class TForm1 final : public QWidget {
                                          {Label15.Widget(), QPalette::WindowText},
                                          {Label16.Widget(), QPalette::WindowText}}};
 
-  SeparatorSource separator_source_;
+  StyleSource style_source_;
+  mix::NumberStyle style_;
   mix::TMixModel model_;
   bool activated_ = false;
 };

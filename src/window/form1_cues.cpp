@@ -33,14 +33,6 @@ QString Wrapped(const std::string& utf8) {
   return wrapped;
 }
 
-QString CornersTooltip(const std::array<mix::PlanCorner, 4>& corners) {
-  QStringList lines{QStringLiteral("pO2 im Loop an den Ecken der Planung:")};
-  for (const mix::PlanCorner& corner : corners) {
-    lines << QString::fromStdString(mix::CornerLine(corner));
-  }
-  return lines.join(u'\n');
-}
-
 }  // namespace
 
 void TForm1::ShowPlanCues() {
@@ -49,11 +41,11 @@ void TForm1::ShowPlanCues() {
   const std::array<mix::PlanCorner, 4> corners = mix::PlanCorners(model_);
   const std::vector<mix::PlanProblem> problems = mix::CheckPlan(model_, corners);
   for (const mix::PlanProblem& problem : problems) {
-    const QString text = Wrapped(problem.text);
+    const QString text = Wrapped(texts_.ProblemText(problem, style_));
     switch (problem.kind) {
       case mix::PlanProblemKind::kInputNotPhysical:
-        for (const mix::InputId input : problem.inputs) {
-          inputs[static_cast<std::size_t>(input)] << text;
+        for (const mix::InputValue& input : problem.inputs) {
+          inputs[static_cast<std::size_t>(input.input)] << text;
         }
         // What was calculated from them is no plan either.
         flow << text;
@@ -78,7 +70,8 @@ void TForm1::ShowPlanCues() {
         break;
     }
   }
-  const QString all_well = problems.empty() ? CornersTooltip(corners) : QString();
+  const QString all_well =
+      problems.empty() ? QString::fromStdString(texts_.CornersText(corners, style_)) : QString();
   const auto show = [&all_well](WarningCue& cue, const QStringList& texts, bool informs) {
     cue.Show(!texts.empty(), texts.empty() ? (informs ? all_well : QString()) : texts.join(u'\n'));
   };

@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 
 #include "window/form1.h"
+#include "window/form1_inputs.h"
 
 namespace nivalor::window {
 
@@ -60,20 +62,8 @@ struct LabelDesign {
 const LabelDesign kLabels[] = {
     {&TForm1::Label1, "Label1", 200, 0, {kSerif, 29, false, false, QColor(0, 0, 255)}},
     {&TForm1::Label2, "Label2", 232, 40, {kSerif, 19}},
-    {&TForm1::Label3, "Label3", 72, 88, kCaption},
-    {&TForm1::Label4, "Label4", 488, 88, kCaption},
-    {&TForm1::Label5, "Label5", 72, 176, kCaption},
-    {&TForm1::Label6, "Label6", 488, 176, kCaption},
-    {&TForm1::Label7, "Label7", 72, 264, kCaption},
-    {&TForm1::Label8, "Label8", 496, 264, kCaption},
     {&TForm1::Label9, "Label9", 32, 360, kValue},
     {&TForm1::Label10, "Label10", 232, 360, kValue},
-    {&TForm1::Label11, "Label11", 208, 88, kValue},
-    {&TForm1::Label12, "Label12", 624, 88, kValue},
-    {&TForm1::Label13, "Label13", 232, 176, kValue},
-    {&TForm1::Label14, "Label14", 656, 176, kValue},
-    {&TForm1::Label15, "Label15", 232, 264, kValue},
-    {&TForm1::Label16, "Label16", 656, 264, kValue},
     {&TForm1::Label17, "Label17", 64, 408, kCaption},
     {&TForm1::Label18, "Label18", 112, 408, kEadValue},
     {&TForm1::Label19, "Label19", 128, 408, kCaption},
@@ -94,63 +84,58 @@ const FrameDesign kFrames[] = {
     {&TForm1::Bevel2, "Bevel2", 32, 80, 705, 249},
 };
 
-struct SliderDesign {
-  Slider TForm1::*slider;
-  const char* name;
-  int x, y, min, max, position;
-  void (TForm1::*on_change)();
-};
-
-// In tab order.
-const SliderDesign kSliders[] = {
-    {&TForm1::Tmin, "Tmin", 64, 112, 0, 20, 0, &TForm1::TminChange},
-    {&TForm1::Tmax, "Tmax", 480, 112, 6, 40, 6, &TForm1::TmaxChange},
-    {&TForm1::overmin, "overmin", 64, 200, 0, 10, 0, &TForm1::overminChange},
-    {&TForm1::overmax, "overmax", 480, 200, 0, 20, 0, &TForm1::overmaxChange},
-    {&TForm1::pomin, "pomin", 64, 288, 0, 10, 0, &TForm1::pominChange},
-    {&TForm1::pomax, "pomax", 480, 288, 0, 16, 0, &TForm1::pomaxChange},
-};
-
 struct EditorDesign {
   LineEditor TForm1::*editor;
   const char* name;
   int x, y, width, height;
-  void (TForm1::*on_change)();  // none for the result fields
 };
 
-// In tab order.
-const EditorDesign kEditors[] = {
-    {&TForm1::Tmin_l, "Tmin_l", 40, 112, 25, 21, &TForm1::Tmin_lChange},
-    {&TForm1::Tmin_h, "Tmin_h", 272, 112, 25, 21, &TForm1::Tmin_hChange},
-    {&TForm1::Tmax_l, "Tmax_l", 456, 112, 25, 21, &TForm1::Tmax_lChange},
-    {&TForm1::Tmax_h, "Tmax_h", 688, 112, 25, 21, &TForm1::Tmax_hChange},
-    {&TForm1::overmi_l, "overmi_l", 40, 200, 25, 21, &TForm1::overmi_lChange},
-    {&TForm1::overmi_h, "overmi_h", 272, 200, 25, 21, &TForm1::overmi_hChange},
-    {&TForm1::overma_l, "overma_l", 456, 200, 25, 21, &TForm1::overma_lChange},
-    {&TForm1::overma_h, "overma_h", 688, 200, 25, 21, &TForm1::overma_hChange},
-    {&TForm1::pomi_l, "pomi_l", 40, 288, 25, 21, &TForm1::pomi_lChange},
-    {&TForm1::pomi_h, "pomi_h", 272, 288, 25, 21, &TForm1::pomi_hChange},
-    {&TForm1::poma_l, "poma_l", 456, 288, 25, 21, &TForm1::poma_lChange},
-    {&TForm1::poma_h, "poma_h", 688, 288, 25, 21, &TForm1::poma_hChange},
-    {&TForm1::Edit13, "Edit13", 176, 360, 41, 24, nullptr},
-    {&TForm1::Edit14, "Edit14", 400, 360, 41, 24, nullptr},
+// The result fields, in tab order after the bound fields.
+const EditorDesign kResultFields[] = {
+    {&TForm1::Edit13, "Edit13", 176, 360, 41, 24},
+    {&TForm1::Edit14, "Edit14", 400, 360, 41, 24},
 };
 
 struct ButtonDesign {
   PushButton TForm1::*button;
   const char* name;
+  texts::Caption caption;
   int x, y, width, height;
   void (TForm1::*on_click)();
 };
 
 // In tab order.
 const ButtonDesign kButtons[] = {
-    {&TForm1::Startwerte, "Startwerte", 512, 344, 73, 57, &TForm1::StartwerteClick},
-    {&TForm1::Beenden, "Beenden", 640, 344, 75, 57, &TForm1::BeendenClick},
+    {&TForm1::Startwerte, "Startwerte", texts::Caption::kStartwerte, 512, 344, 73, 57,
+     &TForm1::StartwerteClick},
+    {&TForm1::Beenden, "Beenden", texts::Caption::kBeenden, 640, 344, 75, 57,
+     &TForm1::BeendenClick},
 };
 
 constexpr int kSliderWidth = 209;
 constexpr int kSliderHeight = 33;
+constexpr int kBoundWidth = 25;
+constexpr int kBoundHeight = 21;
+
+template <class Control>
+void Name(const Control& control, const char* name) {
+  control.Widget()->setObjectName(QString::fromLatin1(name));
+}
+
+void PlaceLabel(Label& label, const char* name, int x, int y, const FontDesign& font) {
+  Name(label, name);
+  ApplyFont(label.Widget(), font);
+  label.Widget()->move(x, y);
+  // Until the start values arrive, a label shows its own name.
+  label.SetText(QString::fromLatin1(name));
+}
+
+// A field shows its own name until the start values arrive.
+void PlaceEditor(LineEditor& editor, const char* name, QRect geometry) {
+  Name(editor, name);
+  editor.Widget()->setGeometry(geometry);
+  editor.SetText(QString::fromLatin1(name));
+}
 
 }  // namespace
 
@@ -162,16 +147,17 @@ void TForm1::Design() {
   setFont(MakeFont(kWindowFont));
 
   for (const LabelDesign& design : kLabels) {
-    Label& label = this->*design.label;
-    label.Widget()->setObjectName(QString::fromLatin1(design.name));
-    ApplyFont(label.Widget(), design.font);
-    label.Widget()->move(design.x, design.y);
-    label.SetText(QString::fromLatin1(design.name));
+    PlaceLabel(this->*design.label, design.name, design.x, design.y, design.font);
+  }
+  for (const InputControls& input : kInputControls) {
+    PlaceLabel(this->*input.caption.member, input.caption.name, input.caption.x, input.caption.y,
+               kCaption);
+    PlaceLabel(this->*input.value_label.member, input.value_label.name, input.value_label.x,
+               input.value_label.y, kValue);
   }
   for (const FrameDesign& design : kFrames) {
-    QFrame* frame = (this->*design.frame).Widget();
-    frame->setObjectName(QString::fromLatin1(design.name));
-    frame->setGeometry(design.x, design.y, design.width, design.height);
+    Name(this->*design.frame, design.name);
+    (this->*design.frame).Widget()->setGeometry(design.x, design.y, design.width, design.height);
   }
 
   QWidget* previous = nullptr;
@@ -180,60 +166,64 @@ void TForm1::Design() {
     if (previous != nullptr) setTabOrder(previous, widget);
     previous = widget;
   };
-  for (const SliderDesign& design : kSliders) {
-    Slider& slider = this->*design.slider;
-    slider.Widget()->setObjectName(QString::fromLatin1(design.name));
-    slider.Widget()->setGeometry(design.x, design.y, kSliderWidth, kSliderHeight);
-    slider.SetRange(design.position, design.min, design.max);
+  for (const InputControls& input : kInputControls) {
+    Slider& slider = this->*input.slider.member;
+    Name(slider, input.slider.name);
+    slider.Widget()->setGeometry(input.slider.x, input.slider.y, kSliderWidth, kSliderHeight);
+    slider.SetRange(input.designed_position, input.designed_min, input.designed_max);
     in_tab_order(slider.Widget());
   }
-  for (const EditorDesign& design : kEditors) {
-    LineEditor& editor = this->*design.editor;
-    editor.Widget()->setObjectName(QString::fromLatin1(design.name));
-    editor.Widget()->setGeometry(design.x, design.y, design.width, design.height);
-    if (design.on_change == nullptr) {
-      editor.Widget()->setFont(MakeFont(kResult));
-    } else {
+  for (const InputControls& input : kInputControls) {
+    for (const Placed<LineEditor>& bound : {input.lower, input.upper}) {
+      LineEditor& editor = this->*bound.member;
+      PlaceEditor(editor, bound.name, QRect(bound.x, bound.y, kBoundWidth, kBoundHeight));
       // The narrow bound fields need every pixel for texts like "0,16".
       editor.Widget()->setTextMargins(-2, 0, -2, 0);
+      in_tab_order(editor.Widget());
     }
-    editor.SetText(QString::fromLatin1(design.name));
+  }
+  for (const EditorDesign& design : kResultFields) {
+    LineEditor& editor = this->*design.editor;
+    PlaceEditor(editor, design.name, QRect(design.x, design.y, design.width, design.height));
+    editor.Widget()->setFont(MakeFont(kResult));
     in_tab_order(editor.Widget());
   }
   for (const ButtonDesign& design : kButtons) {
-    QPushButton* button = (this->*design.button).Widget();
-    button->setObjectName(QString::fromLatin1(design.name));
-    button->setGeometry(design.x, design.y, design.width, design.height);
-    in_tab_order(button);
+    PushButton& button = this->*design.button;
+    Name(button, design.name);
+    button.SetCaption(QString::fromStdString(texts_.CaptionText(design.caption)));
+    button.Widget()->setGeometry(design.x, design.y, design.width, design.height);
+    in_tab_order(button.Widget());
   }
 }
 
 void TForm1::BindHandlers() {
-  for (const SliderDesign& design : kSliders) {
-    (this->*design.slider).SetOnChange([this, handler = design.on_change] { (this->*handler)(); });
-  }
-  for (const EditorDesign& design : kEditors) {
-    if (design.on_change == nullptr) continue;
-    (this->*design.editor).SetOnChange([this, handler = design.on_change] { (this->*handler)(); });
+  const auto run = [this](void (TForm1::*handler)()) {
+    return [this, handler] { RunHandler(handler); };
+  };
+  for (const InputControls& input : kInputControls) {
+    (this->*input.slider.member).SetOnChange(run(input.slider_change));
+    (this->*input.lower.member).SetOnChange(run(input.lower_change));
+    (this->*input.upper.member).SetOnChange(run(input.upper_change));
   }
   for (const ButtonDesign& design : kButtons) {
-    (this->*design.button).SetOnClick([this, handler = design.on_click] { (this->*handler)(); });
+    (this->*design.button).SetOnClick(run(design.on_click));
   }
 }
 
 void TForm1::ShowStaticCaptions() {
-  Label1.SetText(QStringLiteral("Nivalor für aktive SCR"));
-  Label2.SetText(QStringLiteral("(mit konstanter Massenstromdosierung)    "));
-  Label22.SetText(QStringLiteral("Ein Programm des Nivalor-Projekts"));
-  Label23.SetText(QStringLiteral("TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!"));
-  Label3.SetText(QStringLiteral("min. Einsatztiefe [m]:"));
-  Label4.SetText(QStringLiteral("max. Einsatztiefe [m]:"));
-  Label5.SetText(QStringLiteral("min. O2 Verbrauch [l/min]:"));
-  Label6.SetText(QStringLiteral("max. O2 Verbrauch [l/min]:"));
-  Label7.SetText(QStringLiteral("min. tolerierter pO2 [bar]:"));
-  Label8.SetText(QStringLiteral("max. tolerierter pO2 [bar]:"));
-  Label9.SetText(QStringLiteral("Dosierung [l/min]:"));
-  Label10.SetText(QStringLiteral(" %O2 Dosiergas [%]:"));
+  const auto caption = [this](texts::Caption which) {
+    return QString::fromStdString(texts_.CaptionText(which));
+  };
+  Label1.SetText(caption(texts::Caption::kTitle));
+  Label2.SetText(caption(texts::Caption::kSubtitle));
+  Label22.SetText(caption(texts::Caption::kProject));
+  Label23.SetText(caption(texts::Caption::kDisclaimer));
+  for (const InputControls& input : kInputControls) {
+    (this->*input.caption.member).SetText(QString::fromStdString(texts_.InputName(input.id) + ":"));
+  }
+  Label9.SetText(caption(texts::Caption::kDosingFlow));
+  Label10.SetText(caption(texts::Caption::kDosingGas));
 }
 
 }  // namespace nivalor::window

@@ -8,7 +8,6 @@ namespace nivalor::window {
 
 void IdentifyApplication(QApplication& application) {
   application.setApplicationName(QStringLiteral("Nivalor"));
-  application.setApplicationDisplayName(QStringLiteral("Nivalor"));
   application.setApplicationVersion(QStringLiteral(NIVALOR_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral(NIVALOR_APP_ID));
   // The desktop theme's icon when installed; else the built-in one, a single

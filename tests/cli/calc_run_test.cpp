@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -23,18 +26,33 @@ struct CalcResult {
   std::string err;
 };
 
-CalcResult Calc(std::vector<std::string> args, char separator = ',') {
+CalcResult Calc(std::vector<std::string> args, char mark = ',') {
   std::ostringstream out, err;
-  const int status = RunCalc(args, separator, out, err);
-  mix::SetDecimalSeparator('.');
+  const int status = RunCalc(args, mix::NumberStyle{mark}, out, err);
   return {status, out.str(), err.str()};
 }
 
-// The JSON number that follows "name": in the report.
-double JsonField(const std::string& json, const std::string& name) {
-  const std::size_t at = json.find("\"" + name + "\": ");
-  EXPECT_NE(at, std::string::npos) << name;
-  return std::strtod(json.c_str() + at + name.size() + 4, nullptr);
+QJsonObject Json(const CalcResult& run) {
+  QJsonParseError error;
+  const QJsonDocument document =
+      QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out;
+  return document.object();
+}
+
+// A number at the top of the JSON report.
+double JsonField(const std::string& json, const char* name) {
+  const QJsonValue value = Json({0, json, ""}).value(QLatin1String(name));
+  EXPECT_TRUE(value.isDouble()) << name;
+  return value.toDouble();
+}
+
+std::vector<std::string> Kinds(const QJsonArray& problems) {
+  std::vector<std::string> kinds;
+  for (const QJsonValue& problem : problems) {
+    kinds.push_back(problem.toObject().value("kind").toString().toStdString());
+  }
+  return kinds;
 }
 
 TEST(CalcJson, EveryModelFieldReadsBackAsTheSameDouble) {
@@ -43,46 +61,33 @@ TEST(CalcJson, EveryModelFieldReadsBackAsTheSameDouble) {
   ASSERT_EQ(run.status, kExitOk) << run.err;
   mix::TMixModel m{9, 45, 0.8, 2.3, 0.4, 1.3};
   mix::Recalculate(m);
-  const std::pair<const char*, double> fields[] = {
-      {"t_min", m.t_min},           {"t_max", m.t_max},
-      {"vo2_min", m.vo2_min},       {"vo2_max", m.vo2_max},
-      {"po2_min", m.po2_min},       {"po2_max", m.po2_max},
-      {"p_min", m.p_min},           {"p_max", m.p_max},
-      {"dosierung", m.dosierung},   {"fo2_dosiergas", m.fo2_dosiergas},
-      {"pinert_min", m.pinert_min}, {"pinert_max", m.pinert_max},
-      {"ead_min", m.ead_min},       {"ead_max", m.ead_max}};
-  for (const auto& [name, value] : fields) EXPECT_EQ(JsonField(run.out, name), value) << name;
+  for (const mix::ModelField& field : mix::kModelFields) {
+    EXPECT_EQ(JsonField(run.out, field.name), m.*field.field) << field.name;
+  }
   EXPECT_TRUE(run.err.empty());
 }
 
 TEST(CalcJson, StartValuesShowTheWindowTextsUnderEitherSeparator) {
   const CalcResult comma = Calc({"--json"}, ',');
+  // Seventeen significant digits, so the number reads back as the same double.
   EXPECT_NE(comma.out.find("\"dosierung\": 11.633333333333333,"), std::string::npos) << comma.out;
-  EXPECT_NE(comma.out.find("\"texts\": {\n"
-                           "    \"Edit13\": \"11,6\",\n"
-                           "    \"Edit14\": \"33,8\",\n"
-                           "    \"Label18\": \"33\",\n"
-                           "    \"Label20\": \"41\"\n"
-                           "  }"),
-            std::string::npos)
-      << comma.out;
-  const CalcResult point = Calc({"--json"}, '.');
-  EXPECT_NE(point.out.find("\"Edit13\": \"11.6\""), std::string::npos);
-  EXPECT_NE(point.out.find("\"Edit14\": \"33.8\""), std::string::npos);
+  EXPECT_EQ(
+      Json(comma).value("texts").toObject(),
+      (QJsonObject{{"Edit13", "11,6"}, {"Edit14", "33,8"}, {"Label18", "33"}, {"Label20", "41"}}));
+  const QJsonObject point = Json(Calc({"--json"}, '.')).value("texts").toObject();
+  EXPECT_EQ(point.value("Edit13"), "11.6");
+  EXPECT_EQ(point.value("Edit14"), "33.8");
 }
 
 TEST(CalcJson, CornersWithoutSteadyStateAreNull) {
   const CalcResult run = Calc({"--json", "--t-max", "15", "--po2-min", "0.4", "--po2-max", "1"});
   ASSERT_EQ(run.status, kExitPlanProblem);
-  EXPECT_NE(run.out.find("\"dosierung\": -1,"), std::string::npos);
-  EXPECT_NE(run.out.find("\"loop_po2\": {\n"
-                         "    \"t_min_vo2_min\": null,\n"
-                         "    \"t_min_vo2_max\": null,\n"
-                         "    \"t_max_vo2_min\": null,\n"
-                         "    \"t_max_vo2_max\": null\n"
-                         "  }"),
-            std::string::npos)
-      << run.out;
+  EXPECT_EQ(JsonField(run.out, "dosierung"), -1.0);
+  const QJsonValue null(QJsonValue::Null);
+  EXPECT_EQ(Json(run).value("loop_po2").toObject(), (QJsonObject{{"t_min_vo2_min", null},
+                                                                 {"t_min_vo2_max", null},
+                                                                 {"t_max_vo2_min", null},
+                                                                 {"t_max_vo2_max", null}}));
 }
 
 TEST(CalcWarnings, APlanWithProblemsIsReportedWithWarningsAndStatusThree) {
@@ -101,26 +106,29 @@ TEST(CalcWarnings, APlanWithProblemsIsReportedWithWarningsAndStatusThree) {
   json_args.push_back("--json");
   const CalcResult json = Calc(json_args);
   EXPECT_EQ(json.status, kExitPlanProblem);
-  EXPECT_NE(json.out.find("\"warnings\": [\n    {\"kind\": \"no_dosing_flow\", \"text\": \"Keine "
-                          "Dosierung gefunden: "),
-            std::string::npos)
-      << json.out;
-  EXPECT_NE(json.out.find("{\"kind\": \"ead_max_undefined\""), std::string::npos);
+  const QJsonArray warnings = Json(json).value("warnings").toArray();
+  EXPECT_EQ(Kinds(warnings), (std::vector<std::string>{"no_dosing_flow", "ead_max_undefined"}));
+  EXPECT_TRUE(
+      warnings[0].toObject().value("text").toString().startsWith("Keine Dosierung gefunden: "));
 
   const CalcResult start = Calc({"--json"});
   EXPECT_EQ(start.status, kExitOk);
-  EXPECT_NE(start.out.find("\"warnings\": []\n}"), std::string::npos) << start.out;
+  EXPECT_EQ(Json(start).value("warnings"), QJsonArray());
   EXPECT_EQ(Calc({}).out.find("WARNUNG"), std::string::npos);
 }
 
 TEST(CalcWarnings, ImpossibleInputsAreNoPlan) {
   const CalcResult run = Calc({"--json", "--vo2-min", "-1", "--vo2-max", "-0.5"});
   EXPECT_EQ(run.status, kExitPlanProblem);
-  EXPECT_NE(run.out.find("{\"kind\": \"input_not_physical\", \"text\": \"Unmögliche Eingabe: Der "
-                         "min. O2-Verbrauch von -1,0 l/min ist negativ.\"}"),
-            std::string::npos)
-      << run.out;
-  EXPECT_NE(run.out.find("Der max. O2-Verbrauch von -0,5 l/min ist negativ."), std::string::npos);
+  const QJsonArray warnings = Json(run).value("warnings").toArray();
+  ASSERT_GE(warnings.size(), 2);
+  EXPECT_EQ(warnings[0].toObject(),
+            (QJsonObject{{"kind", "input_not_physical"},
+                         {"text",
+                          "Unmögliche Eingabe: Der min. O2-Verbrauch von -1,0 l/min ist "
+                          "negativ."}}));
+  EXPECT_EQ(warnings[1].toObject().value("text"),
+            "Unmögliche Eingabe: Der max. O2-Verbrauch von -0,5 l/min ist negativ.");
   EXPECT_EQ(Calc({"--vo2-min", "0"}).status, kExitOk);
 }
 
@@ -160,6 +168,12 @@ TEST(CalcInput, NegativeNumbersAreValues) {
   ASSERT_EQ(run.status, kExitPlanProblem) << run.err;
   EXPECT_EQ(JsonField(run.out, "t_max"), -10.0);
   EXPECT_EQ(JsonField(run.out, "fo2_dosiergas"), -1.0);
+}
+
+TEST(CalcText, EchoesEachInputWithTheDecimalsItCarries) {
+  const CalcResult run = Calc({"--po2-min", "0,21", "--t-max=33.5"});
+  EXPECT_NE(run.out.find("min. tolerierter pO2 [bar]: 0,21\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("max. Einsatztiefe [m]: 33,5\n"), std::string::npos) << run.out;
 }
 
 TEST(CalcInput, LaterOptionWins) {
@@ -208,7 +222,11 @@ const BadInputCase kBadInputs[] = {
     {"control_characters_stay_on_one_line",
      {"--t-max", "4\nx\ty"},
      "nivalor-calc: Option --t-max: '4\\nx\\x09y' ist kein gültiger Gleitkommawert\n"},
+    {"option_as_value", {"--t-max", "--json"}, "nivalor-calc: Option --t-max: Wert fehlt\n"},
     {"unknown_option", {"--depth", "3"}, "nivalor-calc: unbekannte Option '--depth'\n"},
+    {"unknown_option_with_value", {"--depth=3"}, "nivalor-calc: unbekannte Option '--depth=3'\n"},
+    {"negative_number_alone", {"-10"}, "nivalor-calc: unbekannte Option '-10'\n"},
+    {"switch_with_value", {"--json=1"}, "nivalor-calc: unbekannte Option '--json=1'\n"},
     {"positional", {"30"}, "nivalor-calc: unerwartetes Argument '30'\n"},
     {"calculation_overflows",
      {"--t-max", "1.7e308", "--po2-max", "-1.7e308", "--vo2-min", "1", "--vo2-max", "1",

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "mix/inputs.h"
 #include "mix/math_error.h"
 #include "support/named_case.h"
 
@@ -16,16 +17,12 @@ namespace {
 
 using testing_support::PrintTo;
 
-// Inputs as the sliders produce them: whole metres, and tenths divided by ten
-// at extended precision.
+// Inputs as the sliders produce them from their positions.
 TMixModel FromPositions(const int (&pos)[6]) {
   TMixModel m;
-  m.t_min = pos[0];
-  m.t_max = pos[1];
-  m.vo2_min = static_cast<double>(pos[2] / 10.0L);
-  m.vo2_max = static_cast<double>(pos[3] / 10.0L);
-  m.po2_min = static_cast<double>(pos[4] / 10.0L);
-  m.po2_max = static_cast<double>(pos[5] / 10.0L);
+  for (const InputDescription& input : kInputs) {
+    m.*input.field = ValueAt(input.scale, pos[static_cast<int>(input.id)]);
+  }
   return m;
 }
 
@@ -125,6 +122,14 @@ TEST_P(RecalculateExact, MatchesExtendedPrecisionReferenceBitForBit) {
 INSTANTIATE_TEST_SUITE_P(Table, RecalculateExact, testing::ValuesIn(kExactCases),
                          testing_support::CaseName());
 
+TEST(SetStartValues, GivesTheStartPlanAndOfTheDerivedFieldsOnlyThePressures) {
+  TMixModel m;
+  for (const ModelField& field : kModelFields) m.*field.field = 7.0;
+  SetStartValues(m);
+  const TMixModel expected{0.0, 40.0, 0.3, 2.0, 0.2, 1.6, 1.0, 5.0, 7.0, 7.0, 7.0, 7.0, 7.0, 7.0};
+  EXPECT_EQ(0, std::memcmp(&m, &expected, sizeof m));
+}
+
 // The same cases in the units a diver reads, tying the reference to the plan.
 TEST(Recalculate, ShowsTheKnownPlans) {
   TMixModel start;
@@ -223,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RecalculateGuards, testing::ValuesIn(kGuardCases
 struct MathErrorCase {
   const char* name;
   TMixModel inputs;
-  const char* message;
+  MathFault fault;
+  Quantity quantity;
 };
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -233,23 +239,22 @@ const MathErrorCase kMathErrorCases[] = {
     // p_max - po2_max exceeds the double range when stored.
     {"inert_pressure_overflows",
      {0, 1.7e308, 1, 1, 0, -1.7e308},
-     "Gleitkommaüberlauf bei der Berechnung des Inertgasdrucks"},
+     MathFault::kOverflow,
+     Quantity::kInertPressure},
     // The flow itself exceeds the double range.
     // A determinant of 2^-15 scales the flow up by 2^16.
     {"flow_overflows",
      {0, 0, 0, 1e304, 3, 3 - 0x1p-15},
-     "Gleitkommaüberlauf bei der Berechnung der Dosierung"},
+     MathFault::kOverflow,
+     Quantity::kDosingFlow},
     // Inputs that are no finite number never reach the plan, even where no
     // step would read them (no flow here, so vo2_max is never used).
-    {"infinite_depth",
-     {0, kInf, 1, 2, 0.2, 1.6},
-     "Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl"},
-    {"nan_consumption",
-     {0, 40, kNaN, 2, 0.2, 1.6},
-     "Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl"},
+    {"infinite_depth", {0, kInf, 1, 2, 0.2, 1.6}, MathFault::kInputNotFinite, Quantity::kInputs},
+    {"nan_consumption", {0, 40, kNaN, 2, 0.2, 1.6}, MathFault::kInputNotFinite, Quantity::kInputs},
     {"infinite_consumption_without_flow",
      {0, 0, 0.3, kInf, 1.0, 1.0},
-     "Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl"},
+     MathFault::kInputNotFinite,
+     Quantity::kInputs},
 };
 
 class RecalculateMathErrors : public testing::TestWithParam<MathErrorCase> {};
@@ -260,7 +265,8 @@ TEST_P(RecalculateMathErrors, ThrowInsteadOfStoringInfOrNaN) {
     Recalculate(m);
     FAIL() << "no error";
   } catch (const EMathError& e) {
-    EXPECT_STREQ(e.what(), GetParam().message);
+    EXPECT_EQ(e.Fault(), GetParam().fault);
+    EXPECT_EQ(e.Of(), GetParam().quantity);
   }
   const TMixModel inputs = GetParam().inputs;
   EXPECT_EQ(0, std::memcmp(&m, &inputs, sizeof m)) << "the model changed";

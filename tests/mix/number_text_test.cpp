@@ -13,26 +13,10 @@ namespace {
 
 using testing_support::PrintTo;
 
-// Every test states the separator it needs and leaves the default behind.
-class WithSeparator {
- public:
-  explicit WithSeparator(char separator) : saved_(DecimalSeparator()) {
-    SetDecimalSeparator(separator);
-  }
-  ~WithSeparator() { SetDecimalSeparator(saved_); }
+constexpr NumberStyle kComma{','};
+constexpr NumberStyle kPoint{'.'};
 
- private:
-  char saved_;
-};
-
-TEST(DecimalSeparator, IsAPointUntilSet) {
-  EXPECT_EQ(DecimalSeparator(), '.');
-  {
-    WithSeparator comma(',');
-    EXPECT_EQ(DecimalSeparator(), ',');
-  }
-  EXPECT_EQ(DecimalSeparator(), '.');
-}
+TEST(NumberStyle, WritesAPointUnlessToldOtherwise) { EXPECT_EQ(NumberStyle{}, kPoint); }
 
 struct FormatCase {
   const char* name;
@@ -84,42 +68,58 @@ const FormatCase kFormatCases[] = {
 
 class FormatFixedTable : public testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatFixedTable, RoundsInTwoStagesWithTheCurrentSeparator) {
+TEST_P(FormatFixedTable, RoundsInTwoStagesWithTheStylesMark) {
   const FormatCase& c = GetParam();
-  {
-    WithSeparator comma(',');
-    EXPECT_EQ(FormatFixed(c.value, c.decimals), c.comma_text);
-  }
+  EXPECT_EQ(FormatFixed(c.value, c.decimals, kComma), c.comma_text);
   std::string point_text = c.comma_text;
   for (char& ch : point_text) {
     if (ch == ',') ch = '.';
   }
-  WithSeparator point('.');
-  EXPECT_EQ(FormatFixed(c.value, c.decimals), point_text);
+  EXPECT_EQ(FormatFixed(c.value, c.decimals, kPoint), point_text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FormatFixedTable, testing::ValuesIn(kFormatCases),
                          testing_support::CaseName());
 
 TEST(FormatFixed, MoreDecimalsPadAndRound) {
-  WithSeparator point('.');
-  EXPECT_EQ(FormatFixed(0.32, 2), "0.32");
-  EXPECT_EQ(FormatFixed(1.005L, 2), "1.01");
-  EXPECT_EQ(FormatFixed(5, 3), "5.000");
-  EXPECT_THROW(FormatFixed(1, -1), std::invalid_argument);
-  EXPECT_THROW(FormatFixed(1, kMaxDecimals + 1), std::invalid_argument);
+  EXPECT_EQ(FormatFixed(0.32, 2, kPoint), "0.32");
+  EXPECT_EQ(FormatFixed(1.005L, 2, kPoint), "1.01");
+  EXPECT_EQ(FormatFixed(5, 3, kPoint), "5.000");
+  EXPECT_THROW(FormatFixed(1, -1, kPoint), std::invalid_argument);
+  EXPECT_THROW(FormatFixed(1, kMaxDecimals + 1, kPoint), std::invalid_argument);
 }
 
-TEST(FormatTrimmed, KeepsTheDecimalsAValueCarriesBetweenTheBounds) {
-  WithSeparator comma(',');
-  EXPECT_EQ(FormatTrimmed(0.21, 1, 6), "0,21");
-  EXPECT_EQ(FormatTrimmed(40, 1, 6), "40,0");
-  EXPECT_EQ(FormatTrimmed(-0.5, 1, 6), "-0,5");
-  EXPECT_EQ(FormatTrimmed(1.0 / 3, 1, 6), "0,333333");
-  EXPECT_EQ(FormatTrimmed(1.25, 0, 1), "1,3");
-  EXPECT_EQ(FormatTrimmed(7, 0, 3), "7");
-  EXPECT_EQ(FormatTrimmed(1e20, 1, 6), "1E+20");
+struct ShortestCase {
+  const char* name;
+  double value;
+  const char* comma_text;
+};
+
+const ShortestCase kShortestCases[] = {
+    {"two_decimals_typed", 0.21, "0,21"},
+    {"whole_keeps_one_decimal", 40, "40,0"},
+    {"negative", -0.5, "-0,5"},
+    {"seventeen_digits", 1.0 / 3, "0,3333333333333333"},
+    {"sum_that_is_no_short_decimal", 0.1 + 0.2, "0,30000000000000004"},
+    {"negative_zero_has_no_sign", -0.0, "0,0"},
+    {"large", 1e20, "100000000000000000000,0"},
+    {"tiny", 5e-7, "0,0000005"},
+    {"infinity", __builtin_inf(), "INF"},
+};
+
+class FormatShortestTable : public testing::TestWithParam<ShortestCase> {};
+
+TEST_P(FormatShortestTable, WritesWhatReadsBackAsTheSameDouble) {
+  const ShortestCase& c = GetParam();
+  const std::string text = FormatShortest(c.value, kComma);
+  EXPECT_EQ(text, c.comma_text);
+  if (std::isfinite(c.value)) {
+    EXPECT_EQ(static_cast<double>(ParseNumber(text, kComma)), c.value);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, FormatShortestTable, testing::ValuesIn(kShortestCases),
+                         testing_support::CaseName());
 
 struct WholeCase {
   const char* name;
@@ -228,27 +228,21 @@ class ParseNumberAccepts : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(ParseNumberAccepts, ReadsTheCorrectlyRoundedExtendedValue) {
   const NumberCase& c = GetParam();
-  {
-    WithSeparator comma(',');
-    EXPECT_EQ(ParseNumber(c.comma_text), c.value);
-  }
+  EXPECT_EQ(ParseNumber(c.comma_text, kComma), c.value);
   std::string point_text = c.comma_text;
   for (char& ch : point_text) {
     if (ch == ',') ch = '.';
   }
-  WithSeparator point('.');
-  EXPECT_EQ(ParseNumber(point_text), c.value);
-  EXPECT_EQ(ParseNumber(c.comma_text, ','), c.value);
+  EXPECT_EQ(ParseNumber(point_text, kPoint), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseNumberAccepts, testing::ValuesIn(kNumberAccepted),
                          testing_support::CaseName());
 
 TEST(ParseNumber, KeepsTheSignOfZero) {
-  WithSeparator comma(',');
-  EXPECT_TRUE(std::signbit(ParseNumber("-0")));
-  EXPECT_TRUE(std::signbit(ParseNumber("-,")));
-  EXPECT_FALSE(std::signbit(ParseNumber("0")));
+  EXPECT_TRUE(std::signbit(ParseNumber("-0", kComma)));
+  EXPECT_TRUE(std::signbit(ParseNumber("-,", kComma)));
+  EXPECT_FALSE(std::signbit(ParseNumber("0", kComma)));
 }
 
 const RejectCase kNumberRejected[] = {
@@ -278,9 +272,8 @@ const RejectCase kNumberRejected[] = {
 class ParseNumberRejects : public testing::TestWithParam<RejectCase> {};
 
 TEST_P(ParseNumberRejects, WithTheFloatMessage) {
-  WithSeparator comma(',');
   try {
-    ParseNumber(GetParam().text);
+    ParseNumber(GetParam().text, kComma);
     FAIL() << "accepted";
   } catch (const EConvertError& e) {
     EXPECT_EQ(e.what(), "'" + std::string(GetParam().text) + "' ist kein gültiger Gleitkommawert");
@@ -296,7 +289,7 @@ TEST(ConversionMessages, ShowANulOfTheTextSoThatTheMessageHoldsItAll) {
       "2",
       3);
   try {
-    ParseNumber(text);
+    ParseNumber(text, kComma);
     FAIL() << "accepted";
   } catch (const EConvertError& e) {
     EXPECT_STREQ(e.what(), "'1\u24002' ist kein gültiger Gleitkommawert");
@@ -309,10 +302,9 @@ TEST(ConversionMessages, ShowANulOfTheTextSoThatTheMessageHoldsItAll) {
   }
 }
 
-TEST(ParseNumber, PointSeparatorRejectsTheComma) {
-  WithSeparator point('.');
-  EXPECT_EQ(ParseNumber("0.2"), 0.2L);
-  EXPECT_THROW(ParseNumber("0,2"), EConvertError);
+TEST(ParseNumber, PointStyleRejectsTheComma) {
+  EXPECT_EQ(ParseNumber("0.2", kPoint), 0.2L);
+  EXPECT_THROW(ParseNumber("0,2", kPoint), EConvertError);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "mix/number_text.h"
 #include "support/named_case.h"
 
 namespace nivalor::mix {
@@ -56,7 +55,6 @@ TEST_P(CheckPlanTable, FindsEveryProblemOfThePlan) {
   std::vector<Kind> kinds;
   for (const PlanProblem& problem : CheckPlan(m, PlanCorners(m))) {
     kinds.push_back(problem.kind);
-    EXPECT_FALSE(problem.text.empty());
   }
   EXPECT_EQ(kinds, GetParam().kinds) << "dosierung " << m.dosierung << ", fo2 " << m.fo2_dosiergas;
 }
@@ -103,7 +101,12 @@ TEST_P(InputNotPhysicalTable, NamesTheInputsItConcerns) {
   Recalculate(m);
   std::vector<std::vector<InputId>> flagged;
   for (const PlanProblem& problem : CheckPlan(m, PlanCorners(m))) {
-    if (problem.kind == Kind::kInputNotPhysical) flagged.push_back(problem.inputs);
+    if (problem.kind != Kind::kInputNotPhysical) continue;
+    std::vector<InputId>& ids = flagged.emplace_back();
+    for (const InputValue& input : problem.inputs) {
+      ids.push_back(input.input);
+      EXPECT_EQ(input.value, m.*Describe(input.input).field);
+    }
   }
   EXPECT_EQ(flagged, GetParam().flagged);
 }
@@ -111,33 +114,18 @@ TEST_P(InputNotPhysicalTable, NamesTheInputsItConcerns) {
 INSTANTIATE_TEST_SUITE_P(Table, InputNotPhysicalTable, testing::ValuesIn(kInputCases),
                          testing_support::CaseName());
 
-TEST(CheckPlan, SaysWhatIsImpossibleAboutAnInput) {
-  SetDecimalSeparator(',');
-  TMixModel m{0, 40, -1, -0.5, 0.16, 0.15};
-  Recalculate(m);
-  const std::vector<PlanProblem> problems = CheckPlan(m, PlanCorners(m));
-  ASSERT_GE(problems.size(), 3u);
-  EXPECT_EQ(problems[0].text,
-            "Unmögliche Eingabe: Der min. O2-Verbrauch von -1,0 l/min ist negativ.");
-  EXPECT_EQ(problems[1].text,
-            "Unmögliche Eingabe: Der max. O2-Verbrauch von -0,5 l/min ist negativ.");
-  EXPECT_EQ(
-      problems[2].text,
-      "Unmögliche Eingabe: Der min. tolerierte pO2 von 0,16 bar liegt über dem Höchstwert von "
-      "0,15 bar.");
-  SetDecimalSeparator('.');
-}
-
-TEST(CheckPlan, NamesTheCornerOutsideTheLimitsWithTheCurrentSeparator) {
-  SetDecimalSeparator(',');
+TEST(CheckPlan, NamesTheCornerOutsideTheLimitsAndTheLimits) {
   TMixModel m{20, 10, 0.3, 2.0, 0.2, 1.6};
   Recalculate(m);
   const std::vector<PlanProblem> problems = CheckPlan(m, PlanCorners(m));
   ASSERT_EQ(problems.size(), 3u);
-  EXPECT_EQ(problems[1].text,
-            "Bei 20,0 m und 0,3 l/min läge der pO2 im Loop bei 2,40 bar, außerhalb der "
-            "tolerierten 0,20 bis 1,60 bar.");
-  SetDecimalSeparator('.');
+  ASSERT_EQ(problems[1].kind, Kind::kCornerOutsideLimits);
+  ASSERT_TRUE(problems[1].corner.has_value());
+  EXPECT_EQ(problems[1].corner->depth, 20.0);
+  EXPECT_EQ(problems[1].corner->vo2, 0.3);
+  EXPECT_NEAR(*problems[1].corner->po2, 2.4, 1e-12);
+  EXPECT_EQ(problems[1].inputs,
+            (std::vector<InputValue>{{InputId::kPo2Min, 0.2}, {InputId::kPo2Max, 1.6}}));
 }
 
 TEST(CheckPlan, KindsHaveNamesForScripts) {

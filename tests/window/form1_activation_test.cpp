@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "form1_fixture.h"
-#include "mix/number_text.h"
 #include "nivalor_version.h"
 #include "window/program.h"
 
@@ -84,7 +83,7 @@ TEST_F(Form1Test, FirstActivationFillsTheWindowWithStartValuesUnderAComma) {
 }
 
 TEST_F(Form1Test, StartValuesUnderAPointSeparator) {
-  TForm1 point_form{[] { return '.'; }};
+  TForm1 point_form{[] { return mix::NumberStyle{'.'}; }};
   point_form.show();
   point_form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&point_form));
@@ -120,7 +119,7 @@ TEST_F(Form1Test, ALocaleChangeTakesTheNewMarkForTextsWrittenAfterIt) {
   separator = '.';
   QEvent change(QEvent::LocaleChange);
   QApplication::sendEvent(&form, &change);
-  EXPECT_EQ(mix::DecimalSeparator(), '.');
+  EXPECT_EQ(form.Style().decimal_mark, '.');
   EXPECT_EQ(form.Label13.Text(), "0,3");  // written before, kept
   QTest::keyClick(form.overmin.Widget(), Qt::Key_Right);
   EXPECT_EQ(form.Label13.Text(), "0.4");
@@ -175,7 +174,9 @@ TEST(IdentifyApplication, GivesTheDesktopTheApplicationIdVersionAndIcon) {
   IdentifyApplication(*application);
   EXPECT_EQ(QGuiApplication::desktopFileName(), NIVALOR_APP_ID);
   EXPECT_EQ(QCoreApplication::applicationVersion(), NIVALOR_VERSION);
-  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Nivalor");
+  EXPECT_EQ(QCoreApplication::applicationName(), "Nivalor");
+  // A display name would be appended to every window title, "Form1" included.
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
   const QIcon icon = QApplication::windowIcon();
   ASSERT_FALSE(icon.isNull());
   EXPECT_EQ(icon.pixmap(64).width(), 64);

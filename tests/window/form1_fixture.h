@@ -12,8 +12,8 @@
 #include <string>
 
 #include "mix/mix_model.h"
-#include "mix/result_texts.h"
 #include "test_support.h"
+#include "texts/result_texts.h"
 #include "window/form1.h"
 
 namespace nivalor::window {
@@ -50,10 +50,10 @@ inline FormState Snapshot(const TForm1& form) {
   return state;
 }
 
-// The four result texts that a fresh calculation of `model` gives.
-inline mix::ResultTexts FreshResults(mix::TMixModel model) {
+// The four result texts that a fresh calculation of `model` gives, with a comma.
+inline texts::ResultTexts FreshResults(mix::TMixModel model) {
   mix::Recalculate(model);
-  return mix::FormatResults(model);
+  return texts::FormatResults(model, mix::NumberStyle{','});
 }
 
 // A window whose decimal mark the test sets, shown and activated as at
@@ -73,7 +73,7 @@ class Form1Test : public ::testing::Test {
   }
 
   static void ExpectResultsOf(const TForm1& form, const mix::TMixModel& inputs) {
-    const mix::ResultTexts expected = FreshResults(inputs);
+    const texts::ResultTexts expected = FreshResults(inputs);
     EXPECT_EQ(form.Edit13.Text().toStdString(), expected.dosierung);
     EXPECT_EQ(form.Edit14.Text().toStdString(), expected.o2_percent);
     EXPECT_EQ(form.Label18.Text().toStdString(), expected.ead_min);
@@ -91,9 +91,9 @@ class Form1Test : public ::testing::Test {
   }
 
   char separator = ',';
-  CapturedReports reports;
+  controls::CapturedReports reports;
   std::map<std::string, int> runs;
-  TForm1 form{[this] { return separator; }};
+  TForm1 form{[this] { return mix::NumberStyle{separator}; }};
 };
 
 }  // namespace nivalor::window

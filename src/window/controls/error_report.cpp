@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 namespace {
 
 void ShowErrorBox(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
-                  QMessageBox::Ok, QApplication::activeWindow());
+  // The application's name as its caption: the display name would also be
+  // appended to every window title.
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                  QApplication::activeWindow());
   // Messages quote what the user typed; "<b>" in it is text, not markup.
   box.setTextFormat(Qt::PlainText);
   box.exec();
@@ -21,9 +24,19 @@ constexpr qsizetype kLongestShown = 200;
 constexpr qsizetype kHeadShown = 120;
 constexpr qsizetype kTailShown = 60;
 
+// Where a cut near `at` keeps whole characters as the user sees them (an emoji
+// of two code units, a letter with its accent): the boundary at or before it.
+qsizetype CharacterBoundaryAtOrBefore(const QString& text, qsizetype at) {
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  finder.setPosition(at);
+  return finder.isAtBoundary() ? at : finder.toPreviousBoundary();
+}
+
 QString Elided(const QString& message) {
   if (message.size() <= kLongestShown) return message;
-  return message.left(kHeadShown) + QChar(u'…') + message.right(kTailShown);
+  const qsizetype head_end = CharacterBoundaryAtOrBefore(message, kHeadShown);
+  const qsizetype tail_start = CharacterBoundaryAtOrBefore(message, message.size() - kTailShown);
+  return message.left(head_end) + QChar(u'…') + message.mid(tail_start);
 }
 
 ErrorSink& CurrentSink() {
@@ -47,4 +60,4 @@ ScopedErrorSink::ScopedErrorSink(ErrorSink sink)
 
 ScopedErrorSink::~ScopedErrorSink() { CurrentSink() = std::move(previous_); }
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

@@ -5,13 +5,14 @@
 #include <functional>
 #include <utility>
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 using ErrorSink = std::function<void(const QString& text)>;
 
 // Tells the user about an error in a modal box. A period is appended unless the message is empty
-// or already ends in "." or a character sorting before it. A message longer than 200 characters
-// is shown as its first 120 and last 60 characters with "…" between. Shown as plain text.
+// or already ends in "." or a character sorting before it. A message longer than 200 code units
+// is shown as its first 120 and last 60 or so with "…" between, cut where no character as the
+// user sees it is split. Shown as plain text, with the application's name as the caption.
 void ReportError(const QString& message);
 
 // What the user is told about a failure that carries no message of its own.
@@ -42,4 +43,4 @@ void GuardUserEvent(Code&& code) {
   }
 }
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

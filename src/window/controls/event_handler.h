@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 // The owner's reaction to one kind of control event; does nothing until the owner sets one.
 class EventHandler {
@@ -21,4 +21,4 @@ class EventHandler {
   std::function<void()> handler_;
 };
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

@@ -1,6 +1,6 @@
 #include "window/controls/frame.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 Frame::Frame(QWidget* parent) : OwnedWidget(new QFrame(parent)) {
   Widget()->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -8,4 +8,4 @@ Frame::Frame(QWidget* parent) : OwnedWidget(new QFrame(parent)) {
   Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

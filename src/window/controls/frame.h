@@ -4,7 +4,7 @@
 
 #include "window/controls/owned_widget.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 // A lowered outline drawn around a group of controls. Its inside stays see-through and it lets
 // every mouse event pass to the controls it surrounds.
@@ -13,4 +13,4 @@ class Frame final : public OwnedWidget<QFrame> {
   explicit Frame(QWidget* parent = nullptr);
 };
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

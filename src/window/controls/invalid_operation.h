@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 // A control was asked for something it cannot be, such as a range whose minimum exceeds its
 // maximum. what() is a German message in UTF-8.
@@ -11,4 +11,4 @@ class EInvalidOperation : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

@@ -1,6 +1,6 @@
 #include "window/controls/label.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 Label::Label(QWidget* parent) : OwnedWidget(new QLabel(parent)) {
   // Texts come from the program and are shown as they are, never read as markup.
@@ -19,4 +19,4 @@ void Label::SetText(const QString& text) {
   Widget()->adjustSize();
 }
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

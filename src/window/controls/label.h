@@ -5,7 +5,7 @@
 
 #include "window/controls/owned_widget.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 // Plain text that keeps its top-left corner and sizes itself to the text, painted on the
 // window colour so that it covers whatever lies beneath.
@@ -18,4 +18,4 @@ class Label final : public OwnedWidget<QLabel> {
   void SetText(const QString& text);
 };
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

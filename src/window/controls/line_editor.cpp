@@ -5,7 +5,7 @@
 
 #include "window/controls/error_report.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 LineEditor::LineEditor(QWidget* parent) : OwnedWidget(new QLineEdit(parent)) {
   // textEdited comes from the user only: typing, deleting, pasting, cutting, undo.
@@ -26,4 +26,4 @@ void LineEditor::SetText(const QString& text) {
 
 void LineEditor::SetOnChange(std::function<void()> handler) { on_change_.Set(std::move(handler)); }
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

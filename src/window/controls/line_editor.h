@@ -7,7 +7,7 @@
 #include "window/controls/event_handler.h"
 #include "window/controls/owned_widget.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 // A single-line text field. The change handler runs after every change of the text: once per
 // SetText that changes it (exceptions pass to the caller), and after each user edit (errors are
@@ -26,4 +26,4 @@ class LineEditor final : public OwnedWidget<QLineEdit> {
   EventHandler on_change_;
 };
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

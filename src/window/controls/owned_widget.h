@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 // Base of our controls: holds the Qt widget that shows the control. The widget lives as a child
 // of the parent passed in; whichever goes first, the control or the parent, takes it along.
@@ -23,4 +23,4 @@ class OwnedWidget {
   QPointer<QtWidget> widget_;
 };
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

@@ -4,14 +4,15 @@
 
 #include "window/controls/error_report.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
-PushButton::PushButton(const QString& caption, QWidget* parent)
-    : OwnedWidget(new QPushButton(caption, parent)) {
+PushButton::PushButton(QWidget* parent) : OwnedWidget(new QPushButton(parent)) {
   QObject::connect(Widget(), &QPushButton::clicked, Widget(),
                    [this] { GuardUserEvent([this] { on_click_.Fire(); }); });
 }
 
+void PushButton::SetCaption(const QString& caption) { Widget()->setText(caption); }
+
 void PushButton::SetOnClick(std::function<void()> handler) { on_click_.Set(std::move(handler)); }
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

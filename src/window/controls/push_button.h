@@ -7,12 +7,14 @@
 #include "window/controls/event_handler.h"
 #include "window/controls/owned_widget.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 // A button whose click handler runs with its errors reported to the user.
 class PushButton final : public OwnedWidget<QPushButton> {
  public:
-  explicit PushButton(const QString& caption, QWidget* parent = nullptr);
+  explicit PushButton(QWidget* parent = nullptr);
+
+  void SetCaption(const QString& caption);
 
   void SetOnClick(std::function<void()> handler);
 
@@ -20,4 +22,4 @@ class PushButton final : public OwnedWidget<QPushButton> {
   EventHandler on_click_;
 };
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

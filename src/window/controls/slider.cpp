@@ -9,7 +9,7 @@
 #include "window/controls/invalid_operation.h"
 #include "window/controls/slider_widget.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 Slider::Slider(QWidget* parent)
     : OwnedWidget(new SliderWidget(parent, [this] { TakeUserPosition(); })) {
@@ -54,4 +54,4 @@ void Slider::TakeUserPosition() {
   GuardUserEvent([this] { on_change_.Fire(); });
 }
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

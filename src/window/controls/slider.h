@@ -6,7 +6,7 @@
 #include "window/controls/event_handler.h"
 #include "window/controls/owned_widget.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 // A horizontal slider whose minimum, maximum and position are held here; the Qt widget only
 // shows them. Min() <= Position() <= Max() always holds.
@@ -44,4 +44,4 @@ class Slider final : public OwnedWidget<QSlider> {
   EventHandler on_change_;
 };
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

@@ -8,7 +8,7 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 namespace {
 
@@ -20,6 +20,17 @@ class SliderProxyStyle final : public QProxyStyle {
                   const QWidget* widget) const override {
     if (metric == PM_SliderLength) return kThumbLength;
     return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  // A press beside the thumb pages wherever it lands in the control's height, not only on the
+  // few pixels of groove drawn: the whole strip left and right of the thumb is the track.
+  SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   const QPoint& point, const QWidget* widget) const override {
+    const SubControl hit = QProxyStyle::hitTestComplexControl(control, option, point, widget);
+    if (control == CC_Slider && hit == SC_None && option->rect.contains(point)) {
+      return SC_SliderGroove;
+    }
+    return hit;
   }
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -94,4 +105,4 @@ QStyle* SliderStyle() {
   return style;
 }
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

@@ -8,7 +8,7 @@
 
 #include "window/controls/slider_style.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 SliderWidget::SliderWidget(QWidget* parent, std::function<void()> on_user_action)
     : QSlider(Qt::Horizontal, parent), on_user_action_(std::move(on_user_action)) {
@@ -61,4 +61,4 @@ void SliderWidget::wheelEvent(QWheelEvent* event) {
   on_user_action_();
 }
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

@@ -3,7 +3,7 @@
 #include <QSlider>
 #include <functional>
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 // Horizontal slider with ticks below (SliderStyle lays them out) that reports each user action
 // once, after Qt has applied it, including actions that leave the value where it was (an arrow key
@@ -32,4 +32,4 @@ class SliderWidget final : public QSlider {
   bool handling_input_ = false;
 };
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 namespace {
 
@@ -28,4 +28,4 @@ void WarningCue::Show(bool warning, const QString& tooltip) {
   }
 }
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 // Marks a control's text as wrong: shown in the warning colour, with a tooltip
 // that says why; or shown normally, with an informative tooltip (or none). The
@@ -21,4 +21,4 @@ class WarningCue {
   bool warning_ = false;
 };
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

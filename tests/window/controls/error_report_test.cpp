@@ -12,7 +12,7 @@
 #include "support/named_case.h"
 #include "test_support.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 namespace {
 
 using testing_support::PrintTo;
@@ -112,7 +112,7 @@ TEST(ReportError, ALongMessageKeepsItsStartAndEnd) {
 }
 
 TEST(ReportError, WithoutSinkShowsModalErrorBoxWithOkOnly) {
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Nivalor Probe"));
+  QCoreApplication::setApplicationName(QStringLiteral("Nivalor Probe"));
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QString caption;
   QString text;
@@ -147,4 +147,4 @@ TEST(ReportError, WithoutSinkShowsModalErrorBoxWithOkOnly) {
 }
 
 }  // namespace
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

@@ -8,13 +8,14 @@
 #include "test_support.h"
 #include "window/controls/push_button.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 namespace {
 
 TEST(Frame, LetsClicksThroughToTheControlsItSurrounds) {
   QWidget window;
   window.resize(200, 100);
-  PushButton button(QStringLiteral("Berechnen"), &window);
+  PushButton button(&window);
+  button.SetCaption(QStringLiteral("Berechnen"));
   button.Widget()->setGeometry(20, 20, 100, 40);
   int clicks = 0;
   button.SetOnClick([&] { ++clicks; });
@@ -44,4 +45,4 @@ TEST(Frame, DrawsALoweredOutlineAndLeavesItsInsideSeeThrough) {
 }
 
 }  // namespace
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

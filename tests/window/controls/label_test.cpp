@@ -4,7 +4,7 @@
 
 #include "test_support.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 namespace {
 
 TEST(Label, SizesItselfToTheTextAndKeepsItsTopLeft) {
@@ -55,4 +55,4 @@ TEST(Label, PaintsTheWindowColourOverWhatLiesBeneath) {
 }
 
 }  // namespace
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

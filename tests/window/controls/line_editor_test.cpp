@@ -12,7 +12,7 @@
 #include "support/named_case.h"
 #include "test_support.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 namespace {
 
 using testing_support::PrintTo;
@@ -143,4 +143,4 @@ TEST_F(LineEditorTest, HandlerErrorOnTypingIsReportedAndTheTypedTextStays) {
 }
 
 }  // namespace
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

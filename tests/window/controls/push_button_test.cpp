@@ -8,11 +8,12 @@
 
 #include "test_support.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 namespace {
 
 TEST(PushButton, ClickRunsTheHandlerOnce) {
-  PushButton button(QStringLiteral("Berechnen"));
+  PushButton button;
+  button.SetCaption(QStringLiteral("Berechnen"));
   int clicks = 0;
   button.SetOnClick([&] { ++clicks; });
 
@@ -23,7 +24,8 @@ TEST(PushButton, ClickRunsTheHandlerOnce) {
 
 TEST(PushButton, HandlerErrorIsReported) {
   const CapturedReports reports;
-  PushButton button(QStringLiteral("Berechnen"));
+  PushButton button;
+  button.SetCaption(QStringLiteral("Berechnen"));
   button.SetOnClick([] { throw std::runtime_error("Gemisch nicht atembar"); });
 
   QTest::mouseClick(button.Widget(), Qt::LeftButton);
@@ -32,4 +34,4 @@ TEST(PushButton, HandlerErrorIsReported) {
 }
 
 }  // namespace
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

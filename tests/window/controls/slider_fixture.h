@@ -7,7 +7,7 @@
 
 #include "window/controls/slider.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 struct SliderState {
   int position;
@@ -45,4 +45,4 @@ class SliderFixture : public ::testing::Test {
   std::vector<SliderState> seen_;
 };
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

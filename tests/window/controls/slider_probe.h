@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 // Reads protected QSlider members: a pointer to a member, taken through a derived class that
 // makes it public, may be applied to any QSlider.
@@ -42,4 +42,4 @@ inline QPoint TrackPointAt(const QSlider& slider, int value) {
   return {ThumbRectAt(slider, value).center().x(), groove.center().y()};
 }
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

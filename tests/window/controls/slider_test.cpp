@@ -17,7 +17,7 @@
 #include "window/controls/invalid_operation.h"
 #include "window/controls/slider_style.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 namespace {
 
 using testing_support::PrintTo;
@@ -133,9 +133,9 @@ TEST_F(SliderProgramTest, HandlerExceptionReachesTheCallerUnreported) {
 }
 
 }  // namespace
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 namespace {
 
 struct TickCase {
@@ -217,4 +217,4 @@ TEST(SliderTicks, LookAsTheBaseStyleDrawsThemOnOrdinaryRanges) {
 }
 
 }  // namespace
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

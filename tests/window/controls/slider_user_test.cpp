@@ -11,7 +11,7 @@
 #include "support/named_case.h"
 #include "test_support.h"
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 namespace {
 
 using testing_support::PrintTo;
@@ -179,4 +179,4 @@ TEST_F(SliderUserTest, HandlerErrorIsReportedAndTheNewPositionStays) {
 }
 
 }  // namespace
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

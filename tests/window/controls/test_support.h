@@ -16,7 +16,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
 
-namespace nivalor::window {
+namespace nivalor::window::controls {
 
 // Collects error reports, exactly as the user would read them, instead of showing boxes.
 class CapturedReports {
@@ -55,4 +55,4 @@ class RedPatchOnGreenWindow {
   QWidget patch_{&window_};
 };
 
-}  // namespace nivalor::window
+}  // namespace nivalor::window::controls

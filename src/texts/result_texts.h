@@ -3,10 +3,11 @@
 #include <string>
 
 #include "mix/mix_model.h"
+#include "mix/number_text.h"
 
-namespace nivalor::mix {
+namespace nivalor::texts {
 
-// The four results as the window shows them, with the current separator.
+// The four results as the window shows them: numbers only, in the user's style.
 struct ResultTexts {
   std::string dosierung;   // dosing flow, one decimal
   std::string o2_percent;  // O2 in the dosing gas [%], one decimal
@@ -14,6 +15,6 @@ struct ResultTexts {
   std::string ead_max;     // whole metres
 };
 
-ResultTexts FormatResults(const TMixModel& model);
+ResultTexts FormatResults(const mix::TMixModel& model, mix::NumberStyle style);
 
-}  // namespace nivalor::mix
+}  // namespace nivalor::texts

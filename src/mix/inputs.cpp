@@ -1,0 +1,41 @@
+#include "mix/inputs.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace nivalor::mix {
+
+namespace {
+
+constexpr bool ListedInIdOrder() {
+  for (std::size_t i = 0; i < kInputs.size(); ++i) {
+    if (kInputs[i].id != static_cast<InputId>(i)) return false;
+  }
+  return true;
+}
+static_assert(ListedInIdOrder(), "Describe() finds an input at the place of its id");
+
+}  // namespace
+
+const InputDescription& Describe(InputId id) { return kInputs[static_cast<std::size_t>(id)]; }
+
+double ValueAt(SliderScale scale, int position) {
+  return scale == SliderScale::kMetres ? position : static_cast<double>(position / 10.0L);
+}
+
+ERangeError::ERangeError(std::string text)
+    : std::runtime_error("bound text beyond the 32-bit range"), text_(std::move(text)) {}
+
+std::int32_t PositionFromText(SliderScale scale, std::string_view text, NumberStyle style) {
+  if (scale == SliderScale::kMetres) return ParseWhole(text);
+  // Rounds under the default mode, to nearest with ties to even.
+  const long double tenths = std::nearbyint(ParseNumber(text, style) * 10.0L);
+  if (tenths < std::numeric_limits<std::int32_t>::min() ||
+      tenths > std::numeric_limits<std::int32_t>::max()) {
+    throw ERangeError(std::string(text));
+  }
+  return static_cast<std::int32_t>(tenths);
+}
+
+}  // namespace nivalor::mix

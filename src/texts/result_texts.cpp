@@ -1,0 +1,12 @@
+#include "texts/result_texts.h"
+
+namespace nivalor::texts {
+
+ResultTexts FormatResults(const mix::TMixModel& m, mix::NumberStyle style) {
+  // The percentage is formatted from the extended product, never stored.
+  return {mix::FormatFixed(m.dosierung, 1, style),
+          mix::FormatFixed(m.fo2_dosiergas * 100.0L, 1, style),
+          mix::FormatFixed(m.ead_min, 0, style), mix::FormatFixed(m.ead_max, 0, style)};
+}
+
+}  // namespace nivalor::texts

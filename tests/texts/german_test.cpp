@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "mix/inputs.h"
+#include "mix/loop_po2.h"
+#include "mix/math_error.h"
+#include "mix/plan_check.h"
+#include "support/named_case.h"
+#include "texts/catalogue.h"
+#include "texts/result_texts.h"
+
+namespace nivalor::texts {
+namespace {
+
+using mix::InputId;
+using mix::PlanProblemKind;
+using testing_support::PrintTo;
+
+constexpr mix::NumberStyle kComma{','};
+constexpr mix::NumberStyle kPoint{'.'};
+
+struct ProblemCase {
+  const char* name;
+  mix::PlanProblem problem;
+  const char* text;
+};
+
+const ProblemCase kProblemCases[] = {
+    {"depth_above_the_surface",
+     {PlanProblemKind::kInputNotPhysical, {{InputId::kTMin, -0.5}}},
+     "Unmögliche Eingabe: Die min. Einsatztiefe von -0,5 m liegt über der Wasseroberfläche."},
+    {"negative_consumption",
+     {PlanProblemKind::kInputNotPhysical, {{InputId::kVo2Max, -1}}},
+     "Unmögliche Eingabe: Der max. O2-Verbrauch von -1,0 l/min ist negativ."},
+    {"minimum_above_maximum_with_the_decimals_typed",
+     {PlanProblemKind::kInputNotPhysical, {{InputId::kPo2Min, 0.16}, {InputId::kPo2Max, 0.15}}},
+     "Unmögliche Eingabe: Der min. tolerierte pO2 von 0,16 bar liegt über dem Höchstwert von "
+     "0,15 bar."},
+    {"corner_outside_limits",
+     {PlanProblemKind::kCornerOutsideLimits,
+      {{InputId::kPo2Min, 0.2}, {InputId::kPo2Max, 1.6}},
+      mix::PlanCorner{20, 0.3, 2.4}},
+     "Bei 20,0 m und 0,3 l/min läge der pO2 im Loop bei 2,40 bar, außerhalb der tolerierten "
+     "0,20 bis 1,60 bar."},
+    {"no_dosing_flow",
+     {PlanProblemKind::kNoDosingFlow},
+     "Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen lassen keinen konstanten "
+     "Dosierfluss zu. Die angezeigten Werte sind keine Planung."},
+    {"gas_above_hundred",
+     {PlanProblemKind::kGasAboveHundred},
+     "Das Dosiergas hätte mehr als 100 % O2. Ein solches Gas gibt es nicht."},
+    {"ead_max_undefined",
+     {PlanProblemKind::kEadMaxUndefined},
+     "Keine EAD (max): Ohne stabilen Zustand im Loop gibt es keinen Inertgasdruck beim "
+     "maximalen Verbrauch."},
+};
+
+class ProblemTexts : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(ProblemTexts, SayWhatIsWrongWithTheNumbersInTheUsersStyle) {
+  EXPECT_EQ(German().ProblemText(GetParam().problem, kComma), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProblemTexts, testing::ValuesIn(kProblemCases),
+                         testing_support::CaseName());
+
+TEST(ProblemTexts, EveryKindHasOne) {
+  for (int kind = 0; kind <= static_cast<int>(PlanProblemKind::kEadMaxUndefined); ++kind) {
+    mix::PlanProblem problem{static_cast<PlanProblemKind>(kind),
+                             {{InputId::kPo2Min, 0.2}, {InputId::kPo2Max, 1.6}},
+                             mix::PlanCorner{0, 0.3, 0.1}};
+    EXPECT_FALSE(German().ProblemText(problem, kPoint).empty()) << kind;
+  }
+}
+
+TEST(CornersText, ListsTheFourCornersUnderAHeading) {
+  mix::TMixModel start;
+  mix::SetStartValues(start);
+  mix::Recalculate(start);
+  EXPECT_EQ(German().CornersText(mix::PlanCorners(start), kComma),
+            "pO2 im Loop an den Ecken der Planung:\n"
+            "bei 0,0 m und 0,3 l/min: 0,32 bar\n"
+            "bei 0,0 m und 2,0 l/min: 0,20 bar\n"
+            "bei 40,0 m und 0,3 l/min: 1,60 bar\n"
+            "bei 40,0 m und 2,0 l/min: 1,00 bar");
+  const std::array<mix::PlanCorner, 4> without_steady_state{};
+  EXPECT_NE(
+      German().CornersText(without_steady_state, kPoint).find("bei 0.0 m und 0.0 l/min: kein Wert"),
+      std::string::npos);
+}
+
+struct ErrorCase {
+  const char* name;
+  std::exception_ptr error;
+  const char* message;
+};
+
+const ErrorCase kErrorCases[] = {
+    {"overflow",
+     std::make_exception_ptr(
+         mix::EMathError(mix::MathFault::kOverflow, mix::Quantity::kInertPressure)),
+     "Gleitkommaüberlauf bei der Berechnung des Inertgasdrucks"},
+    {"division_by_zero",
+     std::make_exception_ptr(
+         mix::EMathError(mix::MathFault::kDivisionByZero, mix::Quantity::kDosingFlow)),
+     "Gleitkommadivision durch Null bei der Berechnung der Dosierung"},
+    {"input_not_finite",
+     std::make_exception_ptr(
+         mix::EMathError(mix::MathFault::kInputNotFinite, mix::Quantity::kInputs)),
+     "Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl"},
+    {"bound_beyond_32_bits", std::make_exception_ptr(mix::ERangeError("3e9")),
+     "'3e9' liegt außerhalb des zulässigen Bereichs"},
+    {"conversion_keeps_its_message",
+     std::make_exception_ptr(mix::EConvertError("'x' ist kein gültiger Integerwert")),
+     "'x' ist kein gültiger Integerwert"},
+};
+
+class ErrorMessages : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ErrorMessages, PutTheFailureIntoWords) {
+  try {
+    std::rethrow_exception(GetParam().error);
+  } catch (const std::exception& error) {
+    EXPECT_EQ(German().ErrorMessage(error), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ErrorMessages, testing::ValuesIn(kErrorCases),
+                         testing_support::CaseName());
+
+TEST(EadUnits, HaveTwoBlanksAtTheStartAndOneAfterAReset) {
+  EXPECT_EQ(German().EadUnits(EadLine::kAtStart),
+            (std::array<std::string, 2>{"m  min   ", "m  max "}));
+  EXPECT_EQ(German().EadUnits(EadLine::kAfterReset),
+            (std::array<std::string, 2>{"m min   ", "m max "}));
+}
+
+TEST(FormatResults, WritesTheFourResultsAsTheWindowShowsThem) {
+  mix::TMixModel start;
+  mix::SetStartValues(start);
+  mix::Recalculate(start);
+  const ResultTexts comma = FormatResults(start, kComma);
+  EXPECT_EQ(comma.dosierung, "11,6");
+  EXPECT_EQ(comma.o2_percent, "33,8");
+  EXPECT_EQ(comma.ead_min, "33");
+  EXPECT_EQ(comma.ead_max, "41");
+  EXPECT_EQ(FormatResults(start, kPoint).o2_percent, "33.8");
+}
+
+TEST(CalcUsage, ListsEveryInputOptionWithItsStartValue) {
+  const std::string usage = German().CalcUsage();
+  for (const mix::InputDescription& input : mix::kInputs) {
+    EXPECT_NE(usage.find("[--" + std::string(input.option) + " "), std::string::npos);
+    EXPECT_NE(usage.find("  --" + std::string(input.option) + " "), std::string::npos);
+  }
+  EXPECT_NE(usage.find("  --t-min M     min. Einsatztiefe [m] (Startwert 0)\n"), std::string::npos);
+  EXPECT_NE(usage.find("  --vo2-max L   max. O2 Verbrauch [l/min] (Startwert 2.0)\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace nivalor::texts
