@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <vector>
 
 #include "form1_fixture.h"
@@ -90,6 +92,24 @@ TEST_F(Form1Bounds, ANegativeDepthBoundReachesAPlanWithoutDosingGas) {
   EXPECT_EQ(form.Edit14.Text(), "-100,0");
   // The lone "-" on the way is no number yet.
   EXPECT_EQ(reports.Texts(), std::vector<QString>{"'-' ist kein gültiger Integerwert."});
+}
+
+TEST_F(Form1Bounds, APastedRunOfEmojiIsReportedWithoutASplitCharacter) {
+  form.pomi_l.Widget()->selectAll();
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("🤿").repeated(150));
+  QTest::keyClick(form.pomi_l.Widget(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(reports.Texts().size(), 1u);
+  const QString& shown = reports.Texts().front();
+  EXPECT_TRUE(shown.contains(u'…'));
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    if (shown[i].isHighSurrogate()) {
+      ASSERT_TRUE(i + 1 < shown.size() && shown[i + 1].isLowSurrogate()) << i;
+      ++i;
+    } else {
+      EXPECT_FALSE(shown[i].isSurrogate()) << i;
+    }
+  }
+  EXPECT_TRUE(shown.endsWith("🤿' ist kein gültiger Gleitkommawert."));
 }
 
 // Bounds typed at the ends of the 32-bit range, whole metres and tenths, upper bound first so

@@ -34,15 +34,16 @@ TEST_P(ErrorPeriodTest, IsAppendedUnlessTheMessageEndsInPeriodOrBelow) {
 }
 
 const PeriodCase kPeriodCases[] = {
-    {"Letter", QStringLiteral("Datei fehlt"), QStringLiteral("Datei fehlt.")},
-    {"SingleLetter", QStringLiteral("x"), QStringLiteral("x.")},
-    {"UmlautSortsAbovePeriod", QStringLiteral("Zu groß für ü"), QStringLiteral("Zu groß für ü.")},
-    {"SlashJustAbovePeriod", QStringLiteral("a/"), QStringLiteral("a/.")},
-    {"Period", QStringLiteral("Fertig."), QStringLiteral("Fertig.")},
-    {"Exclamation", QStringLiteral("Halt!"), QStringLiteral("Halt!")},
-    {"Space", QStringLiteral("Ende "), QStringLiteral("Ende ")},
-    {"DashJustBelowPeriod", QStringLiteral("Wert -"), QStringLiteral("Wert -")},
-    {"Empty", QString(), QString()},
+    {"letter", QStringLiteral("Datei fehlt"), QStringLiteral("Datei fehlt.")},
+    {"single_letter", QStringLiteral("x"), QStringLiteral("x.")},
+    {"umlaut_sorts_above_period", QStringLiteral("Zu groß für ü"),
+     QStringLiteral("Zu groß für ü.")},
+    {"slash_just_above_period", QStringLiteral("a/"), QStringLiteral("a/.")},
+    {"period", QStringLiteral("Fertig."), QStringLiteral("Fertig.")},
+    {"exclamation", QStringLiteral("Halt!"), QStringLiteral("Halt!")},
+    {"space", QStringLiteral("Ende "), QStringLiteral("Ende ")},
+    {"dash_just_below_period", QStringLiteral("Wert -"), QStringLiteral("Wert -")},
+    {"empty", QString(), QString()},
 };
 
 INSTANTIATE_TEST_SUITE_P(Messages, ErrorPeriodTest, ::testing::ValuesIn(kPeriodCases),
@@ -65,9 +66,9 @@ TEST_P(GuardUserEventTest, ReportsWhatTheCodeThrowsAndReturns) {
 }
 
 const GuardCase kGuardCases[] = {
-    {"StandardExceptionInUtf8", [] { throw std::runtime_error("Größe unzulässig"); },
+    {"standard_exception_in_utf8", [] { throw std::runtime_error("Größe unzulässig"); },
      QStringLiteral("Größe unzulässig.")},
-    {"AnythingElse", [] { throw 42; }, UnknownErrorMessage() + u'.'},
+    {"anything_else", [] { throw 42; }, UnknownErrorMessage() + u'.'},
 };
 
 INSTANTIATE_TEST_SUITE_P(Thrown, GuardUserEventTest, ::testing::ValuesIn(kGuardCases),
@@ -109,6 +110,37 @@ TEST(ReportError, ALongMessageKeepsItsStartAndEnd) {
   const QString limit(199, u'x');
   ReportError(limit);
   EXPECT_EQ(reports.Texts()[1], limit + ".");
+}
+
+// Whether every UTF-16 surrogate in `text` stands in a pair, as a character needs it.
+bool SurrogatesPaired(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      ++i;
+    } else if (text[i].isSurrogate()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(ReportError, AShortenedMessageSplitsNoCharacter) {
+  const CapturedReports reports;
+  // Emoji take two UTF-16 units each; at every offset one of them straddles the plain cut.
+  for (const QString& prefix : {QString(), QStringLiteral("'")}) {
+    ReportError(prefix + QString::fromUtf8("😀").repeated(300) + "' ist kein gültiger Integerwert");
+  }
+  // A letter with a combining accent stays one character too.
+  ReportError(QString::fromUtf8("e\u0301").repeated(200));
+  ASSERT_EQ(reports.Texts().size(), 3u);
+  for (const QString& shown : reports.Texts()) {
+    EXPECT_TRUE(SurrogatesPaired(shown)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u'…'));
+    EXPECT_LE(shown.size(), 200);
+    const qsizetype cut = shown.indexOf(u'…');
+    EXPECT_FALSE(shown[cut + 1].category() == QChar::Mark_NonSpacing) << shown.toStdString();
+  }
+  EXPECT_TRUE(reports.Texts()[0].endsWith("😀' ist kein gültiger Integerwert."));
 }
 
 TEST(ReportError, WithoutSinkShowsModalErrorBoxWithOkOnly) {

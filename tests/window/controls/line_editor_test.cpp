@@ -90,37 +90,37 @@ void Paste(QLineEdit& widget, const QString& text) {
 }
 
 const UserEditCase kUserEdits[] = {
-    {"TypingTwoDigits",
+    {"typing_two_digits",
      QString(),
      [](QLineEdit& w) { QTest::keyClicks(&w, "12"); },
      {QStringLiteral("1"), QStringLiteral("12")}},
-    {"TypingOverSelection",
+    {"typing_over_selection",
      QStringLiteral("10"),
      [](QLineEdit& w) {
        w.selectAll();
        QTest::keyClicks(&w, "2");
      },
      {QStringLiteral("2")}},
-    {"BackspaceToEmpty",
+    {"backspace_to_empty",
      QStringLiteral("7"),
      [](QLineEdit& w) { QTest::keyClick(&w, Qt::Key_Backspace); },
      {QString()}},
-    {"DeleteAtEndChangesNothing",
+    {"delete_at_end_changes_nothing",
      QStringLiteral("7"),
      [](QLineEdit& w) { QTest::keyClick(&w, Qt::Key_Delete); },
      {}},
-    {"PasteFiresOnce",
+    {"paste_fires_once",
      QStringLiteral("1"),
      [](QLineEdit& w) { Paste(w, QStringLiteral("3,75")); },
      {QStringLiteral("13,75")}},
-    {"CutSelection",
+    {"cut_selection",
      QStringLiteral("42"),
      [](QLineEdit& w) {
        w.selectAll();
        QTest::keyClick(&w, Qt::Key_X, Qt::ControlModifier);
      },
      {QString()}},
-    {"UndoTyping",
+    {"undo_typing",
      QString(),
      [](QLineEdit& w) {
        QTest::keyClicks(&w, "5");

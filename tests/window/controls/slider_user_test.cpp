@@ -57,17 +57,17 @@ TEST_P(SliderKeyTest, FiresOnceWithTheResultingPosition) {
 }
 
 const KeyCase kKeys[] = {
-    {"RightStepsUp", 5, Qt::Key_Right, 6},
-    {"LeftStepsDown", 5, Qt::Key_Left, 4},
-    {"UpStepsUp", 5, Qt::Key_Up, 6},
-    {"DownStepsDown", 5, Qt::Key_Down, 4},
-    {"PageUpJumpsTwo", 5, Qt::Key_PageUp, 7},
-    {"PageDownJumpsTwo", 5, Qt::Key_PageDown, 3},
-    {"PageUpStopsAtMax", 9, Qt::Key_PageUp, 10},
-    {"HomeGoesToMin", 5, Qt::Key_Home, 0},
-    {"EndGoesToMax", 5, Qt::Key_End, 10},
-    {"RightAtMaxStillFires", 10, Qt::Key_Right, 10},
-    {"LeftAtMinStillFires", 0, Qt::Key_Left, 0},
+    {"right_steps_up", 5, Qt::Key_Right, 6},
+    {"left_steps_down", 5, Qt::Key_Left, 4},
+    {"up_steps_up", 5, Qt::Key_Up, 6},
+    {"down_steps_down", 5, Qt::Key_Down, 4},
+    {"page_up_jumps_two", 5, Qt::Key_PageUp, 7},
+    {"page_down_jumps_two", 5, Qt::Key_PageDown, 3},
+    {"page_up_stops_at_max", 9, Qt::Key_PageUp, 10},
+    {"home_goes_to_min", 5, Qt::Key_Home, 0},
+    {"end_goes_to_max", 5, Qt::Key_End, 10},
+    {"right_at_max_still_fires", 10, Qt::Key_Right, 10},
+    {"left_at_min_still_fires", 0, Qt::Key_Left, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, SliderKeyTest, ::testing::ValuesIn(kKeys),
@@ -97,12 +97,33 @@ TEST_P(SliderTrackClickTest, PressAndReleaseFireOnceAfterOnePageStep) {
 }
 
 const TrackClickCase kTrackClicks[] = {
-    {"RightOfThumb", 10, 7},
-    {"LeftOfThumb", 0, 3},
+    {"right_of_thumb", 10, 7},
+    {"left_of_thumb", 0, 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(TrackClicks, SliderTrackClickTest, ::testing::ValuesIn(kTrackClicks),
                          testing_support::CaseName());
+
+// The window's sliders are 33 px high; the groove Qt draws covers only a few rows of them. A click
+// anywhere in the height beside the thumb is a click on the track: on the groove's row, the
+// control's vertical centre, the tick band below the groove, the top and bottom rows.
+class SliderTrackHeightTest : public SliderUserTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SliderTrackHeightTest, ClickBesideTheThumbPagesAtAnyHeight) {
+  widget().setGeometry(0, 0, 209, 33);
+  const int y = GetParam();
+
+  QTest::mouseClick(&widget(), Qt::LeftButton, {}, {TrackPointAt(widget(), 10).x(), y});
+  ExpectFiredOnceAt(7);
+  seen_.clear();
+  QTest::mouseClick(&widget(), Qt::LeftButton, {}, {TrackPointAt(widget(), 0).x(), y});
+  ExpectFiredOnceAt(5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SliderTrackHeightTest, ::testing::Values(0, 12, 16, 24, 28, 32),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "y_" + std::to_string(info.param);
+                         });
 
 TEST_F(SliderUserTest, HeldTrackPressStepsOnceWithoutRepeating) {
   const QPoint track = TrackPointAt(widget(), 10);
