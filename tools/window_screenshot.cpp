@@ -1,21 +1,26 @@
 // Saves a picture of the window, for the README and for checking the layout by
-// eye: nivalor-screenshot OUTPUT.png [TMIN TMAX OVERMIN OVERMAX POMIN POMAX]
+// eye: nivalor-screenshot OUTPUT.png [--tooltip FIELD] [TMIN TMAX OVERMIN OVERMAX POMIN POMAX]
 // The optional slider positions (metres, tenths) are set after the start
-// values, as if the user had moved the sliders there; the tooltip of the
-// dosing-flow field is then shown too. On a real display (e.g. xvfb-run) the
-// picture is taken from the screen, so that the tooltip is in it.
+// values, as if the user had moved the sliders there. With --tooltip the
+// tooltip of the named field (Edit13, Edit14, Label18, ...) is shown too. On a
+// real display (e.g. xvfb-run) the picture is taken from the screen, so that
+// the tooltip is in it.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPixmap>
+#include <QRect>
 #include <QScreen>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QToolTip>
 #include <cstdio>
-#include <cstdlib>
+#include <vector>
 
 #include "window/form1.h"
+#include "window/form1_inputs.h"
 
 namespace {
 
@@ -24,15 +29,53 @@ void Settle(int milliseconds) {
   while (!deadline.hasExpired()) QApplication::processEvents();
 }
 
+QPixmap Grab(const QWidget& window) {
+  const QRect area = window.frameGeometry();
+  return window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+}
+
+// The window from the screen, and a tooltip over it where one is shown; where the tooltip
+// reaches beyond the window, the window's colour fills the rest.
+QPixmap FromScreen(const QWidget& form) {
+  QRect area = form.frameGeometry();
+  std::vector<const QWidget*> tips;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->windowType() == Qt::ToolTip) {
+      tips.push_back(window);
+      area |= window->frameGeometry();
+    }
+  }
+  QPixmap picture(area.size());
+  picture.fill(form.palette().color(QPalette::Window));
+  QPainter painter(&picture);
+  painter.drawPixmap(form.frameGeometry().topLeft() - area.topLeft(), Grab(form));
+  for (const QWidget* tip : tips) {
+    painter.drawPixmap(tip->frameGeometry().topLeft() - area.topLeft(), Grab(*tip));
+  }
+  return picture;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: nivalor-screenshot OUTPUT.png [--tooltip FIELD] "
+               "[TMIN TMAX OVERMIN OVERMAX POMIN POMAX]\n");
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  if (argc != 2 && argc != 8) {
-    std::fprintf(stderr,
-                 "usage: nivalor-screenshot OUTPUT.png [TMIN TMAX OVERMIN OVERMAX POMIN POMAX]\n");
-    return 2;
+  QStringList args = QApplication::arguments().mid(1);
+  if (args.isEmpty()) return Usage();
+  const QString output = args.takeFirst();
+  QString tooltip_field;
+  if (args.size() >= 2 && args.front() == QStringLiteral("--tooltip")) {
+    tooltip_field = args.at(1);
+    args = args.mid(2);
   }
+  if (!args.isEmpty() && args.size() != 6) return Usage();
+
   nivalor::window::TForm1 form;
   form.show();
   form.activateWindow();
@@ -41,23 +84,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "nivalor-screenshot: the window was never activated\n");
     return 1;
   }
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    (form.*nivalor::window::kInputControls[i].slider.member).SetPosition(args.at(i).toInt());
+  }
   const bool on_screen = QGuiApplication::platformName() != QStringLiteral("offscreen");
-  if (argc == 8) {
-    nivalor::window::Slider* sliders[] = {&form.Tmin,    &form.Tmax,  &form.overmin,
-                                          &form.overmax, &form.pomin, &form.pomax};
-    for (int i = 0; i < 6; ++i) sliders[i]->SetPosition(std::atoi(argv[2 + i]));
-    if (on_screen) {
-      QWidget* field = form.Edit13.Widget();
-      QToolTip::showText(field->mapToGlobal(field->rect().bottomLeft()), field->toolTip(), field);
-    }
+  if (on_screen && !tooltip_field.isEmpty()) {
+    QWidget* field = form.findChild<QWidget*>(tooltip_field);
+    if (field == nullptr) return Usage();
+    QToolTip::showText(field->mapToGlobal(field->rect().bottomLeft()), field->toolTip(), field);
   }
   Settle(on_screen ? 1000 : 50);
-  const QPixmap picture =
-      on_screen ? form.screen()->grabWindow(0, form.x(), form.y(), form.frameGeometry().width(),
-                                            form.frameGeometry().height())
-                : form.grab();
-  if (!picture.save(QString::fromLocal8Bit(argv[1]))) {
-    std::fprintf(stderr, "nivalor-screenshot: cannot write %s\n", argv[1]);
+  const QPixmap picture = on_screen ? FromScreen(form) : form.grab();
+  if (!picture.save(output)) {
+    std::fprintf(stderr, "nivalor-screenshot: cannot write %s\n", qPrintable(output));
     return 1;
   }
   return 0;

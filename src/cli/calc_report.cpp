@@ -42,12 +42,24 @@ std::string JsonReport(const mix::TMixModel& m, const std::vector<mix::PlanProbl
     corners.insert(QString::fromLatin1(kCornerKeys[i]), Number(plan_corners[i].po2));
   }
   report.insert("loop_po2", corners);
-  QJsonArray warnings;
+  QJsonArray warnings, notices;
   for (const mix::PlanProblem& problem : problems) {
-    warnings.append(QJsonObject{{"kind", QString::fromLatin1(mix::KindName(problem.kind))},
-                                {"text", Q(texts::German().ProblemText(problem, style))}});
+    (mix::LevelOf(problem.kind) == mix::Level::kWarning ? warnings : notices)
+        .append(QJsonObject{{"kind", QString::fromLatin1(mix::KindName(problem.kind))},
+                            {"text", Q(texts::German().ProblemText(problem, style))}});
   }
   report.insert("warnings", warnings);
+  report.insert("notices", notices);
+
+  const mix::PlanFacts facts = mix::FactsOf(m);
+  report.insert("loop_po2_surface", QJsonObject{{"vo2_min", Number(facts.surface_po2_vo2_min)},
+                                                {"vo2_max", Number(facts.surface_po2_vo2_max)}});
+  report.insert("dosing_gas_mod_m", Number(facts.dosing_gas_mod));
+  report.insert("flush_safe",
+                facts.flush_safe
+                    ? QJsonValue(QJsonObject{{"dosierung", facts.flush_safe->dosierung},
+                                             {"fo2_dosiergas", facts.flush_safe->fo2_dosiergas}})
+                    : QJsonValue(QJsonValue::Null));
   return QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
 }
 

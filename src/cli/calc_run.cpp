@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -169,7 +170,10 @@ int RunCalc(std::span<const std::string> args, mix::NumberStyle style, std::ostr
     return kExitBadInput;
   }
   out << report;
-  return problems.empty() ? kExitOk : kExitPlanProblem;
+  const bool warned = std::any_of(problems.begin(), problems.end(), [](const auto& problem) {
+    return mix::LevelOf(problem.kind) == mix::Level::kWarning;
+  });
+  return warned ? kExitPlanProblem : kExitOk;
 }
 
 }  // namespace nivalor::cli

@@ -11,13 +11,15 @@ namespace nivalor::cli {
 // Exit statuses of nivalor-calc.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 2;
-inline constexpr int kExitPlanProblem = 3;  // the report was written, but the plan does not hold
+// The report was written, but the plan does not hold or breaks a physiological
+// limit (a warning); notices alone leave the status at kExitOk.
+inline constexpr int kExitPlanProblem = 3;
 
 // Runs nivalor-calc on its arguments (without the program name): reads the
 // inputs, recalculates, and writes the report to `out`, its numbers in `style`.
 // On bad input or a calculation error writes one line to `err`, nothing to
-// `out`, and returns kExitBadInput. A plan with problems is reported with its
-// warnings and returns kExitPlanProblem.
+// `out`, and returns kExitBadInput. A plan with warnings is reported with them
+// and returns kExitPlanProblem; notices are reported and change no status.
 int RunCalc(std::span<const std::string> args, mix::NumberStyle style, std::ostream& out,
             std::ostream& err);
 

@@ -1,6 +1,10 @@
 #include "mix/plan_check.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "mix/math_error.h"
+#include "mix/physiology.h"
 
 namespace nivalor::mix {
 
@@ -9,8 +13,9 @@ namespace {
 // Loop pO2 within this of a limit counts as on it: the plan pins two corners to
 // the limits, up to rounding.
 constexpr double kRoundingBar = 1e-9;
-// Dosing-gas fractions within this of 0 or 1 are rounding, not an impossible gas.
+// Fractions within this of a bound (0, 1, air) are rounding, not a problem.
 constexpr double kRoundingFraction = 1e-9;
+constexpr double kSurfaceBar = 1.0;
 
 InputValue ValueOf(InputId input, const TMixModel& m) { return {input, m.*Describe(input).field}; }
 
@@ -32,14 +37,93 @@ void CheckInputs(const TMixModel& m, std::vector<PlanProblem>& problems) {
   }
 }
 
+// Tolerated limits that no typed value may move past the physiological ones.
+void CheckLimits(const TMixModel& m, std::vector<PlanProblem>& problems) {
+  for (const InputId limit : {InputId::kPo2Min, InputId::kPo2Max}) {
+    const InputValue value = ValueOf(limit, m);
+    if (value.value < kHypoxiaFloorBar || value.value > kHyperoxiaCeilingBar) {
+      problems.push_back({PlanProblemKind::kLimitOutsidePhysiology, {value}});
+    }
+  }
+}
+
+bool GasExists(double fo2) { return fo2 >= -kRoundingFraction && fo2 <= 1 + kRoundingFraction; }
+
+// The loop pO2 that the physiological limits bound: at 0 m with the highest
+// consumption, where every ascent ends and the loop is leanest, and at the
+// deepest point with the consumption that gives the richest loop.
+void CheckLoopAgainstPhysiology(const TMixModel& m, const PlanFacts& facts,
+                                std::vector<PlanProblem>& problems) {
+  if (facts.surface_po2_vo2_max && *facts.surface_po2_vo2_max < kHypoxiaFloorBar - kRoundingBar) {
+    problems.push_back({PlanProblemKind::kHypoxicAtSurface,
+                        {},
+                        PlanCorner{0.0, m.vo2_max, facts.surface_po2_vo2_max}});
+  }
+  if (!facts.surface_po2_vo2_min || !facts.surface_po2_vo2_max) return;
+  const bool richer_at_min = *facts.surface_po2_vo2_min >= *facts.surface_po2_vo2_max;
+  const double vo2 = richer_at_min ? m.vo2_min : m.vo2_max;
+  const double fraction = richer_at_min ? *facts.surface_po2_vo2_min : *facts.surface_po2_vo2_max;
+  const double deepest = std::max(m.t_max, 0.0);
+  const double po2 = fraction * (deepest == m.t_max ? m.p_max : kSurfaceBar);
+  if (po2 > kHyperoxiaCeilingBar + kRoundingBar) {
+    problems.push_back({PlanProblemKind::kLoopPo2AboveCeiling, {}, PlanCorner{deepest, vo2, po2}});
+  }
+}
+
+void CheckNotices(const TMixModel& m, const PlanFacts& facts, std::vector<PlanProblem>& problems) {
+  const double gas_po2 = m.fo2_dosiergas * m.p_max;
+  if (gas_po2 > m.po2_max + kRoundingBar) {
+    PlanProblem problem{PlanProblemKind::kDosingGasAboveLimit,
+                        {ValueOf(InputId::kPo2Max, m)},
+                        PlanCorner{m.t_max, 0.0, gas_po2}};
+    problem.mod = facts.dosing_gas_mod;
+    problem.flush_safe = facts.flush_safe;
+    problems.push_back(problem);
+  }
+  if (facts.surface_po2_vo2_max &&
+      *facts.surface_po2_vo2_max < kAirO2Fraction - kRoundingFraction) {
+    PlanProblem problem{PlanProblemKind::kLoopLeanerThanAir};
+    problem.loop_fraction = facts.surface_po2_vo2_max;
+    problems.push_back(problem);
+  }
+}
+
 }  // namespace
+
+Level LevelOf(PlanProblemKind kind) {
+  return kind >= PlanProblemKind::kDosingGasAboveLimit ? Level::kNotice : Level::kWarning;
+}
+
+PlanFacts FactsOf(const TMixModel& m) {
+  PlanFacts facts;
+  facts.surface_po2_vo2_min = LoopPO2(kSurfaceBar, m.vo2_min, m.dosierung, m.fo2_dosiergas);
+  facts.surface_po2_vo2_max = LoopPO2(kSurfaceBar, m.vo2_max, m.dosierung, m.fo2_dosiergas);
+  if (m.fo2_dosiergas != kNoSolution) {
+    facts.dosing_gas_mod = MaximumOperatingDepth(m.fo2_dosiergas, m.po2_max);
+  }
+  TMixModel flush = m;
+  flush.vo2_min = 0.0;
+  try {
+    Recalculate(flush);
+  } catch (const EMathError&) {
+    return facts;  // a plan beyond the double range has no flush-safe form either
+  }
+  if (flush.dosierung != kNoSolution && ReachesSteadyState(flush.dosierung, flush.vo2_max) &&
+      GasExists(flush.fo2_dosiergas)) {
+    facts.flush_safe = Dosing{flush.dosierung, flush.fo2_dosiergas};
+  }
+  return facts;
+}
 
 std::vector<PlanProblem> CheckPlan(const TMixModel& m, const std::array<PlanCorner, 4>& corners) {
   std::vector<PlanProblem> problems;
   const bool has_flow = m.dosierung != kNoSolution;
   const bool steady = ReachesSteadyState(m.dosierung, m.vo2_max);
+  const bool gas_exists = GasExists(m.fo2_dosiergas);
+  const PlanFacts facts = FactsOf(m);
 
   CheckInputs(m, problems);
+  CheckLimits(m, problems);
   if (!has_flow) problems.push_back({PlanProblemKind::kNoDosingFlow});
   if (m.fo2_dosiergas < -kRoundingFraction) problems.push_back({PlanProblemKind::kGasBelowZero});
   if (m.fo2_dosiergas > 1 + kRoundingFraction) {
@@ -56,8 +140,12 @@ std::vector<PlanProblem> CheckPlan(const TMixModel& m, const std::array<PlanCorn
       }
     }
   }
+  // The loop's own pO2 and the notices only mean something for a gas that exists.
+  const bool plan_exists = has_flow && steady && gas_exists;
+  if (plan_exists) CheckLoopAgainstPhysiology(m, facts, problems);
   if (m.pinert_min < 0) problems.push_back({PlanProblemKind::kEadMinUndefined});
   if (!steady) problems.push_back({PlanProblemKind::kEadMaxUndefined});
+  if (plan_exists) CheckNotices(m, facts, problems);
   return problems;
 }
 
@@ -65,6 +153,8 @@ const char* KindName(PlanProblemKind kind) {
   switch (kind) {
     case PlanProblemKind::kInputNotPhysical:
       return "input_not_physical";
+    case PlanProblemKind::kLimitOutsidePhysiology:
+      return "limit_outside_physiology";
     case PlanProblemKind::kNoDosingFlow:
       return "no_dosing_flow";
     case PlanProblemKind::kGasBelowZero:
@@ -75,10 +165,18 @@ const char* KindName(PlanProblemKind kind) {
       return "no_steady_state";
     case PlanProblemKind::kCornerOutsideLimits:
       return "corner_outside_limits";
+    case PlanProblemKind::kHypoxicAtSurface:
+      return "hypoxic_at_surface";
+    case PlanProblemKind::kLoopPo2AboveCeiling:
+      return "loop_po2_above_ceiling";
     case PlanProblemKind::kEadMinUndefined:
       return "ead_min_undefined";
     case PlanProblemKind::kEadMaxUndefined:
       return "ead_max_undefined";
+    case PlanProblemKind::kDosingGasAboveLimit:
+      return "dosing_gas_above_limit";
+    case PlanProblemKind::kLoopLeanerThanAir:
+      return "loop_leaner_than_air";
   }
   return "unknown";
 }

@@ -11,16 +11,33 @@
 namespace nivalor::mix {
 
 // What can make a calculated plan unfit to dive, even though every result
-// reads as a number.
+// reads as a number, and what a diver should know about a plan that holds.
 enum class PlanProblemKind {
-  kInputNotPhysical,     // a negative depth or consumption, or a minimum above its maximum
-  kNoDosingFlow,         // the limits and depths admit no constant flow
-  kGasBelowZero,         // dosing gas below 0 % O2
-  kGasAboveHundred,      // dosing gas above 100 % O2
-  kNoSteadyState,        // flow not above the highest consumption
-  kCornerOutsideLimits,  // loop pO2 at a corner of the plan outside the tolerated range
-  kEadMinUndefined,      // negative inert pressure at the deepest point
-  kEadMaxUndefined,      // no inert pressure without a steady state
+  // Warnings: the plan does not hold, or it breaks a physiological limit.
+  kInputNotPhysical,        // a negative depth or consumption, or a minimum above its maximum
+  kLimitOutsidePhysiology,  // a tolerated pO2 below the hypoxia floor or above the ceiling
+  kNoDosingFlow,            // the limits and depths admit no constant flow
+  kGasBelowZero,            // dosing gas below 0 % O2
+  kGasAboveHundred,         // dosing gas above 100 % O2
+  kNoSteadyState,           // flow not above the highest consumption
+  kCornerOutsideLimits,     // loop pO2 at a corner of the plan outside the tolerated range
+  kHypoxicAtSurface,        // loop pO2 at 0 m at the highest consumption below the floor
+  kLoopPo2AboveCeiling,     // loop pO2 somewhere from 0 m to the deepest point above the ceiling
+  kEadMinUndefined,         // negative inert pressure at the deepest point
+  kEadMaxUndefined,         // no inert pressure without a steady state
+  // Notices: the plan holds, but a procedure or a condition needs the diver's attention.
+  kDosingGasAboveLimit,  // the dosing gas breathed straight at the deepest point exceeds po2_max
+  kLoopLeanerThanAir,    // the loop at the highest consumption holds less O2 than air
+};
+
+enum class Level { kWarning, kNotice };
+Level LevelOf(PlanProblemKind kind);
+
+// A constant flow and dosing gas.
+struct Dosing {
+  double dosierung;      // [l/min]
+  double fo2_dosiergas;  // fraction
+  friend bool operator==(const Dosing&, const Dosing&) = default;
 };
 
 // An input a problem names, with its value.
@@ -34,14 +51,40 @@ struct InputValue {
 struct PlanProblem {
   PlanProblemKind kind;
   // kInputNotPhysical: the input, or the minimum and its maximum.
-  // kCornerOutsideLimits: the tolerated pO2, minimum and maximum.
+  // kLimitOutsidePhysiology: the limit. kCornerOutsideLimits: the tolerated pO2,
+  // minimum and maximum. kDosingGasAboveLimit: the tolerated maximum.
   std::vector<InputValue> inputs = {};
-  // kCornerOutsideLimits: the corner.
+  // kCornerOutsideLimits: the corner. kHypoxicAtSurface: 0 m at the highest
+  // consumption. kLoopPo2AboveCeiling: where the loop pO2 is highest.
+  // kDosingGasAboveLimit: the deepest point, with the pO2 of the dosing gas itself.
   std::optional<PlanCorner> corner = {};
+  // kDosingGasAboveLimit: the gas's maximum operating depth at the tolerated
+  // maximum [m], and the flow and gas that a loop flush can take (the plan with
+  // a lowest consumption of 0), where that plan has a solution.
+  std::optional<double> mod = {};
+  std::optional<Dosing> flush_safe = {};
+  // kLoopLeanerThanAir: the loop's O2 fraction at the highest consumption.
+  std::optional<double> loop_fraction = {};
 };
 
+// Numbers of a recalculated plan that the checks rest on and the reports show.
+struct PlanFacts {
+  // Loop pO2 at 0 m [bar] at the lowest and the highest consumption (the loop's
+  // O2 fraction, which is the same at every depth); none without a steady state.
+  std::optional<double> surface_po2_vo2_min, surface_po2_vo2_max;
+  // The dosing gas's maximum operating depth at po2_max [m]; none without oxygen in it.
+  std::optional<double> dosing_gas_mod;
+  // The flow and gas of the same plan with a lowest consumption of 0; none where
+  // that plan has no solution.
+  std::optional<Dosing> flush_safe;
+};
+
+// Throws EMathError where a number leaves the double range (inputs far beyond
+// any dive).
+PlanFacts FactsOf(const TMixModel& model);
+
 // The problems of a recalculated plan with its corners (PlanCorners), in the
-// order of the kinds above; empty when the plan holds.
+// order of the kinds above; empty when the plan holds and needs no notice.
 std::vector<PlanProblem> CheckPlan(const TMixModel& model,
                                    const std::array<PlanCorner, 4>& corners);
 

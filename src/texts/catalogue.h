@@ -33,6 +33,9 @@ enum class InputPart { kSlider, kLowerBound, kUpperBound };
 // The two result fields.
 enum class Result { kDosingFlow, kDosingGas };
 
+// The two EAD results.
+enum class Ead { kMin, kMax };
+
 // When the EAD line is written: its unit texts differ between the start and a
 // reset ("m  min   " against "m min   ").
 enum class EadLine { kAtStart, kAfterReset };
@@ -54,9 +57,14 @@ class Catalogue {
   // The unit texts after the lowest and the highest EAD.
   virtual std::array<std::string, 2> EadUnits(EadLine line) const = 0;
 
-  // A problem of the plan in one or two sentences.
+  // A problem of the plan, or a notice about it, in one to three sentences.
   virtual std::string ProblemText(const mix::PlanProblem& problem,
                                   mix::NumberStyle style) const = 0;
+  // What an EAD result is: at which depth and consumption.
+  virtual std::string EadExplanation(Ead ead, const mix::TMixModel& model,
+                                     mix::NumberStyle style) const = 0;
+  // A result field the user typed into: its text is no calculated result.
+  virtual std::string HandTypedResult() const = 0;
   // The loop pO2 at the four corners, a heading and a line for each.
   virtual std::string CornersText(const std::array<mix::PlanCorner, 4>& corners,
                                   mix::NumberStyle style) const = 0;
@@ -67,6 +75,7 @@ class Catalogue {
 
   // nivalor-calc.
   virtual std::string CalcUsage() const = 0;
+  // The text report: inputs, results, corners, and the warnings and notices.
   virtual std::string CalcReport(const mix::TMixModel& model,
                                  const std::vector<mix::PlanProblem>& problems,
                                  mix::NumberStyle style) const = 0;

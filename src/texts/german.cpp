@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "mix/math_error.h"
+#include "mix/physiology.h"
 #include "texts/catalogue.h"
 #include "texts/result_texts.h"
 
@@ -84,6 +85,68 @@ std::string CornerOutsideText(const mix::PlanProblem& problem, NumberStyle style
          mix::FormatFixed(*corner.po2, 2, style) + " bar, außerhalb der tolerierten " +
          mix::FormatFixed(problem.inputs.front().value, 2, style) + " bis " +
          mix::FormatFixed(problem.inputs.back().value, 2, style) + " bar.";
+}
+
+std::string Bar(double value, NumberStyle style) {
+  return mix::FormatFixed(value, 2, style) + " bar";
+}
+
+std::string Limit(double value, NumberStyle style) {
+  return mix::FormatShortest(value, style) + " bar";
+}
+
+std::string LimitOutsideText(const mix::PlanProblem& problem, NumberStyle style) {
+  const mix::InputValue& limit = problem.inputs.front();
+  const std::string subject =
+      std::string(WordsFor(limit.input).subject) + " von " + Amount(limit, style);
+  if (limit.value < mix::kHypoxiaFloorBar) {
+    return subject + " liegt unter der Hypoxiegrenze von " + Limit(mix::kHypoxiaFloorBar, style) +
+           ".";
+  }
+  return subject + " liegt über der Höchstgrenze von " + Limit(mix::kHyperoxiaCeilingBar, style) +
+         " (Sauerstoffvergiftung).";
+}
+
+std::string HypoxicText(const mix::PlanProblem& problem, NumberStyle style) {
+  const mix::PlanCorner& surface = *problem.corner;
+  return "Hypoxie beim Aufstieg: An der Oberfläche läge der pO2 im Loop beim max. O2-Verbrauch "
+         "von " +
+         mix::FormatFixed(surface.vo2, 1, style) + " l/min bei " + Bar(*surface.po2, style) +
+         ", unter der Hypoxiegrenze von " + Limit(mix::kHypoxiaFloorBar, style) +
+         ". Jeder Aufstieg endet bei 0 m.";
+}
+
+std::string AboveCeilingText(const mix::PlanProblem& problem, NumberStyle style) {
+  return "Bei " + CornerPlace(*problem.corner, style) + " läge der pO2 im Loop bei " +
+         Bar(*problem.corner->po2, style) + ", über der Höchstgrenze von " +
+         Limit(mix::kHyperoxiaCeilingBar, style) + " (Sauerstoffvergiftung).";
+}
+
+std::string DosingGasText(const mix::PlanProblem& problem, NumberStyle style) {
+  const std::string limit = Bar(problem.inputs.front().value, style);
+  std::string text = "Das Dosiergas selbst hat bei " +
+                     mix::FormatFixed(problem.corner->depth, 1, style) + " m einen pO2 von " +
+                     Bar(*problem.corner->po2, style) + ", über den tolerierten " + limit;
+  if (problem.mod) {
+    text += "; seine MOD bei " + limit + " ist " + mix::FormatFixed(*problem.mod, 1, style) + " m";
+  }
+  text +=
+      ". Bei einer Spülung des Loops, aus dem Automatikventil oder als Bailout geatmet, liegt "
+      "der pO2 darüber. ";
+  if (!problem.flush_safe) {
+    return text +
+           "Eine spülsichere Planung (min. O2-Verbrauch 0) hat mit diesen Grenzen keine "
+           "Lösung.";
+  }
+  return text + "Spülsicher wäre die Planung mit min. O2-Verbrauch 0: " +
+         mix::FormatFixed(problem.flush_safe->dosierung, 1, style) + " l/min mit " +
+         mix::FormatFixed(problem.flush_safe->fo2_dosiergas * 100.0L, 1, style) + " % O2.";
+}
+
+std::string LeanerThanAirText(const mix::PlanProblem& problem, NumberStyle style) {
+  return "Beim max. O2-Verbrauch hat der Loop nur " +
+         mix::FormatFixed(*problem.loop_fraction * 100.0L, 1, style) +
+         " % O2, weniger als Luft: Die EAD liegt dann tiefer als die Tiefe.";
 }
 
 const char* FaultText(mix::MathFault fault) {
@@ -222,6 +285,8 @@ class GermanCatalogue final : public Catalogue {
     switch (problem.kind) {
       case PlanProblemKind::kInputNotPhysical:
         return NotPhysicalText(problem, style);
+      case PlanProblemKind::kLimitOutsidePhysiology:
+        return LimitOutsideText(problem, style);
       case PlanProblemKind::kNoDosingFlow:
         return "Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen lassen keinen konstanten "
                "Dosierfluss zu. Die angezeigten Werte sind keine Planung.";
@@ -234,14 +299,34 @@ class GermanCatalogue final : public Catalogue {
                "keinen stabilen Zustand, sein O2-Anteil würde fallen.";
       case PlanProblemKind::kCornerOutsideLimits:
         return CornerOutsideText(problem, style);
+      case PlanProblemKind::kHypoxicAtSurface:
+        return HypoxicText(problem, style);
+      case PlanProblemKind::kLoopPo2AboveCeiling:
+        return AboveCeilingText(problem, style);
       case PlanProblemKind::kEadMinUndefined:
         return "Keine EAD (min): Der maximale pO2 liegt über dem Umgebungsdruck der maximalen "
                "Tiefe.";
       case PlanProblemKind::kEadMaxUndefined:
         return "Keine EAD (max): Ohne stabilen Zustand im Loop gibt es keinen Inertgasdruck beim "
                "maximalen Verbrauch.";
+      case PlanProblemKind::kDosingGasAboveLimit:
+        return DosingGasText(problem, style);
+      case PlanProblemKind::kLoopLeanerThanAir:
+        return LeanerThanAirText(problem, style);
     }
     return "";
+  }
+
+  std::string EadExplanation(Ead ead, const mix::TMixModel& m, NumberStyle style) const override {
+    return std::string(ead == Ead::kMin ? "EAD min" : "EAD max") +
+           ": die äquivalente Lufttiefe an der max. Einsatztiefe von " +
+           mix::FormatFixed(m.t_max, 1, style) + " m beim " +
+           (ead == Ead::kMin ? "geringsten" : "höchsten") + " O2-Verbrauch (" +
+           mix::FormatFixed(ead == Ead::kMin ? m.vo2_min : m.vo2_max, 1, style) + " l/min).";
+  }
+
+  std::string HandTypedResult() const override {
+    return "von Hand geändert, kein berechnetes Ergebnis";
   }
 
   std::string CornersText(const std::array<mix::PlanCorner, 4>& corners,
@@ -288,8 +373,9 @@ class GermanCatalogue final : public Catalogue {
            "\n"
            "Zahlen dürfen \".\" oder \",\" als Dezimalzeichen haben. Die Ergebnistexte\n"
            "folgen dem Dezimalzeichen der Sprachumgebung (LC_ALL, LC_NUMERIC, LANG).\n"
-           "Exit-Status: 0 Erfolg, 2 ungültige Eingabe oder Rechenfehler, 3 die Planung\n"
-           "hat Probleme (keine Lösung, unmögliches Gas, kein stabiler Zustand, ...).\n"
+           "Exit-Status: 0 Erfolg (auch mit Hinweisen), 2 ungültige Eingabe oder\n"
+           "Rechenfehler, 3 die Planung hat Warnungen (keine Lösung, unmögliches Gas,\n"
+           "kein stabiler Zustand, Grenzen der Physiologie überschritten, ...).\n"
            "Nur eine Planungshilfe: kein Ersatz für Ausbildung und die Grenzen des\n"
            "Geräteherstellers.\n";
   }
@@ -311,12 +397,16 @@ class GermanCatalogue final : public Catalogue {
     for (const mix::PlanCorner& corner : mix::PlanCorners(m)) {
       text += "  " + CornerLine(corner, style) + "\n";
     }
-    if (!problems.empty()) {
-      text += "\nWARNUNG, diese Planung taugt nicht zum Tauchen:\n";
+    const auto list = [&](mix::Level level, const char* heading) {
+      std::string items;
       for (const mix::PlanProblem& problem : problems) {
-        text += "  - " + ProblemText(problem, style) + "\n";
+        if (mix::LevelOf(problem.kind) == level)
+          items += "  - " + ProblemText(problem, style) + "\n";
       }
-    }
+      if (!items.empty()) text += std::string("\n") + heading + "\n" + items;
+    };
+    list(mix::Level::kWarning, "WARNUNG, diese Planung taugt nicht zum Tauchen:");
+    list(mix::Level::kNotice, "HINWEIS, diese Planung braucht Aufmerksamkeit:");
     return text;
   }
 

@@ -37,6 +37,7 @@ TForm1::TForm1(StyleSource style_source)
   Design();
   DescribeForAssistiveTools();
   BindHandlers();
+  MarkHandTypedResults();
 }
 
 bool TForm1::event(QEvent* event) {

@@ -8,21 +8,22 @@
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
 #include "texts/catalogue.h"
+#include "window/controls/field_cue.h"
 #include "window/controls/frame.h"
 #include "window/controls/label.h"
 #include "window/controls/line_editor.h"
 #include "window/controls/push_button.h"
 #include "window/controls/slider.h"
-#include "window/controls/warning_cue.h"
 
 namespace nivalor::window {
 
+using controls::CueLevel;
+using controls::FieldCue;
 using controls::Frame;
 using controls::Label;
 using controls::LineEditor;
 using controls::PushButton;
 using controls::Slider;
-using controls::WarningCue;
 
 // The planner's one window: six sliders for the inputs, a lower and an upper
 // bound editor beside each, the results below. It owns the plan's model; only
@@ -104,6 +105,9 @@ class TForm1 final : public QWidget {
   void BoundChange(mix::InputId input, Bound bound);
   void ShowResults();
   void ShowPlanCues();
+  // A result field the user types into says at once that it holds no calculated result.
+  void MarkHandTypedResults();
+  QString Described(texts::Result result) const;
   void ShowInputLabels();
   void ShowStaticCaptions();
   void ShowEadLine(texts::EadLine line);
@@ -111,18 +115,18 @@ class TForm1 final : public QWidget {
 
   const texts::Catalogue& texts_ = texts::German();
 
-  // What is wrong with the plan, shown on the results it concerns.
-  WarningCue dosierung_cue_{Edit13.Widget(), QPalette::Text};
-  WarningCue gas_cue_{Edit14.Widget(), QPalette::Text};
-  WarningCue ead_min_cue_{Label18.Widget(), QPalette::WindowText};
-  WarningCue ead_max_cue_{Label20.Widget(), QPalette::WindowText};
+  // What is wrong with the plan or needs attention, shown on the fields it concerns.
+  FieldCue dosierung_cue_{Edit13.Widget(), QPalette::Text, Described(texts::Result::kDosingFlow)};
+  FieldCue gas_cue_{Edit14.Widget(), QPalette::Text, Described(texts::Result::kDosingGas)};
+  FieldCue ead_min_cue_{Label18.Widget(), QPalette::WindowText};
+  FieldCue ead_max_cue_{Label20.Widget(), QPalette::WindowText};
   // On the value labels of the inputs, in the order of mix::InputId.
-  std::array<WarningCue, 6> input_cues_{{{Label11.Widget(), QPalette::WindowText},
-                                         {Label12.Widget(), QPalette::WindowText},
-                                         {Label13.Widget(), QPalette::WindowText},
-                                         {Label14.Widget(), QPalette::WindowText},
-                                         {Label15.Widget(), QPalette::WindowText},
-                                         {Label16.Widget(), QPalette::WindowText}}};
+  std::array<FieldCue, 6> input_cues_{{{Label11.Widget(), QPalette::WindowText},
+                                       {Label12.Widget(), QPalette::WindowText},
+                                       {Label13.Widget(), QPalette::WindowText},
+                                       {Label14.Widget(), QPalette::WindowText},
+                                       {Label15.Widget(), QPalette::WindowText},
+                                       {Label16.Widget(), QPalette::WindowText}}};
 
   StyleSource style_source_;
   mix::NumberStyle style_;

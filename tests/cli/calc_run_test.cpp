@@ -117,6 +117,82 @@ TEST(CalcWarnings, APlanWithProblemsIsReportedWithWarningsAndStatusThree) {
   EXPECT_EQ(Calc({}).out.find("WARNUNG"), std::string::npos);
 }
 
+// The safety checks as a script sees them: kinds, exit status, the numbers behind them.
+struct SafetyCase {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  std::vector<std::string> warnings;
+  std::vector<std::string> notices;
+};
+
+const SafetyCase kSafetyCases[] = {
+    {"start_plan", {}, kExitOk, {}, {"dosing_gas_above_limit", "loop_leaner_than_air"}},
+    {"flush_safe_gas", {"--vo2-min", "0"}, kExitOk, {}, {"loop_leaner_than_air"}},
+    {"shallowest_depth_5_m",
+     {"--t-min", "5"},
+     kExitPlanProblem,
+     {"hypoxic_at_surface"},
+     {"dosing_gas_above_limit", "loop_leaner_than_air"}},
+    {"limits_outside_physiology",
+     {"--po2-min", "0,1", "--po2-max", "2,0", "--t-max", "50"},
+     kExitPlanProblem,
+     {"limit_outside_physiology", "limit_outside_physiology", "hypoxic_at_surface",
+      "loop_po2_above_ceiling"},
+     {"dosing_gas_above_limit", "loop_leaner_than_air"}},
+};
+
+class CalcSafety : public testing::TestWithParam<SafetyCase> {};
+
+TEST_P(CalcSafety, ListsWarningsAndNoticesApartAndFailsOnlyOnWarnings) {
+  std::vector<std::string> args = GetParam().args;
+  args.push_back("--json");
+  const CalcResult run = Calc(args);
+  EXPECT_EQ(run.status, GetParam().status) << run.err;
+  const QJsonObject json = Json(run);
+  EXPECT_EQ(Kinds(json.value("warnings").toArray()), GetParam().warnings);
+  EXPECT_EQ(Kinds(json.value("notices").toArray()), GetParam().notices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CalcSafety, testing::ValuesIn(kSafetyCases),
+                         testing_support::CaseName());
+
+TEST(CalcSafety, TheNumbersBehindTheChecks) {
+  const QJsonObject start = Json(Calc({"--json"}));
+  EXPECT_NEAR(start.value("dosing_gas_mod_m").toDouble(), 37.40, 0.005);
+  const QJsonObject flush = start.value("flush_safe").toObject();
+  EXPECT_NEAR(flush.value("dosierung").toDouble(), 13.3333, 1e-4);
+  EXPECT_NEAR(flush.value("fo2_dosiergas").toDouble(), 0.32, 1e-12);
+  const QJsonObject surface = start.value("loop_po2_surface").toObject();
+  EXPECT_NEAR(surface.value("vo2_min").toDouble(), 0.32, 1e-12);
+  EXPECT_NEAR(surface.value("vo2_max").toDouble(), 0.20, 1e-12);
+  EXPECT_TRUE(start.value("notices").toArray()[0].toObject().value("text").toString().contains(
+      "seine MOD bei 1,60 bar ist 37,4 m"));
+
+  const QJsonObject hypoxic = Json(Calc({"--json", "--t-min", "5"}));
+  EXPECT_TRUE(hypoxic.value("warnings")
+                  .toArray()[0]
+                  .toObject()
+                  .value("text")
+                  .toString()
+                  .contains("bei 0,13 bar"));
+  EXPECT_NEAR(hypoxic.value("loop_po2_surface").toObject().value("vo2_max").toDouble(), 0.1333,
+              1e-4);
+
+  const CalcResult text = Calc({"--po2-min", "0,1", "--po2-max", "2,0", "--t-max", "50"});
+  EXPECT_NE(text.out.find("  - Der min. tolerierte pO2 von 0,1 bar liegt unter der Hypoxiegrenze "
+                          "von 0,16 bar.\n"),
+            std::string::npos);
+  EXPECT_NE(text.out.find("  - Der max. tolerierte pO2 von 2,0 bar liegt über der Höchstgrenze "
+                          "von 1,6 bar (Sauerstoffvergiftung).\n"),
+            std::string::npos);
+
+  const QJsonObject no_flow =
+      Json(Calc({"--json", "--t-max", "15", "--po2-min", "0.4", "--po2-max", "1"}));
+  EXPECT_TRUE(no_flow.value("flush_safe").isNull());
+  EXPECT_TRUE(no_flow.value("loop_po2_surface").toObject().value("vo2_max").isNull());
+}
+
 TEST(CalcWarnings, ImpossibleInputsAreNoPlan) {
   const CalcResult run = Calc({"--json", "--vo2-min", "-1", "--vo2-max", "-0.5"});
   EXPECT_EQ(run.status, kExitPlanProblem);
@@ -135,23 +211,32 @@ TEST(CalcWarnings, ImpossibleInputsAreNoPlan) {
 TEST(CalcText, ShowsInputsResultsAndCornersWithTheWindowCaptions) {
   const CalcResult run = Calc({});
   ASSERT_EQ(run.status, kExitOk);
-  EXPECT_EQ(run.out,
-            "min. Einsatztiefe [m]: 0,0\n"
-            "max. Einsatztiefe [m]: 40,0\n"
-            "min. O2 Verbrauch [l/min]: 0,3\n"
-            "max. O2 Verbrauch [l/min]: 2,0\n"
-            "min. tolerierter pO2 [bar]: 0,2\n"
-            "max. tolerierter pO2 [bar]: 1,6\n"
-            "\n"
-            "Dosierung [l/min]: 11,6\n"
-            " %O2 Dosiergas [%]: 33,8\n"
-            "EAD : 33 m  min   41 m  max\n"
-            "\n"
-            "pO2 im Loop:\n"
-            "  bei 0,0 m und 0,3 l/min: 0,32 bar\n"
-            "  bei 0,0 m und 2,0 l/min: 0,20 bar\n"
-            "  bei 40,0 m und 0,3 l/min: 1,60 bar\n"
-            "  bei 40,0 m und 2,0 l/min: 1,00 bar\n");
+  EXPECT_EQ(
+      run.out,
+      "min. Einsatztiefe [m]: 0,0\n"
+      "max. Einsatztiefe [m]: 40,0\n"
+      "min. O2 Verbrauch [l/min]: 0,3\n"
+      "max. O2 Verbrauch [l/min]: 2,0\n"
+      "min. tolerierter pO2 [bar]: 0,2\n"
+      "max. tolerierter pO2 [bar]: 1,6\n"
+      "\n"
+      "Dosierung [l/min]: 11,6\n"
+      " %O2 Dosiergas [%]: 33,8\n"
+      "EAD : 33 m  min   41 m  max\n"
+      "\n"
+      "pO2 im Loop:\n"
+      "  bei 0,0 m und 0,3 l/min: 0,32 bar\n"
+      "  bei 0,0 m und 2,0 l/min: 0,20 bar\n"
+      "  bei 40,0 m und 0,3 l/min: 1,60 bar\n"
+      "  bei 40,0 m und 2,0 l/min: 1,00 bar\n"
+      "\n"
+      "HINWEIS, diese Planung braucht Aufmerksamkeit:\n"
+      "  - Das Dosiergas selbst hat bei 40,0 m einen pO2 von 1,69 bar, über den tolerierten "
+      "1,60 bar; seine MOD bei 1,60 bar ist 37,4 m. Bei einer Spülung des Loops, aus dem "
+      "Automatikventil oder als Bailout geatmet, liegt der pO2 darüber. Spülsicher wäre die "
+      "Planung mit min. O2-Verbrauch 0: 13,3 l/min mit 32,0 % O2.\n"
+      "  - Beim max. O2-Verbrauch hat der Loop nur 20,0 % O2, weniger als Luft: Die EAD liegt "
+      "dann tiefer als die Tiefe.\n");
 }
 
 TEST(CalcInput, PointAndCommaAndEqualsFormsReadTheSame) {

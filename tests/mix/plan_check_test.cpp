@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/named_case.h"
@@ -19,8 +20,17 @@ struct CheckCase {
 };
 
 const CheckCase kCases[] = {
-    {"start_values", {0, 40, 0.3, 2.0, 0.2, 1.6}, {}},
-    {"same_depth", {10, 10, 0.3, 2.0, 0.4, 1.0}, {}},
+    // The start plan holds, with two notices: its gas is too rich to breathe
+    // straight at 40 m, and its loop leaner than air at 2,0 l/min.
+    {"start_values",
+     {0, 40, 0.3, 2.0, 0.2, 1.6},
+     {Kind::kDosingGasAboveLimit, Kind::kLoopLeanerThanAir}},
+    {"same_depth",
+     {10, 10, 0.3, 2.0, 0.4, 1.0},
+     {Kind::kDosingGasAboveLimit, Kind::kLoopLeanerThanAir}},
+    // A lowest consumption of 0 plans the gas a flush can take; 0,25 bar keeps the loop richer
+    // than air at the surface.
+    {"flush_safe_plan", {0, 40, 0.0, 2.0, 0.25, 1.6}, {}},
     {"no_flow_found", {0, 15, 0.3, 2.0, 0.4, 1.0}, {Kind::kNoDosingFlow, Kind::kEadMaxUndefined}},
     {"equal_consumptions",
      {0, 40, 0.8, 0.8, 0.2, 1.6},
@@ -40,11 +50,13 @@ const CheckCase kCases[] = {
       Kind::kEadMinUndefined}},
     {"negative_po2_bound",
      {0, 0, 3.0, 0.5, -1.0, 1.6},
-     {Kind::kInputNotPhysical, Kind::kGasBelowZero, Kind::kEadMinUndefined}},
+     {Kind::kInputNotPhysical, Kind::kLimitOutsidePhysiology, Kind::kGasBelowZero,
+      Kind::kEadMinUndefined}},
     // Shallowest below deepest: the loop overshoots po2_max at t_min.
     {"inverted_depths",
      {20, 10, 0.3, 2.0, 0.2, 1.6},
-     {Kind::kInputNotPhysical, Kind::kCornerOutsideLimits, Kind::kCornerOutsideLimits}},
+     {Kind::kInputNotPhysical, Kind::kCornerOutsideLimits, Kind::kCornerOutsideLimits,
+      Kind::kHypoxicAtSurface, Kind::kDosingGasAboveLimit, Kind::kLoopLeanerThanAir}},
 };
 
 class CheckPlanTable : public testing::TestWithParam<CheckCase> {};
@@ -118,7 +130,7 @@ TEST(CheckPlan, NamesTheCornerOutsideTheLimitsAndTheLimits) {
   TMixModel m{20, 10, 0.3, 2.0, 0.2, 1.6};
   Recalculate(m);
   const std::vector<PlanProblem> problems = CheckPlan(m, PlanCorners(m));
-  ASSERT_EQ(problems.size(), 3u);
+  ASSERT_GE(problems.size(), 3u);
   ASSERT_EQ(problems[1].kind, Kind::kCornerOutsideLimits);
   ASSERT_TRUE(problems[1].corner.has_value());
   EXPECT_EQ(problems[1].corner->depth, 20.0);
@@ -126,6 +138,85 @@ TEST(CheckPlan, NamesTheCornerOutsideTheLimitsAndTheLimits) {
   EXPECT_NEAR(*problems[1].corner->po2, 2.4, 1e-12);
   EXPECT_EQ(problems[1].inputs,
             (std::vector<InputValue>{{InputId::kPo2Min, 0.2}, {InputId::kPo2Max, 1.6}}));
+}
+
+// Each safety check, just inside and just outside its boundary.
+struct SafetyCase {
+  const char* name;
+  TMixModel inputs;
+  Kind kind;
+  bool found;
+};
+
+const SafetyCase kSafetyCases[] = {
+    // The loop's O2 fraction is po2_min / p_min: at the surface 0,2 bar / (1 + t_min / 10).
+    {"surface_above_the_floor", {2.4, 40, 0.3, 2.0, 0.2, 1.6}, Kind::kHypoxicAtSurface, false},
+    {"surface_below_the_floor", {2.6, 40, 0.3, 2.0, 0.2, 1.6}, Kind::kHypoxicAtSurface, true},
+    {"loop_at_the_ceiling", {0, 40, 0.3, 2.0, 0.2, 1.6}, Kind::kLoopPo2AboveCeiling, false},
+    {"loop_above_the_ceiling", {0, 40, 0.3, 2.0, 0.2, 1.61}, Kind::kLoopPo2AboveCeiling, true},
+    {"lowest_limit_at_the_floor",
+     {0, 40, 0.3, 2.0, 0.16, 1.6},
+     Kind::kLimitOutsidePhysiology,
+     false},
+    {"lowest_limit_below_the_floor",
+     {0, 40, 0.3, 2.0, 0.15, 1.6},
+     Kind::kLimitOutsidePhysiology,
+     true},
+    {"highest_limit_above_the_ceiling",
+     {0, 40, 0.3, 2.0, 0.2, 1.61},
+     Kind::kLimitOutsidePhysiology,
+     true},
+    {"flush_safe_gas", {0, 40, 0.0, 2.0, 0.2, 1.6}, Kind::kDosingGasAboveLimit, false},
+    {"gas_just_too_rich", {0, 40, 0.01, 2.0, 0.2, 1.6}, Kind::kDosingGasAboveLimit, true},
+    {"loop_as_rich_as_air", {0, 40, 0.3, 2.0, 0.21, 1.6}, Kind::kLoopLeanerThanAir, false},
+    {"loop_leaner_than_air", {0, 40, 0.3, 2.0, 0.209, 1.6}, Kind::kLoopLeanerThanAir, true},
+};
+
+class SafetyChecks : public testing::TestWithParam<SafetyCase> {};
+
+TEST_P(SafetyChecks, FlagTheirKindOnlyPastTheBoundary) {
+  TMixModel m = GetParam().inputs;
+  Recalculate(m);
+  const std::vector<PlanProblem> problems = CheckPlan(m, PlanCorners(m));
+  const bool found = std::any_of(problems.begin(), problems.end(),
+                                 [](const PlanProblem& p) { return p.kind == GetParam().kind; });
+  EXPECT_EQ(found, GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SafetyChecks, testing::ValuesIn(kSafetyCases),
+                         testing_support::CaseName());
+
+TEST(CheckPlan, NoticesAreNoticesAndWarningsWarnings) {
+  EXPECT_EQ(LevelOf(Kind::kDosingGasAboveLimit), Level::kNotice);
+  EXPECT_EQ(LevelOf(Kind::kLoopLeanerThanAir), Level::kNotice);
+  for (const Kind kind :
+       {Kind::kInputNotPhysical, Kind::kLimitOutsidePhysiology, Kind::kHypoxicAtSurface,
+        Kind::kLoopPo2AboveCeiling, Kind::kEadMaxUndefined}) {
+    EXPECT_EQ(LevelOf(kind), Level::kWarning) << KindName(kind);
+  }
+}
+
+// The start plan, worked by hand: dosing gas 33,75 % O2 at 5 bar is 1,69 bar; at 1,6 bar
+// its MOD is (1,6 / 0,3375 - 1) × 10 m = 37,4 m. With no consumption the loop holds the gas
+// itself, so the flush-safe gas meets 1,6 bar at 40 m: 1,6 / 5 = 32 %, at a flow of
+// 5 × (0,2 × 2,0 - 1 × 2,0) / (0,2 × 5 - 1,6 × 1) = 13,33 l/min. The loop at 2,0 l/min holds
+// 0,2 bar at the surface: 20 % O2.
+TEST(CheckPlan, TheStartPlansNoticesCarryItsNumbers) {
+  TMixModel m{0, 40, 0.3, 2.0, 0.2, 1.6};
+  Recalculate(m);
+  const std::vector<PlanProblem> problems = CheckPlan(m, PlanCorners(m));
+  ASSERT_EQ(problems.size(), 2u);
+  const PlanProblem& gas = problems[0];
+  EXPECT_NEAR(*gas.corner->po2, 1.6877, 1e-4);
+  EXPECT_EQ(gas.corner->depth, 40.0);
+  EXPECT_NEAR(*gas.mod, 37.40, 1e-2);
+  ASSERT_TRUE(gas.flush_safe.has_value());
+  EXPECT_NEAR(gas.flush_safe->dosierung, 13.3333, 1e-4);
+  EXPECT_NEAR(gas.flush_safe->fo2_dosiergas, 0.32, 1e-12);
+  EXPECT_NEAR(*problems[1].loop_fraction, 0.20, 1e-12);
+  const PlanFacts facts = FactsOf(m);
+  EXPECT_NEAR(*facts.surface_po2_vo2_min, 0.32, 1e-12);
+  EXPECT_NEAR(*facts.surface_po2_vo2_max, 0.20, 1e-12);
 }
 
 TEST(CheckPlan, KindsHaveNamesForScripts) {

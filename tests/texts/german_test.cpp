@@ -45,6 +45,40 @@ const ProblemCase kProblemCases[] = {
       mix::PlanCorner{20, 0.3, 2.4}},
      "Bei 20,0 m und 0,3 l/min läge der pO2 im Loop bei 2,40 bar, außerhalb der tolerierten "
      "0,20 bis 1,60 bar."},
+    {"limit_below_the_floor",
+     {PlanProblemKind::kLimitOutsidePhysiology, {{InputId::kPo2Min, 0.1}}},
+     "Der min. tolerierte pO2 von 0,1 bar liegt unter der Hypoxiegrenze von 0,16 bar."},
+    {"limit_above_the_ceiling",
+     {PlanProblemKind::kLimitOutsidePhysiology, {{InputId::kPo2Max, 2}}},
+     "Der max. tolerierte pO2 von 2,0 bar liegt über der Höchstgrenze von 1,6 bar "
+     "(Sauerstoffvergiftung)."},
+    {"hypoxic_at_surface",
+     {PlanProblemKind::kHypoxicAtSurface, {}, mix::PlanCorner{0, 2.0, 0.1333}},
+     "Hypoxie beim Aufstieg: An der Oberfläche läge der pO2 im Loop beim max. O2-Verbrauch von "
+     "2,0 l/min bei 0,13 bar, unter der Hypoxiegrenze von 0,16 bar. Jeder Aufstieg endet bei "
+     "0 m."},
+    {"loop_above_the_ceiling",
+     {PlanProblemKind::kLoopPo2AboveCeiling, {}, mix::PlanCorner{50, 0.3, 2.0}},
+     "Bei 50,0 m und 0,3 l/min läge der pO2 im Loop bei 2,00 bar, über der Höchstgrenze von "
+     "1,6 bar (Sauerstoffvergiftung)."},
+    {"dosing_gas_above_limit",
+     {PlanProblemKind::kDosingGasAboveLimit,
+      {{InputId::kPo2Max, 1.6}},
+      mix::PlanCorner{40, 0, 1.6877},
+      37.4,
+      mix::Dosing{13.333, 0.32}},
+     "Das Dosiergas selbst hat bei 40,0 m einen pO2 von 1,69 bar, über den tolerierten 1,60 bar; "
+     "seine MOD bei 1,60 bar ist 37,4 m. Bei einer Spülung des Loops, aus dem Automatikventil "
+     "oder als Bailout geatmet, liegt der pO2 darüber. Spülsicher wäre die Planung mit min. "
+     "O2-Verbrauch 0: 13,3 l/min mit 32,0 % O2."},
+    {"dosing_gas_without_flush_safe_plan",
+     {PlanProblemKind::kDosingGasAboveLimit,
+      {{InputId::kPo2Max, 1.2}},
+      mix::PlanCorner{30, 0, 1.3}},
+     "Das Dosiergas selbst hat bei 30,0 m einen pO2 von 1,30 bar, über den tolerierten 1,20 bar. "
+     "Bei einer Spülung des Loops, aus dem Automatikventil oder als Bailout geatmet, liegt der "
+     "pO2 darüber. Eine spülsichere Planung (min. O2-Verbrauch 0) hat mit diesen Grenzen keine "
+     "Lösung."},
     {"no_dosing_flow",
      {PlanProblemKind::kNoDosingFlow},
      "Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen lassen keinen konstanten "
@@ -68,10 +102,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ProblemTexts, testing::ValuesIn(kProblemCases),
                          testing_support::CaseName());
 
 TEST(ProblemTexts, EveryKindHasOne) {
-  for (int kind = 0; kind <= static_cast<int>(PlanProblemKind::kEadMaxUndefined); ++kind) {
+  for (int kind = 0; kind <= static_cast<int>(PlanProblemKind::kLoopLeanerThanAir); ++kind) {
     mix::PlanProblem problem{static_cast<PlanProblemKind>(kind),
                              {{InputId::kPo2Min, 0.2}, {InputId::kPo2Max, 1.6}},
                              mix::PlanCorner{0, 0.3, 0.1}};
+    problem.loop_fraction = 0.2;
     EXPECT_FALSE(German().ProblemText(problem, kPoint).empty()) << kind;
   }
 }
@@ -130,6 +165,25 @@ TEST_P(ErrorMessages, PutTheFailureIntoWords) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ErrorMessages, testing::ValuesIn(kErrorCases),
                          testing_support::CaseName());
+
+TEST(ProblemTexts, TheLoopLeanerThanAirGivesItsPercentage) {
+  mix::PlanProblem problem{PlanProblemKind::kLoopLeanerThanAir};
+  problem.loop_fraction = 0.2;
+  EXPECT_EQ(German().ProblemText(problem, kComma),
+            "Beim max. O2-Verbrauch hat der Loop nur 20,0 % O2, weniger als Luft: Die EAD liegt "
+            "dann tiefer als die Tiefe.");
+}
+
+TEST(EadExplanation, SaysAtWhichDepthAndConsumption) {
+  mix::TMixModel start;
+  mix::SetStartValues(start);
+  EXPECT_EQ(German().EadExplanation(Ead::kMin, start, kComma),
+            "EAD min: die äquivalente Lufttiefe an der max. Einsatztiefe von 40,0 m beim "
+            "geringsten O2-Verbrauch (0,3 l/min).");
+  EXPECT_EQ(German().EadExplanation(Ead::kMax, start, kComma),
+            "EAD max: die äquivalente Lufttiefe an der max. Einsatztiefe von 40,0 m beim "
+            "höchsten O2-Verbrauch (2,0 l/min).");
+}
 
 TEST(EadUnits, HaveTwoBlanksAtTheStartAndOneAfterAReset) {
   EXPECT_EQ(German().EadUnits(EadLine::kAtStart),

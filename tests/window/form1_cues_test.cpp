@@ -1,5 +1,7 @@
 #include <QColor>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 
 #include "form1_fixture.h"
 
@@ -7,16 +9,42 @@ namespace nivalor::window {
 namespace {
 
 const QColor kWarning(192, 0, 0);
+const QColor kNotice(160, 80, 0);
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A tooltip as running text, its line breaks read as blanks.
+QString Flat(const QString& text) { return QString(text).replace(u'\n', u' '); }
 
 class Form1Cues : public Form1Test {
  protected:
   void SetUp() override { Activate(); }
 
-  static bool Warned(const LineEditor& editor) {
-    return editor.Widget()->palette().color(QPalette::Text) == kWarning;
+  static QColor TextColour(const LineEditor& editor) {
+    return editor.Widget()->palette().color(QPalette::Text);
   }
-  static bool Warned(const Label& label) {
-    return label.Widget()->palette().color(QPalette::WindowText) == kWarning;
+  static QColor TextColour(const Label& label) {
+    return label.Widget()->palette().color(QPalette::WindowText);
+  }
+  template <class Field>
+  static bool Warned(const Field& field) {
+    return TextColour(field) == kWarning;
+  }
+  template <class Field>
+  static bool Noticed(const Field& field) {
+    return TextColour(field) == kNotice;
   }
 
   // Depth 0 to 15 m, pO2 0,4 to 1,0 bar, consumption 0,3 to 2,0 l/min: the
@@ -38,14 +66,71 @@ class Form1Cues : public Form1Test {
       "bei 40,0 m und 2,0 l/min: 1,00 bar");
 };
 
-TEST_F(Form1Cues, StartValuesShowNoWarningAndTheCornersOfThePlan) {
+TEST_F(Form1Cues, TheStartPlanShowsItsTwoNoticesAndNoWarning) {
   EXPECT_FALSE(Warned(form.Edit13));
-  EXPECT_FALSE(Warned(form.Edit14));
+  EXPECT_FALSE(Noticed(form.Edit13));
+  EXPECT_TRUE(Noticed(form.Edit14));   // the gas is too rich to breathe at 40 m
+  EXPECT_TRUE(Noticed(form.Label20));  // the loop is leaner than air at 2,0 l/min
   EXPECT_FALSE(Warned(form.Label18));
-  EXPECT_FALSE(Warned(form.Label20));
+  EXPECT_FALSE(Noticed(form.Label18));
   EXPECT_EQ(form.Edit13.Widget()->toolTip(), start_corners_);
-  EXPECT_EQ(form.Edit14.Widget()->toolTip(), start_corners_);
-  EXPECT_EQ(form.Label20.Widget()->toolTip(), "");
+  const QString gas = Flat(form.Edit14.Widget()->toolTip());
+  EXPECT_TRUE(gas.startsWith("Das Dosiergas selbst hat bei 40,0 m einen pO2 von 1,69 bar,"))
+      << gas.toStdString();
+  EXPECT_TRUE(gas.contains("MOD bei 1,60 bar ist 37,4 m.")) << gas.toStdString();
+  EXPECT_TRUE(form.Edit14.Widget()->toolTip().endsWith(start_corners_));
+  const QString ead_max = form.Label20.Widget()->toolTip();
+  EXPECT_TRUE(ead_max.startsWith("Beim max. O2-Verbrauch hat der Loop nur 20,0 % O2"))
+      << ead_max.toStdString();
+  // Colour is never the only carrier: the reasons are read out too.
+  const QString described = form.Edit14.Widget()->accessibleDescription();
+  EXPECT_TRUE(
+      described.startsWith("Ergebnis: der O2-Anteil des Dosiergases in Prozent. Das "
+                           "Dosiergas selbst"))
+      << described.toStdString();
+  EXPECT_TRUE(form.Label20.Widget()->accessibleDescription().contains("weniger als Luft"))
+      << form.Label20.Widget()->accessibleDescription().toStdString();
+}
+
+TEST_F(Form1Cues, TheEadResultsSayWhatTheyAre) {
+  EXPECT_EQ(form.Label18.Widget()->toolTip(),
+            "EAD min: die äquivalente Lufttiefe an der max. Einsatztiefe\n"
+            "von 40,0 m beim geringsten O2-Verbrauch (0,3 l/min).");
+  EXPECT_TRUE(form.Label20.Widget()->toolTip().endsWith(
+      "EAD max: die äquivalente Lufttiefe an der max. Einsatztiefe\n"
+      "von 40,0 m beim höchsten O2-Verbrauch (2,0 l/min)."));
+  for (int i = 0; i < 10; ++i) QTest::keyClick(form.Tmax.Widget(), Qt::Key_Left);
+  EXPECT_TRUE(form.Label18.Widget()->toolTip().contains("von 30,0 m"));
+}
+
+// Both colours read against the background of every field they mark: white result
+// fields and the grey window under the labels.
+TEST_F(Form1Cues, WarningAndNoticeColoursContrastAtLeastFourAndAHalfToOne) {
+  const QColor field = form.Edit13.Widget()->palette().color(QPalette::Base);
+  const QColor window = form.Label20.Widget()->palette().color(QPalette::Window);
+  for (const CueLevel level : {CueLevel::kWarning, CueLevel::kNotice, CueLevel::kHandTyped}) {
+    const QColor colour = controls::CueColour(level);
+    EXPECT_GE(Contrast(colour, field), 4.5) << colour.name().toStdString();
+    EXPECT_GE(Contrast(colour, window), 4.5) << colour.name().toStdString();
+  }
+  EXPECT_NE(controls::CueColour(CueLevel::kNotice), controls::CueColour(CueLevel::kWarning));
+}
+
+TEST_F(Form1Cues, ATypedResultSaysItIsNoResultUntilTheNextCalculation) {
+  form.Edit13.Widget()->selectAll();
+  QTest::keyClicks(form.Edit13.Widget(), "12");
+  const QColor typed = controls::CueColour(CueLevel::kHandTyped);
+  EXPECT_EQ(TextColour(form.Edit13), typed);
+  EXPECT_TRUE(form.Edit13.Widget()->font().italic());
+  EXPECT_EQ(form.Edit13.Widget()->toolTip(), "von Hand geändert, kein berechnetes Ergebnis");
+  EXPECT_TRUE(form.Edit13.Widget()->accessibleDescription().endsWith(
+      "von Hand geändert, kein berechnetes Ergebnis"));
+  EXPECT_TRUE(Noticed(form.Edit14));  // the other field keeps its own cue
+  QTest::keyClick(form.overmin.Widget(), Qt::Key_Right);
+  EXPECT_NE(TextColour(form.Edit13), typed);
+  EXPECT_FALSE(form.Edit13.Widget()->font().italic());
+  EXPECT_TRUE(form.Edit13.Widget()->toolTip().startsWith("pO2 im Loop an den Ecken"));
+  EXPECT_EQ(form.Edit13.Text(), QString::fromStdString(FreshResults(form.Model()).dosierung));
 }
 
 TEST_F(Form1Cues, APlanWithoutSolutionIsMarkedWithoutChangingItsTexts) {
@@ -122,9 +207,34 @@ TEST_F(Form1Cues, CuesFollowEveryRecalculationAlsoAfterStartwerte) {
   QTest::mouseClick(form.Startwerte.Widget(), Qt::LeftButton);
   EXPECT_FALSE(Warned(form.Edit13));
   EXPECT_FALSE(Warned(form.Edit14));
+  EXPECT_TRUE(Noticed(form.Edit14));
   EXPECT_FALSE(Warned(form.Label20));
   EXPECT_EQ(form.Edit13.Widget()->toolTip(), start_corners_);
-  EXPECT_EQ(form.Label20.Widget()->toolTip(), "");
+  EXPECT_TRUE(form.Label20.Widget()->toolTip().startsWith("Beim max. O2-Verbrauch hat der Loop"));
+}
+
+// Shallowest depth 5 m: the plan holds down there, but the ascent ends at the surface with
+// 0,13 bar in the loop.
+TEST_F(Form1Cues, AHypoxicAscentIsAWarningOnThePlan) {
+  for (int i = 0; i < 5; ++i) QTest::keyClick(form.Tmin.Widget(), Qt::Key_Right);
+  ASSERT_EQ(form.Model().t_min, 5.0);
+  EXPECT_TRUE(Warned(form.Edit13));
+  EXPECT_TRUE(Warned(form.Edit14));
+  EXPECT_TRUE(form.Edit13.Widget()->toolTip().startsWith("Hypoxie beim Aufstieg"));
+  EXPECT_TRUE(Flat(form.Edit13.Widget()->toolTip()).contains("bei 0,13 bar"));
+  // A plan that does not hold lists no corners as if all were well.
+  EXPECT_FALSE(form.Edit13.Widget()->toolTip().contains("Ecken der Planung"));
+}
+
+TEST_F(Form1Cues, LimitsOutsidePhysiologyAreMarkedWhereTheyAreShown) {
+  TypeOver(form.poma_h, "2");
+  QTest::keyClick(form.pomax.Widget(), Qt::Key_End);
+  ASSERT_EQ(form.Model().po2_max, 2.0);
+  EXPECT_TRUE(Warned(form.Label16));
+  EXPECT_TRUE(Flat(form.Label16.Widget()->toolTip()).contains("über der Höchstgrenze von 1,6 bar"));
+  EXPECT_TRUE(form.Label16.Widget()->accessibleDescription().contains("Höchstgrenze"));
+  EXPECT_FALSE(Warned(form.Label15));
+  EXPECT_TRUE(Warned(form.Edit13));
 }
 
 }  // namespace

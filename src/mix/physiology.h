@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+namespace nivalor::mix {
+
+// Limits that hold whatever the user types as tolerated pO2, in bar. Below the
+// floor the diver risks losing consciousness without warning (hypoxia); above
+// the ceiling, oxygen toxicity of the central nervous system. 1.6 bar is the
+// highest pO2 that the NOAA oxygen exposure limits admit at all (45 min), and
+// both are the limits that rebreather training teaches.
+inline constexpr double kHypoxiaFloorBar = 0.16;
+inline constexpr double kHyperoxiaCeilingBar = 1.6;
+
+// The O2 fraction of air, as the EAD reckons with it (79 % nitrogen).
+inline constexpr double kAirO2Fraction = 0.21;
+
+// The maximum operating depth [m] of a gas with O2 fraction `fo2` at the pO2
+// limit `po2_limit` [bar]: (limit / fraction - 1) × 10 m. No value for a gas
+// without oxygen, or one so lean that the depth leaves the double range.
+std::optional<double> MaximumOperatingDepth(double fo2, double po2_limit);
+
+}  // namespace nivalor::mix

@@ -1,0 +1,43 @@
+#include "window/controls/field_cue.h"
+
+#include <QFont>
+
+namespace nivalor::window::controls {
+
+QColor CueColour(CueLevel level) {
+  switch (level) {
+    case CueLevel::kNotice:
+      return {160, 80, 0};  // dark amber: apart from the red, 5.0:1 on the grey window
+    case CueLevel::kWarning:
+      return {192, 0, 0};  // dark red, 5.6:1 on the grey window
+    case CueLevel::kHandTyped:
+      return {96, 96, 96};  // neutral grey
+    case CueLevel::kNormal:
+      break;
+  }
+  return {};
+}
+
+FieldCue::FieldCue(QWidget* widget, QPalette::ColorRole text_role, QString description)
+    : widget_(widget), text_role_(text_role), description_(std::move(description)) {}
+
+void FieldCue::Show(CueLevel level, const QString& reasons) {
+  if (widget_->toolTip() != reasons) widget_->setToolTip(reasons);
+  // Read out as running text: the tooltip's line breaks are blanks there.
+  const QString spoken = QString(reasons).replace(u'\n', u' ');
+  const QString described = description_.isEmpty() || spoken.isEmpty()
+                                ? description_ + spoken
+                                : description_ + u' ' + spoken;
+  if (widget_->accessibleDescription() != described) widget_->setAccessibleDescription(described);
+  if (level == level_) return;
+  level_ = level;
+  // Back to the colours and font the control inherits from the window, then the level's own.
+  QPalette palette;
+  if (level != CueLevel::kNormal) palette.setColor(text_role_, CueColour(level));
+  widget_->setPalette(palette);
+  QFont font = widget_->font();
+  font.setItalic(level == CueLevel::kHandTyped);
+  widget_->setFont(font);
+}
+
+}  // namespace nivalor::window::controls
