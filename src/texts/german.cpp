@@ -182,12 +182,22 @@ const char* QuantityGenitive(mix::Quantity quantity) {
   return "";
 }
 
+// What an option's value stands for in the usage: Meter, Liter pro Minute, Bar.
+const char* Metavar(mix::Unit unit) {
+  switch (unit) {
+    case mix::Unit::kMetres:
+      return "M";
+    case mix::Unit::kLitresPerMinute:
+      return "L";
+    case mix::Unit::kBar:
+      return "B";
+  }
+  return "";
+}
+
 // "  --t-min M     min. Einsatztiefe [m] (Startwert 0)"
 std::string UsageLine(const mix::InputDescription& input) {
-  const char* metavar = input.unit == mix::Unit::kMetres            ? "M"
-                        : input.unit == mix::Unit::kLitresPerMinute ? "L"
-                                                                    : "B";
-  std::string line = "  --" + std::string(input.option) + " " + metavar;
+  std::string line = "  --" + std::string(input.option) + " " + Metavar(input.unit);
   line.resize(16, ' ');
   return line + WordsFor(input.id).name + " (Startwert " +
          mix::FormatFixed(mix::ValueAt(input.scale, input.start_position),
@@ -199,11 +209,8 @@ std::string UsageSynopsis() {
   std::string synopsis = "Aufruf: nivalor-calc";
   for (std::size_t i = 0; i < mix::kInputs.size(); ++i) {
     if (i == 4) synopsis += "\n                    ";
-    synopsis += " [--" + std::string(mix::kInputs[i].option) + " " +
-                (mix::kInputs[i].unit == mix::Unit::kMetres            ? "M"
-                 : mix::kInputs[i].unit == mix::Unit::kLitresPerMinute ? "L"
-                                                                       : "B") +
-                "]";
+    synopsis +=
+        " [--" + std::string(mix::kInputs[i].option) + " " + Metavar(mix::kInputs[i].unit) + "]";
   }
   return synopsis + " [--json]\n";
 }
