@@ -24,6 +24,8 @@ constexpr Ext kAirN2Fraction = 0.79L;
 
 }  // namespace
 
+double AmbientPressure(double depth) { return static_cast<double>(Ext{depth} / kMetresPerBar + 1); }
+
 bool ReachesSteadyState(double dosierung, double vo2_max) {
   return !(Ext{dosierung} - vo2_max < kThreshold);
 }

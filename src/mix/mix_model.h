@@ -60,6 +60,10 @@ inline constexpr double kNoSolution = -1.0;
 // the no-solution marker never passes).
 bool ReachesSteadyState(double dosierung, double vo2_max);
 
+// The ambient pressure [bar] at `depth` [m]: 1 bar at the surface, 10 m of water
+// per bar; computed at extended precision and rounded once, as Recalculate does.
+double AmbientPressure(double depth);
+
 // The plan every run starts from: the inputs at their start positions (0-40 m,
 // 0.3-2.0 l/min, 0.2-1.6 bar) and the two ambient pressures, 1 and 5 bar. The
 // other derived fields keep what they held: the window's start relies on the

@@ -115,8 +115,14 @@ PlanFacts FactsOf(const TMixModel& m) {
   return facts;
 }
 
-std::vector<PlanProblem> CheckPlan(const TMixModel& m, const std::array<PlanCorner, 4>& corners) {
+namespace {
+
+enum class DosingOrigin { kCalculated, kGiven };
+
+std::vector<PlanProblem> CheckDosing(const TMixModel& m, const std::array<PlanCorner, 4>& corners,
+                                     DosingOrigin origin) {
   std::vector<PlanProblem> problems;
+  const bool calculated = origin == DosingOrigin::kCalculated;
   const bool has_flow = m.dosierung != kNoSolution;
   const bool steady = ReachesSteadyState(m.dosierung, m.vo2_max);
   const bool gas_exists = GasExists(m.fo2_dosiergas);
@@ -124,10 +130,12 @@ std::vector<PlanProblem> CheckPlan(const TMixModel& m, const std::array<PlanCorn
 
   CheckInputs(m, problems);
   CheckLimits(m, problems);
-  if (!has_flow) problems.push_back({PlanProblemKind::kNoDosingFlow});
-  if (m.fo2_dosiergas < -kRoundingFraction) problems.push_back({PlanProblemKind::kGasBelowZero});
-  if (m.fo2_dosiergas > 1 + kRoundingFraction) {
-    problems.push_back({PlanProblemKind::kGasAboveHundred});
+  if (calculated) {
+    if (!has_flow) problems.push_back({PlanProblemKind::kNoDosingFlow});
+    if (m.fo2_dosiergas < -kRoundingFraction) problems.push_back({PlanProblemKind::kGasBelowZero});
+    if (m.fo2_dosiergas > 1 + kRoundingFraction) {
+      problems.push_back({PlanProblemKind::kGasAboveHundred});
+    }
   }
   if (has_flow && !steady) problems.push_back({PlanProblemKind::kNoSteadyState});
   if (has_flow && steady) {
@@ -141,12 +149,30 @@ std::vector<PlanProblem> CheckPlan(const TMixModel& m, const std::array<PlanCorn
     }
   }
   // The loop's own pO2 and the notices only mean something for a gas that exists.
-  const bool plan_exists = has_flow && steady && gas_exists;
-  if (plan_exists) CheckLoopAgainstPhysiology(m, facts, problems);
-  if (m.pinert_min < 0) problems.push_back({PlanProblemKind::kEadMinUndefined});
-  if (!steady) problems.push_back({PlanProblemKind::kEadMaxUndefined});
-  if (plan_exists) CheckNotices(m, facts, problems);
+  const bool loop_exists = has_flow && steady && gas_exists;
+  if (loop_exists) CheckLoopAgainstPhysiology(m, facts, problems);
+  if (calculated) {
+    if (m.pinert_min < 0) problems.push_back({PlanProblemKind::kEadMinUndefined});
+    if (!steady) problems.push_back({PlanProblemKind::kEadMaxUndefined});
+  }
+  if (loop_exists) CheckNotices(m, facts, problems);
   return problems;
+}
+
+}  // namespace
+
+std::vector<PlanProblem> CheckPlan(const TMixModel& m, const std::array<PlanCorner, 4>& corners) {
+  return CheckDosing(m, corners, DosingOrigin::kCalculated);
+}
+
+std::vector<PlanProblem> CheckGivenDosing(const TMixModel& m,
+                                          const std::array<PlanCorner, 4>& corners) {
+  return CheckDosing(m, corners, DosingOrigin::kGiven);
+}
+
+void SortByKind(std::vector<PlanProblem>& problems) {
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const PlanProblem& a, const PlanProblem& b) { return a.kind < b.kind; });
 }
 
 const char* KindName(PlanProblemKind kind) {
@@ -173,6 +199,12 @@ const char* KindName(PlanProblemKind kind) {
       return "ead_min_undefined";
     case PlanProblemKind::kEadMaxUndefined:
       return "ead_max_undefined";
+    case PlanProblemKind::kEnduranceBelowBottomTime:
+      return "endurance_below_bottom_time";
+    case PlanProblemKind::kCnsAboveLimit:
+      return "cns_above_limit";
+    case PlanProblemKind::kToleranceNarrowsWindow:
+      return "tolerance_narrows_window";
     case PlanProblemKind::kDosingGasAboveLimit:
       return "dosing_gas_above_limit";
     case PlanProblemKind::kLoopLeanerThanAir:

@@ -14,20 +14,24 @@ namespace nivalor::mix {
 // reads as a number, and what a diver should know about a plan that holds.
 enum class PlanProblemKind {
   // Warnings: the plan does not hold, or it breaks a physiological limit.
-  kInputNotPhysical,        // a negative depth or consumption, or a minimum above its maximum
-  kLimitOutsidePhysiology,  // a tolerated pO2 below the hypoxia floor or above the ceiling
-  kNoDosingFlow,            // the limits and depths admit no constant flow
-  kGasBelowZero,            // dosing gas below 0 % O2
-  kGasAboveHundred,         // dosing gas above 100 % O2
-  kNoSteadyState,           // flow not above the highest consumption
-  kCornerOutsideLimits,     // loop pO2 at a corner of the plan outside the tolerated range
-  kHypoxicAtSurface,        // loop pO2 at 0 m at the highest consumption below the floor
-  kLoopPo2AboveCeiling,     // loop pO2 somewhere from 0 m to the deepest point above the ceiling
-  kEadMinUndefined,         // negative inert pressure at the deepest point
-  kEadMaxUndefined,         // no inert pressure without a steady state
+  kInputNotPhysical,          // a negative depth or consumption, or a minimum above its maximum
+  kLimitOutsidePhysiology,    // a tolerated pO2 below the hypoxia floor or above the ceiling
+  kNoDosingFlow,              // the limits and depths admit no constant flow
+  kGasBelowZero,              // dosing gas below 0 % O2
+  kGasAboveHundred,           // dosing gas above 100 % O2
+  kNoSteadyState,             // flow not above the highest consumption
+  kCornerOutsideLimits,       // loop pO2 at a corner of the plan outside the tolerated range
+  kHypoxicAtSurface,          // loop pO2 at 0 m at the highest consumption below the floor
+  kLoopPo2AboveCeiling,       // loop pO2 somewhere from 0 m to the deepest point above the ceiling
+  kEadMinUndefined,           // negative inert pressure at the deepest point
+  kEadMaxUndefined,           // no inert pressure without a steady state
+  kEnduranceBelowBottomTime,  // a checked setup: the cylinder empties before the bottom time ends
+  kCnsAboveLimit,             // a checked setup: the bottom time exceeds the NOAA limit
   // Notices: the plan holds, but a procedure or a condition needs the diver's attention.
-  kDosingGasAboveLimit,  // the dosing gas breathed straight at the deepest point exceeds po2_max
-  kLoopLeanerThanAir,    // the loop at the highest consumption holds less O2 than air
+  kDosingGasAboveLimit,     // the dosing gas breathed straight at the deepest point exceeds po2_max
+  kLoopLeanerThanAir,       // the loop at the highest consumption holds less O2 than air
+  kToleranceNarrowsWindow,  // a checked setup: at the worst tolerances the loop holds over less
+                            // than the planned depth range
 };
 
 enum class Level { kWarning, kNotice };
@@ -38,6 +42,14 @@ struct Dosing {
   double dosierung;      // [l/min]
   double fo2_dosiergas;  // fraction
   friend bool operator==(const Dosing&, const Dosing&) = default;
+};
+
+// Depths [m] between which the loop stays inside the tolerated pO2 and the
+// physiological limits; `min` is never above the surface.
+struct DepthWindow {
+  double min;
+  double max;
+  friend bool operator==(const DepthWindow&, const DepthWindow&) = default;
 };
 
 // An input a problem names, with its value.
@@ -65,6 +77,14 @@ struct PlanProblem {
   std::optional<Dosing> flush_safe = {};
   // kLoopLeanerThanAir: the loop's O2 fraction at the highest consumption.
   std::optional<double> loop_fraction = {};
+  // kEnduranceBelowBottomTime: the endurance and the bottom time [min].
+  // kCnsAboveLimit: the CNS share [%] and the bottom time [min], with the pO2
+  // it is reckoned at in `corner`.
+  std::optional<double> amount = {};
+  std::optional<double> bottom_time = {};
+  // kToleranceNarrowsWindow: the depth window at the worst tolerances, none
+  // where the loop holds nowhere then.
+  std::optional<DepthWindow> window = {};
 };
 
 // Numbers of a recalculated plan that the checks rest on and the reports show.
@@ -87,6 +107,16 @@ PlanFacts FactsOf(const TMixModel& model);
 // order of the kinds above; empty when the plan holds and needs no notice.
 std::vector<PlanProblem> CheckPlan(const TMixModel& model,
                                    const std::array<PlanCorner, 4>& corners);
+
+// The same checks of a loop whose flow and gas were given, not calculated (a
+// checked setup): `model` holds the six inputs, the ambient pressures, and the
+// setup's flow and gas as dosierung and fo2_dosiergas. What only a calculated
+// plan can have (no solution, an impossible gas, an EAD without meaning) is left out.
+std::vector<PlanProblem> CheckGivenDosing(const TMixModel& model,
+                                          const std::array<PlanCorner, 4>& corners);
+
+// Puts problems into the order of their kinds, keeping the order within a kind.
+void SortByKind(std::vector<PlanProblem>& problems);
 
 // A short name of the kind for scripts ("no_dosing_flow", ...).
 const char* KindName(PlanProblemKind kind);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+namespace nivalor::mix {
+
+// The NOAA single-exposure limit [min] at a pO2 [bar]: the table's rows from
+// 0,6 bar (720 min) to 1,6 bar (45 min), linear between neighbouring rows. No
+// value above 1,6 bar, where the table ends; below 0,6 bar, where it begins,
+// there is no limit either, and CnsPercent counts no loading there.
+std::optional<double> NoaaLimitMinutes(double po2);
+
+// The share of the NOAA single-exposure limit [%] that `minutes` at `po2` use:
+// minutes / limit × 100; 0 below 0,6 bar; no value above 1,6 bar.
+std::optional<double> CnsPercent(double po2, double minutes);
+
+// Oxygen tolerance units: minutes × ((pO2 − 0,5) / 0,5)^(5/6) above 0,5 bar, else 0.
+double Otu(double po2, double minutes);
+
+}  // namespace nivalor::mix

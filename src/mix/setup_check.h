@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "mix/loop_po2.h"
+#include "mix/mix_model.h"
+#include "mix/plan_check.h"
+
+namespace nivalor::mix {
+
+// A given dosing setup, checked against a dive: the reverse of the planner's question.
+struct SetupInputs {
+  double fo2 = 0.32;            // O2 fraction of the dosing gas
+  double flow = 12.0;           // nozzle flow [l/min at the surface]
+  TMixModel plan;               // depth, consumption and tolerated pO2 ranges (its six inputs)
+  double cylinder = 5.0;        // cylinder volume [l]
+  double fill = 200.0;          // fill pressure [bar]
+  double reserve = 50.0;        // reserve pressure [bar]
+  double bottom_time = 60.0;    // [min]
+  double gas_tolerance = 1.0;   // the gas analysis, ± percentage points of O2
+  double flow_tolerance = 5.0;  // the nozzle flow, ± percent
+};
+
+// The fields of a setup that must hold a possible value on their own.
+enum class SetupField {
+  kGas,            // 0 < gas ≤ 100 %
+  kFlow,           // flow > 0
+  kCylinder,       // volume > 0
+  kFill,           // fill > 0
+  kReserve,        // 0 ≤ reserve ≤ fill
+  kBottomTime,     // time ≥ 0
+  kGasTolerance,   // 0 ≤ tolerance < 100 percentage points
+  kFlowTolerance,  // 0 ≤ tolerance < 100 %
+};
+
+// The first field that holds an impossible value, if any (every number must be finite).
+std::optional<SetupField> FirstImpossibleField(const SetupInputs& setup);
+
+enum class DepthLimit { kLoop, kDosingGas };
+
+struct SetupResult {
+  // The dosing the setup gives, for the loop formulas and the plan check.
+  TMixModel model;
+  // Loop O2 fraction at the lowest and the highest consumption; none without a steady state.
+  std::optional<double> loop_fraction_vo2_min, loop_fraction_vo2_max;
+  std::array<PlanCorner, 4> corners;
+  // The loop's depth window; none where the loop holds nowhere between the limits.
+  std::optional<DepthWindow> depth_window;
+  // The dosing gas's MOD at the tolerated maximum (capped at the ceiling).
+  std::optional<double> dosing_gas_mod;
+  // The shallower of the window's deepest point and the MOD, and which of them it is.
+  std::optional<double> max_depth;
+  DepthLimit max_depth_limited_by = DepthLimit::kLoop;
+  double endurance = 0;  // gas endurance [min]
+  // The highest loop pO2 of the planned depth range (deepest point, lowest
+  // consumption) and the oxygen exposure at it for the bottom time.
+  std::optional<double> highest_po2;
+  std::optional<double> cns_percent;
+  double otu = 0;
+  // The depth window with a lean gas and a low flow for the hypoxic side and a
+  // rich gas and a high flow for the hyperoxic side, the tolerances at their worst.
+  std::optional<DepthWindow> tolerance_window;
+  // Warnings and notices, of the same kinds as the plan check's.
+  std::vector<PlanProblem> problems;
+};
+
+// Checks a setup whose fields are all possible (FirstImpossibleField is empty).
+// Throws EMathError where a number leaves the double range.
+SetupResult CheckSetup(const SetupInputs& setup);
+
+}  // namespace nivalor::mix

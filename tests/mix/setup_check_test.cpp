@@ -1,0 +1,227 @@
+#include "mix/setup_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "support/named_case.h"
+
+namespace nivalor::mix {
+namespace {
+
+using testing_support::PrintTo;
+using Kind = PlanProblemKind;
+
+// 32 % O2 through a 12 l/min nozzle, 0 to 30 m, 0,5 to 1,5 l/min, 0,2 to 1,4 bar, a 5 l
+// cylinder from 200 to 50 bar, 60 min. Worked by hand:
+//   loop at 0,5 l/min: (12 × 0,32 − 0,5) / (12 − 0,5) = 3,34 / 11,5  = 0,290435
+//   loop at 1,5 l/min: (3,84 − 1,5) / 10,5            = 2,34 / 10,5  = 0,222857
+//   shallowest: 0,2 bar / 0,222857 = 0,897 bar, above the surface, so 0 m
+//   deepest: 1,4 bar / 0,290435 = 4,8204 bar: 38,204 m; the gas's MOD: (1,4 / 0,32 − 1) × 10 =
+//   33,75 m endurance: 5 l × 150 bar / 12 l/min = 62,5 min highest loop pO2 (30 m, 0,5 l/min):
+//   0,290435 × 4 = 1,161739 bar; the NOAA limit there is 240 − 0,6174 × 30 = 221,478 min, so 60 min
+//   are 27,091 % CNS and 60 × ((1,161739 − 0,5) / 0,5)^(5/6) = 75,785 OTU with ±1 pp and ±5 %: lean
+//   31 % at 11,4 l/min gives 0,205455 at 1,5 l/min (0 m); rich 33 % at 12,6 l/min gives 0,302314 at
+//   0,5 l/min, deepest 36,309 m
+SetupInputs Example() {
+  SetupInputs setup;
+  setup.fo2 = 0.32;
+  setup.flow = 12;
+  setup.plan = TMixModel{0, 30, 0.5, 1.5, 0.2, 1.4};
+  setup.cylinder = 5;
+  setup.fill = 200;
+  setup.reserve = 50;
+  setup.bottom_time = 60;
+  setup.gas_tolerance = 1;
+  setup.flow_tolerance = 5;
+  return setup;
+}
+
+TEST(CheckSetup, TheWorkedExample) {
+  const SetupResult r = CheckSetup(Example());
+  EXPECT_NEAR(*r.loop_fraction_vo2_min, 3.34 / 11.5, 1e-15);
+  EXPECT_NEAR(*r.loop_fraction_vo2_max, 2.34 / 10.5, 1e-15);
+  EXPECT_NEAR(*r.corners[2].po2, 4 * 3.34 / 11.5, 1e-14);
+  ASSERT_TRUE(r.depth_window.has_value());
+  EXPECT_EQ(r.depth_window->min, 0.0);
+  EXPECT_NEAR(r.depth_window->max, 38.20359281437126, 1e-9);
+  EXPECT_NEAR(*r.dosing_gas_mod, 33.75, 1e-12);
+  EXPECT_NEAR(*r.max_depth, 33.75, 1e-12);
+  EXPECT_EQ(r.max_depth_limited_by, DepthLimit::kDosingGas);
+  EXPECT_NEAR(r.endurance, 62.5, 1e-12);
+  EXPECT_NEAR(*r.highest_po2, 1.1617391304347826, 1e-12);
+  EXPECT_NEAR(*r.cns_percent, 27.0906949352179, 1e-9);
+  EXPECT_NEAR(r.otu, 75.78476829216984, 1e-9);
+  ASSERT_TRUE(r.tolerance_window.has_value());
+  EXPECT_EQ(r.tolerance_window->min, 0.0);
+  EXPECT_NEAR(r.tolerance_window->max, 36.309458720612355, 1e-9);
+  EXPECT_TRUE(r.problems.empty());
+}
+
+// One change to the worked example, and what the check must then say.
+struct SetupCase {
+  const char* name;
+  std::function<void(SetupInputs&)> change;
+  std::vector<Kind> kinds;
+};
+
+const SetupCase kSetupCases[] = {
+    {"worked_example", [](SetupInputs&) {}, {}},
+    // The window's shallow edge, without tolerances: 0,22 bar is reached above the surface,
+    // 0,23 bar at 0,32 m, below the planned 0 m.
+    {"lowest_limit_reached_above_the_surface",
+     [](SetupInputs& s) {
+       s.plan.po2_min = 0.22;
+       s.gas_tolerance = s.flow_tolerance = 0;
+     },
+     {}},
+    {"lowest_limit_reached_below_the_surface",
+     [](SetupInputs& s) {
+       s.plan.po2_min = 0.23;
+       s.gas_tolerance = s.flow_tolerance = 0;
+     },
+     {Kind::kCornerOutsideLimits}},
+    // With the tolerances the lean loop reaches 0,22 bar only at 0,71 m.
+    {"tolerances_move_the_shallow_edge_below_the_surface",
+     [](SetupInputs& s) { s.plan.po2_min = 0.22; },
+     {Kind::kToleranceNarrowsWindow}},
+    // The deep edge at 38,2 m; the gas binds at 33,75 m first.
+    {"deepest_point_at_the_gas_mod", [](SetupInputs& s) { s.plan.t_max = 33.75; }, {}},
+    {"deepest_point_past_the_gas_mod",
+     [](SetupInputs& s) { s.plan.t_max = 33.8; },
+     {Kind::kDosingGasAboveLimit}},
+    {"deepest_point_past_the_loop_window",
+     [](SetupInputs& s) { s.plan.t_max = 38.3; },
+     {Kind::kCornerOutsideLimits, Kind::kDosingGasAboveLimit}},
+    // The tolerance window ends at 36,31 m.
+    {"tolerance_window_just_covers",
+     [](SetupInputs& s) { s.plan.t_max = 36.3; },
+     {Kind::kDosingGasAboveLimit}},
+    {"tolerance_window_falls_short",
+     [](SetupInputs& s) { s.plan.t_max = 36.4; },
+     {Kind::kDosingGasAboveLimit, Kind::kToleranceNarrowsWindow}},
+    // Endurance 62,5 min.
+    {"gas_lasts_the_bottom_time", [](SetupInputs& s) { s.bottom_time = 62.5; }, {}},
+    {"gas_runs_out",
+     [](SetupInputs& s) { s.bottom_time = 62.6; },
+     {Kind::kEnduranceBelowBottomTime}},
+    // 27 % CNS in 60 min at 1,16 bar: the limit is 221,5 min.
+    {"cns_at_the_limit",
+     [](SetupInputs& s) {
+       s.bottom_time = 221.4;
+       s.fill = 1000;
+     },
+     {}},
+    {"cns_above_the_limit",
+     [](SetupInputs& s) {
+       s.bottom_time = 221.6;
+       s.fill = 1000;
+     },
+     {Kind::kCnsAboveLimit}},
+    // No steady state: the flow does not exceed the highest consumption.
+    {"flow_at_the_highest_consumption",
+     [](SetupInputs& s) { s.flow = 1.5; },
+     {Kind::kNoSteadyState}},
+    // At 0 m with 1,5 l/min the loop holds 0,2229 bar: 0,23 bar from 3 m is still inside,
+    // and the ascent to the surface is not hypoxic; a leaner gas is.
+    {"hypoxic_ascent",
+     [](SetupInputs& s) {
+       s.fo2 = 0.25;
+       s.plan.t_min = 5;
+     },
+     {Kind::kHypoxicAtSurface, Kind::kLoopLeanerThanAir, Kind::kToleranceNarrowsWindow}},
+    {"limits_outside_physiology",
+     [](SetupInputs& s) {
+       s.plan.po2_min = 0.1;
+       s.plan.po2_max = 1.7;
+     },
+     {Kind::kLimitOutsidePhysiology, Kind::kLimitOutsidePhysiology}},
+};
+
+class SetupChecks : public testing::TestWithParam<SetupCase> {};
+
+TEST_P(SetupChecks, SayWhatTheSetupMeansForTheDive) {
+  SetupInputs setup = Example();
+  GetParam().change(setup);
+  ASSERT_FALSE(FirstImpossibleField(setup).has_value());
+  std::vector<Kind> kinds;
+  for (const PlanProblem& problem : CheckSetup(setup).problems) kinds.push_back(problem.kind);
+  EXPECT_EQ(kinds, GetParam().kinds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SetupChecks, testing::ValuesIn(kSetupCases),
+                         testing_support::CaseName());
+
+TEST(CheckSetup, WithoutSteadyStateThereIsNoWindow) {
+  SetupInputs setup = Example();
+  setup.flow = 1.5;
+  const SetupResult r = CheckSetup(setup);
+  EXPECT_FALSE(r.loop_fraction_vo2_max.has_value());
+  EXPECT_TRUE(r.loop_fraction_vo2_min.has_value());
+  EXPECT_FALSE(r.depth_window.has_value());
+  EXPECT_FALSE(r.max_depth.has_value());
+  EXPECT_FALSE(r.tolerance_window.has_value());
+}
+
+TEST(CheckSetup, TheSupplyProblemsCarryTheirNumbers) {
+  SetupInputs setup = Example();
+  setup.bottom_time = 300;
+  setup.fill = 2000;
+  const SetupResult r = CheckSetup(setup);
+  ASSERT_EQ(r.problems.size(), 1u);
+  EXPECT_EQ(r.problems[0].kind, Kind::kCnsAboveLimit);
+  EXPECT_NEAR(*r.problems[0].amount, 300 / 221.47826086956522 * 100, 1e-9);
+  EXPECT_EQ(*r.problems[0].bottom_time, 300);
+  EXPECT_NEAR(*r.problems[0].corner->po2, 1.1617391304347826, 1e-12);
+  setup.fill = 200;
+  const SetupResult short_of_gas = CheckSetup(setup);
+  EXPECT_EQ(short_of_gas.problems[0].kind, Kind::kEnduranceBelowBottomTime);
+  EXPECT_NEAR(*short_of_gas.problems[0].amount, 62.5, 1e-12);
+}
+
+struct FieldCase {
+  const char* name;
+  std::function<void(SetupInputs&)> change;
+  SetupField field;
+};
+
+const FieldCase kFieldCases[] = {
+    {"gas_above_100_percent", [](SetupInputs& s) { s.fo2 = 1.001; }, SetupField::kGas},
+    {"gas_without_oxygen", [](SetupInputs& s) { s.fo2 = 0; }, SetupField::kGas},
+    {"negative_flow", [](SetupInputs& s) { s.flow = -1; }, SetupField::kFlow},
+    {"no_cylinder", [](SetupInputs& s) { s.cylinder = 0; }, SetupField::kCylinder},
+    {"empty_fill", [](SetupInputs& s) { s.fill = 0; }, SetupField::kFill},
+    {"reserve_above_the_fill", [](SetupInputs& s) { s.reserve = 200.5; }, SetupField::kReserve},
+    {"negative_reserve", [](SetupInputs& s) { s.reserve = -1; }, SetupField::kReserve},
+    {"negative_time", [](SetupInputs& s) { s.bottom_time = -1; }, SetupField::kBottomTime},
+    {"gas_tolerance_of_100", [](SetupInputs& s) { s.gas_tolerance = 100; },
+     SetupField::kGasTolerance},
+    {"negative_flow_tolerance", [](SetupInputs& s) { s.flow_tolerance = -0.1; },
+     SetupField::kFlowTolerance},
+};
+
+class ImpossibleSetupFields : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(ImpossibleSetupFields, AreNamed) {
+  SetupInputs setup = Example();
+  GetParam().change(setup);
+  EXPECT_EQ(FirstImpossibleField(setup), GetParam().field);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ImpossibleSetupFields, testing::ValuesIn(kFieldCases),
+                         testing_support::CaseName());
+
+TEST(FirstImpossibleField, AcceptsTheEdgesThatArePossible) {
+  SetupInputs setup = Example();
+  setup.fo2 = 1.0;
+  setup.reserve = setup.fill;
+  setup.bottom_time = 0;
+  setup.gas_tolerance = 0;
+  setup.flow_tolerance = 0;
+  EXPECT_FALSE(FirstImpossibleField(setup).has_value());
+}
+
+}  // namespace
+}  // namespace nivalor::mix
