@@ -1,7 +1,8 @@
 // nivalor-calc and the calculation core under arbitrary input.
 //
 // First byte "," or ".": the rest are nivalor-calc's arguments, separated by NUL
-// bytes, run with that decimal mark for the result texts. Any other first byte:
+// bytes, run with that decimal mark for the result texts (and two saved setups,
+// "a" and "Dolphin 40", for --setup). Any other first byte:
 // the next 48 bytes (zeros past the end) are the bit patterns of the six inputs.
 #include <algorithm>
 #include <cmath>
@@ -15,11 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include <QTemporaryDir>
+
 #include "cli/calc_run.h"
 #include "mix/inputs.h"
 #include "mix/loop_po2.h"
 #include "mix/math_error.h"
 #include "mix/mix_model.h"
+#include "settings/setup_store.h"
 #include "texts/result_texts.h"
 
 namespace {
@@ -42,6 +46,17 @@ bool ShowsNonFinite(const std::string& text) {
     if (text.find(word) != std::string::npos) return true;
   }
   return false;
+}
+
+// Two saved setups for --setup to find, in a folder of the fuzzer's own.
+const nivalor::settings::SetupStore& Setups() {
+  static const QTemporaryDir folder;
+  static const nivalor::settings::SetupStore store = [] {
+    nivalor::settings::SetupStore setups(folder.filePath("setups.ini"));
+    setups.Save({{"a", 0.32, 12, 5, 200, 50}, {"Dolphin 40", 0.4, 10.5, 4, 200, 30}});
+    return setups;
+  }();
+  return store;
 }
 
 std::vector<std::string> SplitArguments(std::string_view rest) {
@@ -67,7 +82,8 @@ void FuzzCalc(char separator, std::string_view rest) {
   const std::vector<std::string> args = SplitArguments(rest);
   std::ostringstream out_stream, err_stream;
   const int status =
-      nivalor::cli::RunCalc(args, nivalor::mix::NumberStyle{separator}, out_stream, err_stream);
+      nivalor::cli::RunCalc(args, nivalor::mix::NumberStyle{separator}, Setups(), out_stream,
+                            err_stream);
   const std::string out = out_stream.str(), err = err_stream.str();
   const std::string detail = Describe(args, out, err);
   if (status == nivalor::cli::kExitOk || status == nivalor::cli::kExitPlanProblem) {

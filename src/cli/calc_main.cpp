@@ -28,6 +28,7 @@ int AfterFlushingStdout(int status) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return AfterFlushingStdout(
-      nivalor::cli::RunCalc(args, nivalor::locale::SystemNumberStyle(), std::cout, std::cerr));
+  const nivalor::settings::SetupStore setups(nivalor::settings::SetupStore::DefaultPath());
+  return AfterFlushingStdout(nivalor::cli::RunCalc(args, nivalor::locale::SystemNumberStyle(),
+                                                   setups, std::cout, std::cerr));
 }

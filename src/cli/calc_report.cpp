@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "cli/json_values.h"
 #include "mix/loop_po2.h"
 #include "texts/catalogue.h"
 #include "texts/result_texts.h"
@@ -15,10 +16,6 @@ namespace nivalor::cli {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QJsonValue Number(const std::optional<double>& value) {
-  return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
 
 const char* const kCornerKeys[4] = {"t_min_vo2_min", "t_min_vo2_max", "t_max_vo2_min",
                                     "t_max_vo2_max"};
@@ -39,22 +36,17 @@ std::string JsonReport(const mix::TMixModel& m, const std::vector<mix::PlanProbl
   QJsonObject corners;
   const auto plan_corners = mix::PlanCorners(m);
   for (std::size_t i = 0; i < plan_corners.size(); ++i) {
-    corners.insert(QString::fromLatin1(kCornerKeys[i]), Number(plan_corners[i].po2));
+    corners.insert(QString::fromLatin1(kCornerKeys[i]), JsonNumber(plan_corners[i].po2));
   }
   report.insert("loop_po2", corners);
-  QJsonArray warnings, notices;
-  for (const mix::PlanProblem& problem : problems) {
-    (mix::LevelOf(problem.kind) == mix::Level::kWarning ? warnings : notices)
-        .append(QJsonObject{{"kind", QString::fromLatin1(mix::KindName(problem.kind))},
-                            {"text", Q(texts::German().ProblemText(problem, style))}});
-  }
-  report.insert("warnings", warnings);
-  report.insert("notices", notices);
+  report.insert("warnings", JsonProblems(problems, mix::Level::kWarning, style));
+  report.insert("notices", JsonProblems(problems, mix::Level::kNotice, style));
 
   const mix::PlanFacts facts = mix::FactsOf(m);
-  report.insert("loop_po2_surface", QJsonObject{{"vo2_min", Number(facts.surface_po2_vo2_min)},
-                                                {"vo2_max", Number(facts.surface_po2_vo2_max)}});
-  report.insert("dosing_gas_mod_m", Number(facts.dosing_gas_mod));
+  report.insert("loop_po2_surface",
+                QJsonObject{{"vo2_min", JsonNumber(facts.surface_po2_vo2_min)},
+                            {"vo2_max", JsonNumber(facts.surface_po2_vo2_max)}});
+  report.insert("dosing_gas_mod_m", JsonNumber(facts.dosing_gas_mod));
   report.insert("flush_safe",
                 facts.flush_safe
                     ? QJsonValue(QJsonObject{{"dosierung", facts.flush_safe->dosierung},

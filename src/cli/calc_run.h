@@ -5,22 +5,24 @@
 #include <string>
 
 #include "mix/number_text.h"
+#include "settings/setup_store.h"
 
 namespace nivalor::cli {
 
 // Exit statuses of nivalor-calc.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 2;
-// The report was written, but the plan does not hold or breaks a physiological
-// limit (a warning); notices alone leave the status at kExitOk.
+// The report was written, but the plan or setup does not hold or breaks a
+// physiological limit (a warning); notices alone leave the status at kExitOk.
 inline constexpr int kExitPlanProblem = 3;
 
 // Runs nivalor-calc on its arguments (without the program name): reads the
-// inputs, recalculates, and writes the report to `out`, its numbers in `style`.
+// inputs, calculates the plan or checks the setup, and writes the report to
+// `out`, its numbers in `style`. Saved setups (--setup) come from `setups`.
 // On bad input or a calculation error writes one line to `err`, nothing to
-// `out`, and returns kExitBadInput. A plan with warnings is reported with them
-// and returns kExitPlanProblem; notices are reported and change no status.
-int RunCalc(std::span<const std::string> args, mix::NumberStyle style, std::ostream& out,
-            std::ostream& err);
+// `out`, and returns kExitBadInput. A report with warnings returns
+// kExitPlanProblem; notices change no status.
+int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
+            const settings::SetupStore& setups, std::ostream& out, std::ostream& err);
 
 }  // namespace nivalor::cli

@@ -40,4 +40,11 @@ double StoreChecked(long double value, Quantity quantity) {
   return stored;
 }
 
+double Finite(double value, Quantity quantity) {
+  if (!std::isfinite(value)) {
+    throw EMathError(std::isnan(value) ? MathFault::kInvalid : MathFault::kOverflow, quantity);
+  }
+  return value;
+}
+
 }  // namespace nivalor::mix

@@ -21,6 +21,8 @@ enum class Quantity {
   kInertPressure,
   kEad,
   kLoopPo2,
+  kEndurance,
+  kOxygenExposure,
 };
 
 // A calculation that would have produced an infinity or NaN. The model never
@@ -47,5 +49,8 @@ void ClearMathFlags();
 // raised invalid operation, division by zero or overflow, or the stored value is
 // not finite.
 double StoreChecked(long double value, Quantity quantity);
+
+// `value` where it is finite; otherwise throws EMathError (an overflow) naming `quantity`.
+double Finite(double value, Quantity quantity);
 
 }  // namespace nivalor::mix

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mix/math_error.h"
 #include "mix/oxygen_exposure.h"
 #include "mix/physiology.h"
 
@@ -65,7 +66,19 @@ void CheckSupply(const SetupInputs& setup, const SetupResult& result,
   }
 }
 
+constexpr bool ListedInIdOrder() {
+  for (std::size_t i = 0; i < kSetupFields.size(); ++i) {
+    if (kSetupFields[i].id != static_cast<SetupField>(i)) return false;
+  }
+  return true;
+}
+static_assert(ListedInIdOrder(), "Describe() finds a field at the place of its id");
+
 }  // namespace
+
+const SetupFieldDescription& Describe(SetupField field) {
+  return kSetupFields[static_cast<std::size_t>(field)];
+}
 
 std::optional<SetupField> FirstImpossibleField(const SetupInputs& s) {
   const auto percentage_point_range = [](double v) { return v >= 0 && v < 100; };
@@ -102,14 +115,15 @@ SetupResult CheckSetup(const SetupInputs& s) {
     r.max_depth = gas_binds ? *r.dosing_gas_mod : r.depth_window->max;
     r.max_depth_limited_by = gas_binds ? DepthLimit::kDosingGas : DepthLimit::kLoop;
   }
-  r.endurance = s.cylinder * (s.fill - s.reserve) / s.flow;
+  r.endurance = Finite(s.cylinder * (s.fill - s.reserve) / s.flow, Quantity::kEndurance);
 
   for (const PlanCorner& corner : r.corners) {
     if (corner.po2 && (!r.highest_po2 || *corner.po2 > *r.highest_po2)) r.highest_po2 = corner.po2;
   }
   if (r.highest_po2) {
     r.cns_percent = CnsPercent(*r.highest_po2, s.bottom_time);
-    r.otu = Otu(*r.highest_po2, s.bottom_time);
+    if (r.cns_percent) Finite(*r.cns_percent, Quantity::kOxygenExposure);
+    r.otu = Finite(Otu(*r.highest_po2, s.bottom_time), Quantity::kOxygenExposure);
   }
 
   // The tolerances at their worst: a lean gas with a low flow for the hypoxic

@@ -35,6 +35,29 @@ enum class SetupField {
   kFlowTolerance,  // 0 ≤ tolerance < 100 %
 };
 
+// How each field is given: its member, how many of the units a user gives make
+// one unit held (the gas is given in percent and held as a fraction: 100), and
+// nivalor-calc's option (without the dashes).
+struct SetupFieldDescription {
+  SetupField id;
+  double SetupInputs::*member;
+  double given_per_held;
+  const char* option;
+};
+
+inline constexpr std::array<SetupFieldDescription, 8> kSetupFields = {{
+    {SetupField::kGas, &SetupInputs::fo2, 100, "gas"},
+    {SetupField::kFlow, &SetupInputs::flow, 1, "flow"},
+    {SetupField::kCylinder, &SetupInputs::cylinder, 1, "cylinder"},
+    {SetupField::kFill, &SetupInputs::fill, 1, "fill"},
+    {SetupField::kReserve, &SetupInputs::reserve, 1, "reserve"},
+    {SetupField::kBottomTime, &SetupInputs::bottom_time, 1, "time"},
+    {SetupField::kGasTolerance, &SetupInputs::gas_tolerance, 1, "gas-tolerance"},
+    {SetupField::kFlowTolerance, &SetupInputs::flow_tolerance, 1, "flow-tolerance"},
+}};
+
+const SetupFieldDescription& Describe(SetupField field);
+
 // The first field that holds an impossible value, if any (every number must be finite).
 std::optional<SetupField> FirstImpossibleField(const SetupInputs& setup);
 
@@ -66,8 +89,9 @@ struct SetupResult {
   std::vector<PlanProblem> problems;
 };
 
-// Checks a setup whose fields are all possible (FirstImpossibleField is empty).
-// Throws EMathError where a number leaves the double range.
+// Checks a setup whose fields are all possible (FirstImpossibleField is empty)
+// and whose inputs are finite. Throws EMathError where a number leaves the
+// double range (inputs far beyond any dive).
 SetupResult CheckSetup(const SetupInputs& setup);
 
 }  // namespace nivalor::mix

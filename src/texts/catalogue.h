@@ -10,6 +10,8 @@
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
 #include "mix/plan_check.h"
+#include "mix/setup_check.h"
+#include "settings/store_problem.h"
 
 namespace nivalor::texts {
 
@@ -39,6 +41,46 @@ enum class Ead { kMin, kMax };
 // When the EAD line is written: its unit texts differ between the start and a
 // reset ("m  min   " against "m min   ").
 enum class EadLine { kAtStart, kAfterReset };
+
+// The results of a setup check, in the order they are shown.
+enum class SetupItem {
+  kLoopO2,           // the loop's O2 fraction at both consumptions
+  kSurfacePo2,       // its pO2 at the surface
+  kPlannedPo2,       // the loop pO2 over the planned depth range
+  kDepthWindow,      // where the loop stays inside the limits
+  kDosingGasMod,     // the dosing gas's MOD
+  kMaxDepth,         // the usable maximum depth and what binds it
+  kEndurance,        // the gas endurance
+  kExposure,         // CNS and OTU of the bottom time
+  kToleranceWindow,  // the depth window at the worst tolerances
+};
+
+struct SetupRow {
+  SetupItem item;
+  std::string caption;
+  std::string value;
+};
+
+// The fixed texts of the setup-check window.
+enum class SetupText {
+  kWindowTitle,
+  kSetupGroup,  // the dosing setup and the supply
+  kDiveGroup,   // depths, consumption, limits, time
+  kResultsGroup,
+  kProblemsGroup,
+  kSavedGroup,  // the user's own setups
+  kNoneSaved,   // the list when it is empty
+  kSave,
+  kRename,
+  kDelete,
+  kNamePrompt,     // asks for the name to save under
+  kNewNamePrompt,  // asks for the new name
+  kNameTaken,      // renaming onto a name that is in use
+  kNoProblems,     // the problems list when the setup holds without a notice
+};
+
+// The items of the main window's context menu.
+enum class MenuText { kSetupCheck };
 
 // Every word a user reads, composed from what the calculation reports. One
 // catalogue per language; the windows and nivalor-calc take theirs and write
@@ -73,12 +115,34 @@ class Catalogue {
   // The one line the window program prints when no display can be reached.
   virtual std::string NoGraphicalSession() const = 0;
 
+  // The main window's context menu.
+  virtual std::string MenuItem(MenuText item) const = 0;
+
+  // The setup check.
+  virtual std::string SetupFieldName(mix::SetupField field) const = 0;
+  virtual std::string ImpossibleSetupField(mix::SetupField field) const = 0;
+  virtual std::vector<SetupRow> SetupRows(const mix::SetupInputs& setup,
+                                          const mix::SetupResult& result,
+                                          mix::NumberStyle style) const = 0;
+  virtual std::string SetupWindowText(SetupText text) const = 0;
+  virtual std::string DeletePrompt(const std::string& name) const = 0;
+  virtual std::string StoreProblemText(settings::StoreProblem problem,
+                                       const std::string& file) const = 0;
+
   // nivalor-calc.
   virtual std::string CalcUsage() const = 0;
   // The text report: inputs, results, corners, and the warnings and notices.
   virtual std::string CalcReport(const mix::TMixModel& model,
                                  const std::vector<mix::PlanProblem>& problems,
                                  mix::NumberStyle style) const = 0;
+  // The report of a checked setup: its inputs, its results, and the warnings and notices.
+  virtual std::string CheckReport(const mix::SetupInputs& setup, const mix::SetupResult& result,
+                                  mix::NumberStyle style) const = 0;
+  virtual std::string UnknownSetup(const std::string& name) const = 0;
+  // A setup's option given without a setup to check (no --gas, --flow or --setup).
+  virtual std::string SetupOptionWithoutSetup(const std::string& option) const = 0;
+  // A setup to check that lacks its gas or its flow.
+  virtual std::string MissingSetupOption(const std::string& option) const = 0;
   virtual std::string UnknownOption(const std::string& argument) const = 0;
   virtual std::string UnexpectedArgument(const std::string& argument) const = 0;
   virtual std::string MissingValue(const std::string& option) const = 0;

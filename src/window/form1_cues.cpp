@@ -98,6 +98,10 @@ void TForm1::ShowPlanCues() {
       case mix::PlanProblemKind::kLoopLeanerThanAir:
         ead_max.Add(level, text);
         break;
+      case mix::PlanProblemKind::kEnduranceBelowBottomTime:
+      case mix::PlanProblemKind::kCnsAboveLimit:
+      case mix::PlanProblemKind::kToleranceNarrowsWindow:
+        break;  // only a checked setup has these
     }
   }
   // A plan that holds shows where its loop pO2 lies; the EAD results say what they are.

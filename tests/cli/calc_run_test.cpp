@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
+#include "settings/setup_store.h"
 #include "nivalor_version.h"
 #include "support/named_case.h"
 
@@ -26,9 +28,18 @@ struct CalcResult {
   std::string err;
 };
 
-CalcResult Calc(std::vector<std::string> args, char mark = ',') {
+// Saved setups in a folder of their own for each test.
+class Setups {
+ public:
+  settings::SetupStore Store() const { return settings::SetupStore(folder_.filePath("setups.ini")); }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+CalcResult Calc(std::vector<std::string> args, char mark = ',', const Setups& setups = Setups()) {
   std::ostringstream out, err;
-  const int status = RunCalc(args, mix::NumberStyle{mark}, out, err);
+  const int status = RunCalc(args, mix::NumberStyle{mark}, setups.Store(), out, err);
   return {status, out.str(), err.str()};
 }
 

@@ -1,0 +1,138 @@
+#include "cli/calc_options.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "mix/inputs.h"
+#include "texts/catalogue.h"
+
+namespace nivalor::cli {
+
+namespace {
+
+const texts::Catalogue& Texts() { return texts::German(); }
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The options that take a value, without their dashes: the six inputs, the setup's fields
+// and the name of a saved setup.
+std::vector<std::string> ValueOptions() {
+  std::vector<std::string> options;
+  for (const mix::InputDescription& input : mix::kInputs) options.emplace_back(input.option);
+  for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
+    options.emplace_back(field.option);
+  }
+  options.emplace_back("setup");
+  return options;
+}
+
+// A number with "." or "," as its decimal mark, within the double range.
+double ParseInput(const std::string& option, const std::string& text) {
+  const mix::NumberStyle written{text.find(',') != std::string::npos ? ',' : '.'};
+  long double value = 0;
+  try {
+    value = mix::ParseNumber(text, written);
+  } catch (const mix::EConvertError& e) {
+    throw BadInput(Texts().BadOptionValue(option, e.what()));
+  }
+  const double stored = static_cast<double>(value);
+  if (!std::isfinite(stored)) {
+    throw BadInput(Texts().BadOptionValue(option, Texts().BeyondNumberRange(text)));
+  }
+  return stored;
+}
+
+// What QCommandLineParser would read otherwise: an option with its value missing
+// (at the end, or followed by another "--" option), and a switch given a value
+// ("--json=1"), which is no option of ours.
+void RejectWhatTheParserWouldTake(std::span<const std::string> args,
+                                  const std::vector<std::string>& value_options) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    for (const std::string& option : value_options) {
+      if (arg == "--" + option && (i + 1 == args.size() || args[i + 1].starts_with("--"))) {
+        throw BadInput(Texts().MissingValue(arg));
+      }
+    }
+    for (const char* flag : {"--json=", "--help=", "--version="}) {
+      if (arg.starts_with(flag)) throw BadInput(Texts().UnknownOption(arg));
+    }
+  }
+}
+
+// The argument as typed that the parser found to be an unknown option `name`.
+std::string TypedArgument(std::span<const std::string> args, const QString& name) {
+  for (const std::string& arg : args) {
+    const std::string_view plain = std::string_view(arg).substr(0, arg.find('='));
+    if (plain == "-" + name.toStdString() || plain == "--" + name.toStdString()) return arg;
+  }
+  return "--" + name.toStdString();
+}
+
+// Takes the setup's fields from the options; the last occurrence of each wins.
+void ReadSetupFields(const QCommandLineParser& parser, Request& request) {
+  for (std::size_t i = 0; i < mix::kSetupFields.size(); ++i) {
+    const mix::SetupFieldDescription& field = mix::kSetupFields[i];
+    const QString name = QString::fromLatin1(field.option);
+    if (!parser.isSet(name)) continue;
+    const std::string option = "--" + std::string(field.option);
+    if (!request.check) throw BadInput(Texts().SetupOptionWithoutSetup(option));
+    request.setup.*field.member =
+        ParseInput(option, parser.value(name).toStdString()) / field.given_per_held;
+    request.given[i] = true;
+  }
+}
+
+}  // namespace
+
+Request ParseArguments(std::span<const std::string> args) {
+  const std::vector<std::string> value_options = ValueOptions();
+  RejectWhatTheParserWouldTake(args, value_options);
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(QStringList{"h", "help"});
+  const QCommandLineOption version(QStringLiteral("version"));
+  const QCommandLineOption json(QStringLiteral("json"));
+  parser.addOptions({help, version, json});
+  for (const std::string& option : value_options) {
+    parser.addOption(QCommandLineOption(Q(option), {}, QStringLiteral("value")));
+  }
+  QStringList arguments{QStringLiteral("nivalor-calc")};
+  for (const std::string& arg : args) arguments << Q(arg);
+
+  const bool parsed = parser.parse(arguments);
+  if (!parser.unknownOptionNames().empty()) {
+    throw BadInput(Texts().UnknownOption(TypedArgument(args, parser.unknownOptionNames().front())));
+  }
+  if (!parsed) throw BadInput(parser.errorText().toStdString());
+  if (!parser.positionalArguments().empty()) {
+    throw BadInput(Texts().UnexpectedArgument(parser.positionalArguments().front().toStdString()));
+  }
+
+  Request request;
+  request.help = parser.isSet(help);
+  request.version = parser.isSet(version);
+  request.json = parser.isSet(json);
+  mix::SetStartValues(request.model);
+  for (const mix::InputDescription& input : mix::kInputs) {
+    const QString name = QString::fromLatin1(input.option);
+    // The last occurrence wins.
+    if (parser.isSet(name)) {
+      request.model.*input.field =
+          ParseInput("--" + std::string(input.option), parser.value(name).toStdString());
+    }
+  }
+  request.check = parser.isSet(QStringLiteral("gas")) || parser.isSet(QStringLiteral("flow")) ||
+                  parser.isSet(QStringLiteral("setup"));
+  if (parser.isSet(QStringLiteral("setup"))) {
+    request.saved = parser.value(QStringLiteral("setup")).toStdString();
+  }
+  ReadSetupFields(parser, request);
+  return request;
+}
+
+}  // namespace nivalor::cli

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "mix/number_text.h"
+#include "mix/setup_check.h"
+
+namespace nivalor::cli {
+
+// A checked setup as one JSON object: "check" with its results (each null where
+// it has no value), and "warnings" and "notices" as {"kind", "text"} objects.
+std::string CheckJsonReport(const mix::SetupInputs& setup, const mix::SetupResult& result,
+                            mix::NumberStyle style);
+
+}  // namespace nivalor::cli

@@ -1,0 +1,209 @@
+// nivalor-calc's usage, report and messages.
+#include "mix/setup_check.h"
+#include "texts/german/catalogue.h"
+#include "texts/german/words.h"
+#include "texts/result_texts.h"
+
+namespace nivalor::texts::german {
+
+using mix::InputId;
+using mix::NumberStyle;
+using mix::PlanProblemKind;
+
+namespace {
+
+const char* Metavar(mix::Unit unit) {
+  switch (unit) {
+    case mix::Unit::kMetres:
+      return "M";
+    case mix::Unit::kLitresPerMinute:
+      return "L";
+    case mix::Unit::kBar:
+      return "B";
+  }
+  return "";
+}
+
+// "  --t-min M     min. Einsatztiefe [m] (Startwert 0)"
+std::string UsageLine(const mix::InputDescription& input) {
+  std::string line = "  --" + std::string(input.option) + " " + Metavar(input.unit);
+  line.resize(16, ' ');
+  return line + WordsFor(input.id).name + " (Startwert " +
+         mix::FormatFixed(mix::ValueAt(input.scale, input.start_position),
+                          input.start_label_decimals, NumberStyle{'.'}) +
+         ")\n";
+}
+
+std::string UsageSynopsis() {
+  std::string synopsis = "Aufruf: nivalor-calc";
+  for (std::size_t i = 0; i < mix::kInputs.size(); ++i) {
+    if (i == 4) synopsis += "\n                    ";
+    synopsis +=
+        " [--" + std::string(mix::kInputs[i].option) + " " + Metavar(mix::kInputs[i].unit) + "]";
+  }
+  return synopsis + " [--json]\n";
+}
+
+// The "WARNUNG" and "HINWEIS" lists of a report, each where it has entries.
+std::string ProblemLists(const Catalogue& texts, const std::vector<mix::PlanProblem>& problems,
+                         NumberStyle style) {
+  std::string text;
+  const auto list = [&](mix::Level level, const char* heading) {
+    std::string items;
+    for (const mix::PlanProblem& problem : problems) {
+      if (mix::LevelOf(problem.kind) == level) {
+        items += "  - " + texts.ProblemText(problem, style) + "\n";
+      }
+    }
+    if (!items.empty()) text += std::string("\n") + heading + "\n" + items;
+  };
+  list(mix::Level::kWarning, "WARNUNG, diese Planung taugt nicht zum Tauchen:");
+  list(mix::Level::kNotice, "HINWEIS, diese Planung braucht Aufmerksamkeit:");
+  return text;
+}
+
+std::string CornerLines(const std::array<mix::PlanCorner, 4>& corners, NumberStyle style) {
+  std::string text = "pO2 im Loop:\n";
+  for (const mix::PlanCorner& corner : corners) text += "  " + CornerLine(corner, style) + "\n";
+  return text;
+}
+
+// "  --cylinder X        Flaschenvolumen [l] (Standard 5)"
+std::string SetupUsageLine(const Catalogue& texts, const mix::SetupFieldDescription& field) {
+  const mix::SetupInputs defaults;
+  std::string line = "  --" + std::string(field.option) + " X";
+  line.resize(22, ' ');
+  line += texts.SetupFieldName(field.id);
+  if (field.id != mix::SetupField::kGas && field.id != mix::SetupField::kFlow) {
+    line += " (Standard " +
+            mix::FormatShortest(defaults.*field.member * field.given_per_held, NumberStyle{'.'}) +
+            ")";
+  }
+  return line + "\n";
+}
+
+}  // namespace
+
+std::string GermanCatalogue::CalcUsage() const {
+  std::string usage =
+      UsageSynopsis() +
+      "       nivalor-calc (--gas P --flow L | --setup NAME) [Optionen]\n"
+      "\n"
+      "Berechnet Dosierung und O2-Anteil des Dosiergases für ein aktives SCR mit\n"
+      "konstanter Massenstromdosierung, dazu die EAD an der maximalen Tiefe und den\n"
+      "pO2 im Loop an den vier Ecken der Planung. Mit --gas und --flow (oder\n"
+      "--setup) prüft es stattdessen eine gegebene Ausrüstung: Tiefenbereich des\n"
+      "Loops, MOD, Gasvorrat und Sauerstoffbelastung.\n"
+      "\n";
+  for (const mix::InputDescription& input : mix::kInputs) usage += UsageLine(input);
+  usage +=
+      "  --json        Ergebnis als JSON-Objekt\n"
+      "  --help        diese Hilfe\n"
+      "  --version     die Version\n"
+      "\n"
+      "Prüfen einer Ausrüstung:\n";
+  for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
+    usage += SetupUsageLine(*this, field);
+  }
+  return usage +
+         "  --setup NAME        eine gespeicherte Ausrüstung (Dosiergas, Dosierfluss,\n"
+         "                      Flasche, Füll- und Reservedruck; einzeln angegebene\n"
+         "                      Optionen gehen vor)\n"
+         "\n"
+         "Zahlen dürfen \".\" oder \",\" als Dezimalzeichen haben. Die Ergebnistexte\n"
+         "folgen dem Dezimalzeichen der Sprachumgebung (LC_ALL, LC_NUMERIC, LANG).\n"
+         "Exit-Status: 0 Erfolg (auch mit Hinweisen), 2 ungültige Eingabe oder\n"
+         "Rechenfehler, 3 die Planung hat Warnungen (keine Lösung, unmögliches Gas,\n"
+         "kein stabiler Zustand, Grenzen der Physiologie überschritten, ...).\n"
+         "Nur eine Planungshilfe: kein Ersatz für Ausbildung und die Grenzen des\n"
+         "Geräteherstellers.\n";
+}
+
+std::string GermanCatalogue::CalcReport(const mix::TMixModel& m,
+                                        const std::vector<mix::PlanProblem>& problems,
+                                        NumberStyle style) const {
+  std::string text;
+  for (const mix::InputDescription& input : mix::kInputs) {
+    text += InputName(input.id) + ": " + mix::FormatShortest(m.*input.field, style) + "\n";
+  }
+  const ResultTexts results = FormatResults(m, style);
+  const std::array<std::string, 2> units = EadUnits(EadLine::kAtStart);
+  text += "\n";
+  text += CaptionText(Caption::kDosingFlow) + " " + results.dosierung + "\n";
+  text += CaptionText(Caption::kDosingGas) + " " + results.o2_percent + "\n";
+  text += CaptionText(Caption::kEadLead) + results.ead_min + " " + units[0] + results.ead_max +
+          " " + units[1].substr(0, units[1].find_last_not_of(' ') + 1) + "\n";
+  text += "\n" + CornerLines(mix::PlanCorners(m), style);
+  return text + ProblemLists(*this, problems, style);
+}
+
+std::string GermanCatalogue::CheckReport(const mix::SetupInputs& setup,
+                                         const mix::SetupResult& result, NumberStyle style) const {
+  std::string text;
+  const auto field_line = [&](mix::SetupField field) {
+    const mix::SetupFieldDescription& description = mix::Describe(field);
+    text += SetupFieldName(field) + ": " +
+            mix::FormatShortest(setup.*description.member * description.given_per_held, style) +
+            "\n";
+  };
+  field_line(mix::SetupField::kGas);
+  field_line(mix::SetupField::kFlow);
+  for (const mix::InputDescription& input : mix::kInputs) {
+    text += InputName(input.id) + ": " + mix::FormatShortest(setup.plan.*input.field, style) + "\n";
+  }
+  for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
+    if (field.id != mix::SetupField::kGas && field.id != mix::SetupField::kFlow) {
+      field_line(field.id);
+    }
+  }
+  text += "\n";
+  for (const SetupRow& row : SetupRows(setup, result, style)) {
+    text += row.caption + ": " + row.value + "\n";
+  }
+  text += "\n" + CornerLines(result.corners, style);
+  return text + ProblemLists(*this, result.problems, style);
+}
+
+std::string GermanCatalogue::UnknownSetup(const std::string& name) const {
+  return "keine gespeicherte Ausrüstung namens '" + name + "'";
+}
+
+std::string GermanCatalogue::SetupOptionWithoutSetup(const std::string& option) const {
+  return "Option " + option +
+         " gilt nur für die Prüfung einer Ausrüstung (mit --gas und --flow, oder --setup)";
+}
+
+std::string GermanCatalogue::MissingSetupOption(const std::string& option) const {
+  return "Option " + option + " fehlt: Eine Ausrüstung braucht Dosiergas und Dosierfluss";
+}
+
+std::string GermanCatalogue::UnknownOption(const std::string& argument) const {
+  return "unbekannte Option '" + argument + "'";
+}
+
+std::string GermanCatalogue::UnexpectedArgument(const std::string& argument) const {
+  return "unerwartetes Argument '" + argument + "'";
+}
+
+std::string GermanCatalogue::MissingValue(const std::string& option) const {
+  return "Option " + option + ": Wert fehlt";
+}
+
+std::string GermanCatalogue::BadOptionValue(const std::string& option,
+                                            const std::string& reason) const {
+  return "Option " + option + ": " + reason;
+}
+
+std::string GermanCatalogue::BeyondNumberRange(const std::string& text) const {
+  return "'" + text + "' liegt außerhalb des Zahlenbereichs";
+}
+
+std::string GermanCatalogue::CalculationFailed(const std::string& reason) const {
+  return "Berechnung: " + reason;
+}
+
+std::string GermanCatalogue::WriteFailed(const std::string& system_reason) const {
+  return "Schreibfehler bei der Ausgabe" + (system_reason.empty() ? "" : ": " + system_reason);
+}
+
+}  // namespace nivalor::texts::german

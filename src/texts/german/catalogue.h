@@ -1,0 +1,53 @@
+#pragma once
+
+#include "texts/catalogue.h"
+
+namespace nivalor::texts::german {
+
+// The German catalogue. Its texts are defined by topic: the main window's in
+// window_texts.cpp, the plan check's and errors in problem_texts.cpp,
+// nivalor-calc's in calc_texts.cpp, the setup check's in setup_texts.cpp.
+class GermanCatalogue final : public Catalogue {
+ public:
+  std::string CaptionText(Caption caption) const override;
+  std::string InputName(mix::InputId input) const override;
+  std::string AccessibleName(mix::InputId input, InputPart part) const override;
+  std::string AccessibleDescription(mix::InputId input, InputPart part) const override;
+  std::string AccessibleName(Result result) const override;
+  std::string AccessibleDescription(Result result) const override;
+  std::array<std::string, 2> EadUnits(EadLine line) const override;
+  std::string ProblemText(const mix::PlanProblem& problem, mix::NumberStyle style) const override;
+  std::string EadExplanation(Ead ead, const mix::TMixModel& m,
+                             mix::NumberStyle style) const override;
+  std::string HandTypedResult() const override;
+  std::string CornersText(const std::array<mix::PlanCorner, 4>& corners,
+                          mix::NumberStyle style) const override;
+  std::string ErrorMessage(const std::exception& error) const override;
+  std::string NoGraphicalSession() const override;
+  std::string MenuItem(MenuText item) const override;
+  std::string SetupFieldName(mix::SetupField field) const override;
+  std::string ImpossibleSetupField(mix::SetupField field) const override;
+  std::vector<SetupRow> SetupRows(const mix::SetupInputs& setup, const mix::SetupResult& result,
+                                  mix::NumberStyle style) const override;
+  std::string SetupWindowText(SetupText text) const override;
+  std::string DeletePrompt(const std::string& name) const override;
+  std::string StoreProblemText(settings::StoreProblem problem,
+                               const std::string& file) const override;
+  std::string CalcUsage() const override;
+  std::string CalcReport(const mix::TMixModel& m, const std::vector<mix::PlanProblem>& problems,
+                         mix::NumberStyle style) const override;
+  std::string CheckReport(const mix::SetupInputs& setup, const mix::SetupResult& result,
+                          mix::NumberStyle style) const override;
+  std::string UnknownSetup(const std::string& name) const override;
+  std::string SetupOptionWithoutSetup(const std::string& option) const override;
+  std::string MissingSetupOption(const std::string& option) const override;
+  std::string UnknownOption(const std::string& argument) const override;
+  std::string UnexpectedArgument(const std::string& argument) const override;
+  std::string MissingValue(const std::string& option) const override;
+  std::string BadOptionValue(const std::string& option, const std::string& reason) const override;
+  std::string BeyondNumberRange(const std::string& text) const override;
+  std::string CalculationFailed(const std::string& reason) const override;
+  std::string WriteFailed(const std::string& system_reason) const override;
+};
+
+}  // namespace nivalor::texts::german

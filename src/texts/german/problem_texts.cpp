@@ -1,0 +1,208 @@
+// What is wrong with a plan or needs attention, and failures, in words.
+#include "mix/math_error.h"
+#include "mix/physiology.h"
+#include "texts/german/catalogue.h"
+#include "texts/german/words.h"
+
+namespace nivalor::texts::german {
+
+using mix::InputId;
+using mix::NumberStyle;
+using mix::PlanProblemKind;
+
+namespace {
+
+std::string NotPhysicalText(const mix::PlanProblem& problem, NumberStyle style) {
+  const mix::InputValue& input = problem.inputs.front();
+  std::string text = "Unmögliche Eingabe: " + std::string(WordsFor(input.input).subject) + " von " +
+                     Amount(input, style);
+  if (problem.inputs.size() == 2) {
+    return text + " liegt über dem Höchstwert von " + Amount(problem.inputs.back(), style) + ".";
+  }
+  return text + (mix::Describe(input.input).unit == mix::Unit::kMetres
+                     ? " liegt über der Wasseroberfläche."
+                     : " ist negativ.");
+}
+
+std::string CornerOutsideText(const mix::PlanProblem& problem, NumberStyle style) {
+  const mix::PlanCorner& corner = *problem.corner;
+  return "Bei " + CornerPlace(corner, style) + " läge der pO2 im Loop bei " +
+         mix::FormatFixed(*corner.po2, 2, style) + " bar, außerhalb der tolerierten " +
+         mix::FormatFixed(problem.inputs.front().value, 2, style) + " bis " +
+         mix::FormatFixed(problem.inputs.back().value, 2, style) + " bar.";
+}
+
+std::string LimitOutsideText(const mix::PlanProblem& problem, NumberStyle style) {
+  const mix::InputValue& limit = problem.inputs.front();
+  const std::string subject =
+      std::string(WordsFor(limit.input).subject) + " von " + Amount(limit, style);
+  if (limit.value < mix::kHypoxiaFloorBar) {
+    return subject + " liegt unter der Hypoxiegrenze von " + Limit(mix::kHypoxiaFloorBar, style) +
+           ".";
+  }
+  return subject + " liegt über der Höchstgrenze von " + Limit(mix::kHyperoxiaCeilingBar, style) +
+         " (Sauerstoffvergiftung).";
+}
+
+std::string HypoxicText(const mix::PlanProblem& problem, NumberStyle style) {
+  const mix::PlanCorner& surface = *problem.corner;
+  return "Hypoxie beim Aufstieg: An der Oberfläche läge der pO2 im Loop beim max. O2-Verbrauch "
+         "von " +
+         mix::FormatFixed(surface.vo2, 1, style) + " l/min bei " + Bar(*surface.po2, style) +
+         ", unter der Hypoxiegrenze von " + Limit(mix::kHypoxiaFloorBar, style) +
+         ". Jeder Aufstieg endet bei 0 m.";
+}
+
+std::string AboveCeilingText(const mix::PlanProblem& problem, NumberStyle style) {
+  return "Bei " + CornerPlace(*problem.corner, style) + " läge der pO2 im Loop bei " +
+         Bar(*problem.corner->po2, style) + ", über der Höchstgrenze von " +
+         Limit(mix::kHyperoxiaCeilingBar, style) + " (Sauerstoffvergiftung).";
+}
+
+std::string DosingGasText(const mix::PlanProblem& problem, NumberStyle style) {
+  const std::string limit = Bar(problem.inputs.front().value, style);
+  std::string text = "Das Dosiergas selbst hat bei " +
+                     mix::FormatFixed(problem.corner->depth, 1, style) + " m einen pO2 von " +
+                     Bar(*problem.corner->po2, style) + ", über den tolerierten " + limit;
+  if (problem.mod) {
+    text += "; seine MOD bei " + limit + " ist " + mix::FormatFixed(*problem.mod, 1, style) + " m";
+  }
+  text +=
+      ". Bei einer Spülung des Loops, aus dem Automatikventil oder als Bailout geatmet, liegt "
+      "der pO2 darüber. ";
+  if (!problem.flush_safe) {
+    return text +
+           "Eine spülsichere Planung (min. O2-Verbrauch 0) hat mit diesen Grenzen keine "
+           "Lösung.";
+  }
+  return text + "Spülsicher wäre die Planung mit min. O2-Verbrauch 0: " +
+         mix::FormatFixed(problem.flush_safe->dosierung, 1, style) + " l/min mit " +
+         mix::FormatFixed(problem.flush_safe->fo2_dosiergas * 100.0L, 1, style) + " % O2.";
+}
+
+std::string LeanerThanAirText(const mix::PlanProblem& problem, NumberStyle style) {
+  return "Beim max. O2-Verbrauch hat der Loop nur " +
+         mix::FormatFixed(*problem.loop_fraction * 100.0L, 1, style) +
+         " % O2, weniger als Luft: Die EAD liegt dann tiefer als die Tiefe.";
+}
+
+const char* FaultText(mix::MathFault fault) {
+  switch (fault) {
+    case mix::MathFault::kInputNotFinite:
+    case mix::MathFault::kInvalid:
+      return "Ungültige Gleitkommaoperation";
+    case mix::MathFault::kDivisionByZero:
+      return "Gleitkommadivision durch Null";
+    case mix::MathFault::kOverflow:
+      return "Gleitkommaüberlauf";
+  }
+  return "";
+}
+
+const char* QuantityGenitive(mix::Quantity quantity) {
+  switch (quantity) {
+    case mix::Quantity::kInputs:
+      return "der Eingaben";
+    case mix::Quantity::kAmbientPressure:
+      return "des Umgebungsdrucks";
+    case mix::Quantity::kDosingFlow:
+      return "der Dosierung";
+    case mix::Quantity::kDosingGasFraction:
+      return "des O2-Anteils im Dosiergas";
+    case mix::Quantity::kInertPressure:
+      return "des Inertgasdrucks";
+    case mix::Quantity::kEad:
+      return "der EAD";
+    case mix::Quantity::kLoopPo2:
+      return "des pO2 im Loop";
+    case mix::Quantity::kEndurance:
+      return "des Gasvorrats";
+    case mix::Quantity::kOxygenExposure:
+      return "der Sauerstoffbelastung";
+  }
+  return "";
+}
+
+// What an option's value stands for in the usage: Meter, Liter pro Minute, Bar.
+std::string EnduranceText(const mix::PlanProblem& problem, NumberStyle style) {
+  return "Der Gasvorrat reicht bis zur Reserve nur " + mix::FormatFixed(*problem.amount, 1, style) +
+         " min, weniger als die Grundzeit von " + mix::FormatShortest(*problem.bottom_time, style) +
+         " min.";
+}
+
+std::string CnsText(const mix::PlanProblem& problem, NumberStyle style) {
+  return "Sauerstoffbelastung: " + mix::FormatShortest(*problem.bottom_time, style) + " min bei " +
+         Bar(*problem.corner->po2, style) + " sind " + mix::FormatFixed(*problem.amount, 0, style) +
+         " % der NOAA-Grenze für eine Einzelexposition (CNS).";
+}
+
+std::string ToleranceText(const mix::PlanProblem& problem, NumberStyle style) {
+  const std::string lead =
+      "Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) hält der "
+      "Loop ";
+  if (!problem.window) return lead + "in keiner Tiefe zwischen den Grenzen.";
+  return lead + "nur von " + mix::FormatFixed(problem.window->min, 1, style) + " bis " +
+         mix::FormatFixed(problem.window->max, 1, style) +
+         " m, nicht über die ganze geplante Tiefe.";
+}
+
+}  // namespace
+
+std::string GermanCatalogue::ProblemText(const mix::PlanProblem& problem, NumberStyle style) const {
+  switch (problem.kind) {
+    case PlanProblemKind::kInputNotPhysical:
+      return NotPhysicalText(problem, style);
+    case PlanProblemKind::kLimitOutsidePhysiology:
+      return LimitOutsideText(problem, style);
+    case PlanProblemKind::kNoDosingFlow:
+      return "Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen lassen keinen konstanten "
+             "Dosierfluss zu. Die angezeigten Werte sind keine Planung.";
+    case PlanProblemKind::kGasBelowZero:
+      return "Das Dosiergas hätte weniger als 0 % O2. Ein solches Gas gibt es nicht.";
+    case PlanProblemKind::kGasAboveHundred:
+      return "Das Dosiergas hätte mehr als 100 % O2. Ein solches Gas gibt es nicht.";
+    case PlanProblemKind::kNoSteadyState:
+      return "Der Dosierfluss liegt nicht über dem maximalen O2-Verbrauch: Der Loop erreicht "
+             "keinen stabilen Zustand, sein O2-Anteil würde fallen.";
+    case PlanProblemKind::kCornerOutsideLimits:
+      return CornerOutsideText(problem, style);
+    case PlanProblemKind::kHypoxicAtSurface:
+      return HypoxicText(problem, style);
+    case PlanProblemKind::kLoopPo2AboveCeiling:
+      return AboveCeilingText(problem, style);
+    case PlanProblemKind::kEadMinUndefined:
+      return "Keine EAD (min): Der maximale pO2 liegt über dem Umgebungsdruck der maximalen "
+             "Tiefe.";
+    case PlanProblemKind::kEadMaxUndefined:
+      return "Keine EAD (max): Ohne stabilen Zustand im Loop gibt es keinen Inertgasdruck beim "
+             "maximalen Verbrauch.";
+    case PlanProblemKind::kEnduranceBelowBottomTime:
+      return EnduranceText(problem, style);
+    case PlanProblemKind::kCnsAboveLimit:
+      return CnsText(problem, style);
+    case PlanProblemKind::kToleranceNarrowsWindow:
+      return ToleranceText(problem, style);
+    case PlanProblemKind::kDosingGasAboveLimit:
+      return DosingGasText(problem, style);
+    case PlanProblemKind::kLoopLeanerThanAir:
+      return LeanerThanAirText(problem, style);
+  }
+  return "";
+}
+
+std::string GermanCatalogue::ErrorMessage(const std::exception& error) const {
+  if (const auto* math = dynamic_cast<const mix::EMathError*>(&error)) {
+    if (math->Fault() == mix::MathFault::kInputNotFinite) {
+      return "Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl";
+    }
+    return std::string(FaultText(math->Fault())) + " bei der Berechnung " +
+           QuantityGenitive(math->Of());
+  }
+  if (const auto* range = dynamic_cast<const mix::ERangeError*>(&error)) {
+    return mix::QuotedText(range->Text()) + " liegt außerhalb des zulässigen Bereichs";
+  }
+  // Conversion errors carry their German message from where they are formed.
+  return error.what();
+}
+
+}  // namespace nivalor::texts::german

@@ -1,0 +1,212 @@
+// The setup check's texts: its fields, its results, its window.
+#include <algorithm>
+
+#include "mix/physiology.h"
+#include "texts/german/catalogue.h"
+#include "texts/german/words.h"
+
+namespace nivalor::texts::german {
+
+using mix::NumberStyle;
+using mix::SetupField;
+
+namespace {
+
+std::string Fixed(double value, int decimals, NumberStyle style) {
+  return mix::FormatFixed(value, decimals, style);
+}
+
+std::string Range(double low, double high, const char* unit, int decimals, NumberStyle style) {
+  return Fixed(low, decimals, style) + " bis " + Fixed(high, decimals, style) + " " + unit;
+}
+
+std::string WindowText(const std::optional<mix::DepthWindow>& window, NumberStyle style) {
+  return window ? Range(window->min, window->max, "m", 1, style) : "keiner";
+}
+
+// "29,0 % bei 0,5 l/min, 22,3 % bei 1,5 l/min", with "kein stabiler Zustand" where there is none.
+std::string AtBothConsumptions(const std::optional<double>& at_min,
+                               const std::optional<double>& at_max, const mix::TMixModel& plan,
+                               bool percent, NumberStyle style) {
+  const auto one = [&](const std::optional<double>& value, double vo2) {
+    const std::string at = " bei " + Fixed(vo2, 1, style) + " l/min";
+    if (!value) return "kein stabiler Zustand" + at;
+    return percent ? Fixed(*value * 100.0L, 1, style) + " %" + at : Bar(*value, style) + at;
+  };
+  return one(at_min, plan.vo2_min) + ", " + one(at_max, plan.vo2_max);
+}
+
+std::string PlannedPo2(const mix::SetupResult& result, NumberStyle style) {
+  std::vector<double> values;
+  for (const mix::PlanCorner& corner : result.corners) {
+    if (corner.po2) values.push_back(*corner.po2);
+  }
+  if (values.size() != result.corners.size()) return "kein stabiler Zustand";
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  return Range(*low, *high, "bar", 2, style);
+}
+
+std::string Exposure(const mix::SetupResult& result, NumberStyle style) {
+  if (!result.highest_po2) return "kein Wert";
+  const std::string cns = result.cns_percent ? Fixed(*result.cns_percent, 0, style) + " % CNS"
+                                             : "über der NOAA-Tabelle";
+  return cns + ", " + Fixed(result.otu, 0, style) + " OTU";
+}
+
+}  // namespace
+
+std::string GermanCatalogue::SetupFieldName(SetupField field) const {
+  switch (field) {
+    case SetupField::kGas:
+      return "Dosiergas [% O2]";
+    case SetupField::kFlow:
+      return "Dosierfluss [l/min]";
+    case SetupField::kCylinder:
+      return "Flaschenvolumen [l]";
+    case SetupField::kFill:
+      return "Fülldruck [bar]";
+    case SetupField::kReserve:
+      return "Reserve [bar]";
+    case SetupField::kBottomTime:
+      return "Grundzeit [min]";
+    case SetupField::kGasTolerance:
+      return "Toleranz der Gasanalyse [± Prozentpunkte]";
+    case SetupField::kFlowTolerance:
+      return "Toleranz des Dosierflusses [± %]";
+  }
+  return "";
+}
+
+std::string GermanCatalogue::ImpossibleSetupField(SetupField field) const {
+  switch (field) {
+    case SetupField::kGas:
+      return "Das Dosiergas muss mehr als 0 und höchstens 100 % O2 haben";
+    case SetupField::kFlow:
+      return "Der Dosierfluss muss größer als 0 sein";
+    case SetupField::kCylinder:
+      return "Das Flaschenvolumen muss größer als 0 sein";
+    case SetupField::kFill:
+      return "Der Fülldruck muss größer als 0 sein";
+    case SetupField::kReserve:
+      return "Die Reserve muss zwischen 0 und dem Fülldruck liegen";
+    case SetupField::kBottomTime:
+      return "Die Grundzeit darf nicht negativ sein";
+    case SetupField::kGasTolerance:
+      return "Die Toleranz der Gasanalyse muss zwischen 0 und 100 Prozentpunkten liegen";
+    case SetupField::kFlowTolerance:
+      return "Die Toleranz des Dosierflusses muss zwischen 0 und 100 % liegen";
+  }
+  return "";
+}
+
+std::vector<SetupRow> GermanCatalogue::SetupRows(const mix::SetupInputs& setup,
+                                                 const mix::SetupResult& result,
+                                                 NumberStyle style) const {
+  const mix::TMixModel& plan = setup.plan;
+  const double limit = std::min(plan.po2_max, mix::kHyperoxiaCeilingBar);
+  const auto metres = [style](const std::optional<double>& depth) {
+    return depth ? Fixed(*depth, 1, style) + " m" : std::string("keine");
+  };
+  std::string max_depth = metres(result.max_depth);
+  if (result.max_depth) {
+    max_depth += result.max_depth_limited_by == mix::DepthLimit::kDosingGas
+                     ? " (das Dosiergas begrenzt)"
+                     : " (der Loop begrenzt)";
+  }
+  return {
+      {SetupItem::kLoopO2, "O2 im Loop",
+       AtBothConsumptions(result.loop_fraction_vo2_min, result.loop_fraction_vo2_max, plan, true,
+                          style)},
+      {SetupItem::kSurfacePo2, "pO2 an der Oberfläche",
+       AtBothConsumptions(result.loop_fraction_vo2_min, result.loop_fraction_vo2_max, plan, false,
+                          style)},
+      {SetupItem::kPlannedPo2, "pO2 im Loop von " + Range(plan.t_min, plan.t_max, "m", 1, style),
+       PlannedPo2(result, style)},
+      {SetupItem::kDepthWindow, "Tiefenbereich des Loops", WindowText(result.depth_window, style)},
+      {SetupItem::kDosingGasMod, "MOD des Dosiergases bei " + Bar(limit, style),
+       metres(result.dosing_gas_mod)},
+      {SetupItem::kMaxDepth, "nutzbare Maximaltiefe", max_depth},
+      {SetupItem::kEndurance, "Gasvorrat bis zur Reserve",
+       Fixed(result.endurance, 1, style) + " min"},
+      {SetupItem::kExposure,
+       "Sauerstoff in " + mix::FormatShortest(setup.bottom_time, style) + " min" +
+           (result.highest_po2 ? " bei " + Bar(*result.highest_po2, style) : std::string()),
+       Exposure(result, style)},
+      {SetupItem::kToleranceWindow,
+       "Tiefenbereich mit Toleranzen (±" + Fixed(setup.gas_tolerance, 1, style) +
+           " Prozentpunkte, ±" + Fixed(setup.flow_tolerance, 1, style) + " %)",
+       WindowText(result.tolerance_window, style)},
+  };
+}
+
+std::string GermanCatalogue::SetupWindowText(SetupText text) const {
+  switch (text) {
+    case SetupText::kWindowTitle:
+      return "Ausrüstung prüfen";
+    case SetupText::kSetupGroup:
+      return "Ausrüstung";
+    case SetupText::kDiveGroup:
+      return "Tauchgang";
+    case SetupText::kResultsGroup:
+      return "Ergebnisse";
+    case SetupText::kProblemsGroup:
+      return "Warnungen und Hinweise";
+    case SetupText::kSavedGroup:
+      return "Eigene Ausrüstungen";
+    case SetupText::kNoneSaved:
+      return "(keine gespeichert)";
+    case SetupText::kSave:
+      return "Speichern…";
+    case SetupText::kRename:
+      return "Umbenennen…";
+    case SetupText::kDelete:
+      return "Löschen";
+    case SetupText::kNamePrompt:
+      return "Name der Ausrüstung (Dosiergas, Dosierfluss, Flasche, Füll- und Reservedruck):";
+    case SetupText::kNewNamePrompt:
+      return "Neuer Name:";
+    case SetupText::kNameTaken:
+      return "Eine Ausrüstung dieses Namens gibt es schon.";
+    case SetupText::kNoProblems:
+      return "Keine: Die Ausrüstung hält über den geplanten Tauchgang.";
+  }
+  return "";
+}
+
+std::string GermanCatalogue::DeletePrompt(const std::string& name) const {
+  return "Die Ausrüstung „" + name + "“ löschen?";
+}
+
+std::string GermanCatalogue::StoreProblemText(settings::StoreProblem problem,
+                                              const std::string& file) const {
+  switch (problem) {
+    case settings::StoreProblem::kUnreadable:
+      return "Die gespeicherten Ausrüstungen in " + file +
+             " lassen sich nicht lesen; die Liste bleibt leer.";
+    case settings::StoreProblem::kDamaged:
+      return "Die Datei " + file +
+             " ist beschädigt; die Liste bleibt leer, und die Datei wird erst beim nächsten "
+             "Speichern ersetzt.";
+    case settings::StoreProblem::kForeign:
+      return "Die Datei " + file +
+             " enthält keine Ausrüstungen von Nivalor; die Liste bleibt leer, und die Datei wird "
+             "erst beim nächsten Speichern ersetzt.";
+    case settings::StoreProblem::kEntriesSkipped:
+      return "Einige gespeicherte Ausrüstungen in " + file +
+             " haben unmögliche Werte und wurden ausgelassen.";
+    case settings::StoreProblem::kNotWritten:
+      return "Die Ausrüstungen ließen sich nicht nach " + file +
+             " schreiben; die Datei ist unverändert.";
+  }
+  return "";
+}
+
+std::string GermanCatalogue::MenuItem(MenuText item) const {
+  switch (item) {
+    case MenuText::kSetupCheck:
+      return "Ausrüstung prüfen…";
+  }
+  return "";
+}
+
+}  // namespace nivalor::texts::german

@@ -1,0 +1,63 @@
+#include "texts/german/words.h"
+
+namespace nivalor::texts::german {
+
+namespace {
+
+// In the order of InputId.
+constexpr InputWords kInputWords[] = {
+    {"min. Einsatztiefe [m]", "Die min. Einsatztiefe", "die geringste Tiefe des Tauchgangs",
+     "einen Meter"},
+    {"max. Einsatztiefe [m]", "Die max. Einsatztiefe", "die größte Tiefe des Tauchgangs",
+     "einen Meter"},
+    {"min. O2 Verbrauch [l/min]", "Der min. O2-Verbrauch", "den geringsten eigenen O2-Verbrauch",
+     "0,1 l/min"},
+    {"max. O2 Verbrauch [l/min]", "Der max. O2-Verbrauch", "den höchsten eigenen O2-Verbrauch",
+     "0,1 l/min"},
+    {"min. tolerierter pO2 [bar]", "Der min. tolerierte pO2",
+     "den geringsten tolerierten O2-Partialdruck im Loop", "0,1 bar"},
+    {"max. tolerierter pO2 [bar]", "Der max. tolerierte pO2",
+     "den höchsten tolerierten O2-Partialdruck im Loop", "0,1 bar"},
+};
+
+}  // namespace
+
+const InputWords& WordsFor(mix::InputId input) {
+  return kInputWords[static_cast<std::size_t>(input)];
+}
+
+const char* UnitText(mix::Unit unit) {
+  switch (unit) {
+    case mix::Unit::kMetres:
+      return "m";
+    case mix::Unit::kLitresPerMinute:
+      return "l/min";
+    case mix::Unit::kBar:
+      return "bar";
+  }
+  return "";
+}
+
+std::string Amount(const mix::InputValue& input, mix::NumberStyle style) {
+  return mix::FormatShortest(input.value, style) + " " + UnitText(mix::Describe(input.input).unit);
+}
+
+std::string CornerPlace(const mix::PlanCorner& corner, mix::NumberStyle style) {
+  return mix::FormatFixed(corner.depth, 1, style) + " m und " +
+         mix::FormatFixed(corner.vo2, 1, style) + " l/min";
+}
+
+std::string CornerLine(const mix::PlanCorner& corner, mix::NumberStyle style) {
+  return "bei " + CornerPlace(corner, style) + ": " +
+         (corner.po2 ? mix::FormatFixed(*corner.po2, 2, style) + " bar" : "kein Wert");
+}
+
+std::string Bar(double value, mix::NumberStyle style) {
+  return mix::FormatFixed(value, 2, style) + " bar";
+}
+
+std::string Limit(double value, mix::NumberStyle style) {
+  return mix::FormatShortest(value, style) + " bar";
+}
+
+}  // namespace nivalor::texts::german

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "mix/inputs.h"
+#include "mix/loop_po2.h"
+#include "mix/number_text.h"
+#include "mix/plan_check.h"
+
+// Words and number phrases the German texts share.
+namespace nivalor::texts::german {
+
+struct InputWords {
+  const char* name;     // as its caption reads, without the colon
+  const char* subject;  // with its article, as a sentence starts
+  const char* meaning;  // what its slider sets, for screen readers
+  const char* step;     // what one arrow key changes
+};
+
+const InputWords& WordsFor(mix::InputId input);
+const char* UnitText(mix::Unit unit);
+
+// "-1,0 l/min": an input's value with the decimals it carries, and its unit.
+std::string Amount(const mix::InputValue& input, mix::NumberStyle style);
+// "0,0 m und 0,3 l/min"
+std::string CornerPlace(const mix::PlanCorner& corner, mix::NumberStyle style);
+// "bei 0,0 m und 0,3 l/min: 0,32 bar", or "kein Wert" where the loop has no steady state.
+std::string CornerLine(const mix::PlanCorner& corner, mix::NumberStyle style);
+// A pressure with two decimals, "1,69 bar".
+std::string Bar(double value, mix::NumberStyle style);
+// A limit as it is written, "0,16 bar".
+std::string Limit(double value, mix::NumberStyle style);
+
+}  // namespace nivalor::texts::german
