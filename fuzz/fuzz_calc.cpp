@@ -4,6 +4,7 @@
 // bytes, run with that decimal mark for the result texts (and two saved setups,
 // "a" and "Dolphin 40", for --setup). Any other first byte:
 // the next 48 bytes (zeros past the end) are the bit patterns of the six inputs.
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,8 +16,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QTemporaryDir>
 
 #include "cli/calc_run.h"
 #include "mix/inputs.h"
@@ -81,9 +80,8 @@ std::string Describe(const std::vector<std::string>& args, const std::string& ou
 void FuzzCalc(char separator, std::string_view rest) {
   const std::vector<std::string> args = SplitArguments(rest);
   std::ostringstream out_stream, err_stream;
-  const int status =
-      nivalor::cli::RunCalc(args, nivalor::mix::NumberStyle{separator}, Setups(), out_stream,
-                            err_stream);
+  const int status = nivalor::cli::RunCalc(args, nivalor::mix::NumberStyle{separator}, Setups(),
+                                           out_stream, err_stream);
   const std::string out = out_stream.str(), err = err_stream.str();
   const std::string detail = Describe(args, out, err);
   if (status == nivalor::cli::kExitOk || status == nivalor::cli::kExitPlanProblem) {

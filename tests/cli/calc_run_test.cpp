@@ -13,8 +13,8 @@
 
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
-#include "settings/setup_store.h"
 #include "nivalor_version.h"
+#include "settings/setup_store.h"
 #include "support/named_case.h"
 
 namespace nivalor::cli {
@@ -31,7 +31,9 @@ struct CalcResult {
 // Saved setups in a folder of their own for each test.
 class Setups {
  public:
-  settings::SetupStore Store() const { return settings::SetupStore(folder_.filePath("setups.ini")); }
+  settings::SetupStore Store() const {
+    return settings::SetupStore(folder_.filePath("setups.ini"));
+  }
 
  private:
   QTemporaryDir folder_;
