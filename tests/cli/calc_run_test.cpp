@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -286,11 +287,105 @@ TEST(CalcHelp, PrintsUsageAndSucceeds) {
   EXPECT_TRUE(run.err.empty());
 }
 
+TEST(CalcCheck, ADamagedSetupFileIsNamedWhenASetupIsAskedFor) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("setups.ini");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[nivalor\nbroken");
+  file.close();
+  std::ostringstream out, err;
+  const int status = RunCalc(std::vector<std::string>{"--setup", "x"}, mix::NumberStyle{','},
+                             settings::SetupStore(path), out, err);
+  EXPECT_EQ(status, kExitBadInput);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "nivalor-calc: Die Datei " + path.toStdString() +
+                           " ist beschädigt; die Liste bleibt leer, und die Datei wird erst beim "
+                           "nächsten Speichern ersetzt.\n");
+}
+
 TEST(CalcVersion, PrintsTheProjectVersion) {
   const CalcResult run = Calc({"--version"});
   EXPECT_EQ(run.status, kExitOk);
   EXPECT_EQ(run.out, "nivalor-calc " NIVALOR_VERSION "\n");
   EXPECT_NE(std::string(NIVALOR_VERSION).find('.'), std::string::npos);
+}
+
+// The worked example of the setup check's tests: 32 % at 12 l/min, 0 to 30 m, 0,5 to
+// 1,5 l/min, 0,2 to 1,4 bar.
+const std::vector<std::string> kCheckArgs = {"--gas",     "32",  "--flow",    "12",
+                                             "--t-max",   "30",  "--vo2-min", "0.5",
+                                             "--vo2-max", "1.5", "--po2-max", "1,4"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+TEST(CalcCheck, ReportsEveryKeyOfTheCheckedSetup) {
+  const CalcResult run = Calc(With(kCheckArgs, {"--json"}));
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const QJsonObject check = Json(run).value("check").toObject();
+  EXPECT_EQ(check.value("gas_o2_percent").toDouble(), 32.0);
+  EXPECT_EQ(check.value("flow").toDouble(), 12.0);
+  EXPECT_NEAR(check.value("loop_o2_percent").toObject().value("vo2_min").toDouble(), 29.0435, 1e-4);
+  EXPECT_NEAR(check.value("loop_o2_percent").toObject().value("vo2_max").toDouble(), 22.2857, 1e-4);
+  EXPECT_NEAR(check.value("loop_po2_surface").toObject().value("vo2_max").toDouble(), 0.222857,
+              1e-6);
+  EXPECT_EQ(check.value("depth_window_m").toObject().value("min").toDouble(), 0.0);
+  EXPECT_NEAR(check.value("depth_window_m").toObject().value("max").toDouble(), 38.2036, 1e-4);
+  EXPECT_NEAR(check.value("dosing_gas_mod_m").toDouble(), 33.75, 1e-9);
+  EXPECT_NEAR(check.value("max_depth_m").toDouble(), 33.75, 1e-9);
+  EXPECT_EQ(check.value("max_depth_limited_by"), "dosing_gas");
+  EXPECT_EQ(check.value("endurance_min").toDouble(), 62.5);
+  EXPECT_NEAR(check.value("cns_percent").toDouble(), 27.0907, 1e-4);
+  EXPECT_NEAR(check.value("otu").toDouble(), 75.7848, 1e-4);
+  const QJsonObject tolerance =
+      check.value("tolerance").toObject().value("depth_window_m").toObject();
+  EXPECT_EQ(tolerance.value("min").toDouble(), 0.0);
+  EXPECT_NEAR(tolerance.value("max").toDouble(), 36.3095, 1e-4);
+  EXPECT_EQ(Json(run).value("warnings"), QJsonArray());
+  EXPECT_EQ(Json(run).value("notices"), QJsonArray());
+}
+
+TEST(CalcCheck, TheTextReportShowsTheResultsInGerman) {
+  const CalcResult run = Calc(kCheckArgs);
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  for (const char* line : {"Dosiergas [% O2]: 32,0\n", "Dosierfluss [l/min]: 12,0\n",
+                           "O2 im Loop: 29,0 % bei 0,5 l/min, 22,3 % bei 1,5 l/min\n",
+                           "Tiefenbereich des Loops: 0,0 bis 38,2 m\n",
+                           "nutzbare Maximaltiefe: 33,7 m (das Dosiergas begrenzt)\n",
+                           "Gasvorrat bis zur Reserve: 62,5 min\n",
+                           "Sauerstoff in 60,0 min bei 1,16 bar: 27 % CNS, 76 OTU\n",
+                           "  bei 30,0 m und 0,5 l/min: 1,16 bar\n"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+  }
+}
+
+TEST(CalcCheck, WarningsFailTheRunLikeAPlans) {
+  const CalcResult short_of_gas = Calc(With(kCheckArgs, {"--time", "70", "--json"}));
+  EXPECT_EQ(short_of_gas.status, kExitPlanProblem);
+  EXPECT_EQ(Kinds(Json(short_of_gas).value("warnings").toArray()),
+            std::vector<std::string>{"endurance_below_bottom_time"});
+  const CalcResult no_steady_state = Calc({"--gas", "32", "--flow", "1.5", "--json"});
+  EXPECT_EQ(no_steady_state.status, kExitPlanProblem);
+  const QJsonObject check = Json(no_steady_state).value("check").toObject();
+  EXPECT_TRUE(check.value("loop_o2_percent").toObject().value("vo2_max").isNull());
+  EXPECT_TRUE(check.value("depth_window_m").isNull());
+  EXPECT_TRUE(check.value("max_depth_limited_by").isNull());
+}
+
+TEST(CalcCheck, ASavedSetupIsUsedAndOptionsGoFirst) {
+  const Setups setups;
+  ASSERT_FALSE(setups.Store().Save({{"Dolphin", 0.32, 12, 10, 200, 50}}).has_value());
+  const std::vector<std::string> plan = {"--t-max", "30",        "--vo2-min", "0.5",   "--vo2-max",
+                                         "1.5",     "--po2-max", "1.4",       "--json"};
+  const CalcResult saved = Calc(With(plan, {"--setup", "Dolphin"}), ',', setups);
+  ASSERT_EQ(saved.status, kExitOk) << saved.err;
+  EXPECT_EQ(Json(saved).value("check").toObject().value("endurance_min").toDouble(), 125.0);
+  const CalcResult overridden =
+      Calc(With(plan, {"--setup", "Dolphin", "--cylinder", "5"}), ',', setups);
+  EXPECT_EQ(Json(overridden).value("check").toObject().value("endurance_min").toDouble(), 62.5);
 }
 
 struct BadInputCase {
@@ -326,6 +421,26 @@ const BadInputCase kBadInputs[] = {
     {"negative_number_alone", {"-10"}, "nivalor-calc: unbekannte Option '-10'\n"},
     {"switch_with_value", {"--json=1"}, "nivalor-calc: unbekannte Option '--json=1'\n"},
     {"positional", {"30"}, "nivalor-calc: unerwartetes Argument '30'\n"},
+    {"negative_flow",
+     {"--gas", "32", "--flow", "-1"},
+     "nivalor-calc: Option --flow: Der Dosierfluss muss größer als 0 sein\n"},
+    {"gas_above_100_percent",
+     {"--gas", "100,5", "--flow", "12"},
+     "nivalor-calc: Option --gas: Das Dosiergas muss mehr als 0 und höchstens 100 % O2 haben\n"},
+    {"reserve_above_the_fill",
+     {"--gas", "32", "--flow", "12", "--fill", "50", "--reserve", "60"},
+     "nivalor-calc: Option --reserve: Die Reserve muss zwischen 0 und dem Fülldruck liegen\n"},
+    {"unknown_setup",
+     {"--setup", "Dolphin"},
+     "nivalor-calc: keine gespeicherte Ausrüstung namens 'Dolphin'\n"},
+    {"flow_missing",
+     {"--gas", "32"},
+     "nivalor-calc: Option --flow fehlt: Eine Ausrüstung braucht Dosiergas und Dosierfluss\n"},
+    {"setup_option_without_a_setup",
+     {"--cylinder", "5"},
+     "nivalor-calc: Option --cylinder gilt nur für die Prüfung einer Ausrüstung (mit --gas und "
+     "--flow, oder --setup)\n"},
+    {"setup_name_missing", {"--setup"}, "nivalor-calc: Option --setup: Wert fehlt\n"},
     {"calculation_overflows",
      {"--t-max", "1.7e308", "--po2-max", "-1.7e308", "--vo2-min", "1", "--vo2-max", "1",
       "--po2-min", "0"},

@@ -102,11 +102,13 @@ INSTANTIATE_TEST_SUITE_P(Table, ProblemTexts, testing::ValuesIn(kProblemCases),
                          testing_support::CaseName());
 
 TEST(ProblemTexts, EveryKindHasOne) {
-  for (int kind = 0; kind <= static_cast<int>(PlanProblemKind::kLoopLeanerThanAir); ++kind) {
+  for (int kind = 0; kind <= static_cast<int>(PlanProblemKind::kToleranceNarrowsWindow); ++kind) {
     mix::PlanProblem problem{static_cast<PlanProblemKind>(kind),
                              {{InputId::kPo2Min, 0.2}, {InputId::kPo2Max, 1.6}},
                              mix::PlanCorner{0, 0.3, 0.1}};
     problem.loop_fraction = 0.2;
+    problem.amount = 1;
+    problem.bottom_time = 1;
     EXPECT_FALSE(German().ProblemText(problem, kPoint).empty()) << kind;
   }
 }
@@ -165,6 +167,32 @@ TEST_P(ErrorMessages, PutTheFailureIntoWords) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ErrorMessages, testing::ValuesIn(kErrorCases),
                          testing_support::CaseName());
+
+TEST(ProblemTexts, ASetupsSupplyAndTolerances) {
+  mix::PlanProblem endurance{PlanProblemKind::kEnduranceBelowBottomTime};
+  endurance.amount = 62.5;
+  endurance.bottom_time = 70;
+  EXPECT_EQ(German().ProblemText(endurance, kComma),
+            "Der Gasvorrat reicht bis zur Reserve nur 62,5 min, weniger als die Grundzeit von "
+            "70,0 min.");
+  mix::PlanProblem cns{PlanProblemKind::kCnsAboveLimit};
+  cns.corner = mix::PlanCorner{30, 0.5, 1.1617};
+  cns.amount = 135.45;
+  cns.bottom_time = 300;
+  EXPECT_EQ(German().ProblemText(cns, kComma),
+            "Sauerstoffbelastung: 300,0 min bei 1,16 bar sind 135 % der NOAA-Grenze für eine "
+            "Einzelexposition (CNS).");
+  mix::PlanProblem tolerance{PlanProblemKind::kToleranceNarrowsWindow};
+  tolerance.window = mix::DepthWindow{0.71, 36.31};
+  EXPECT_EQ(German().ProblemText(tolerance, kComma),
+            "Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) hält "
+            "der Loop nur von 0,7 bis 36,3 m, nicht über die ganze geplante Tiefe.");
+  tolerance.window.reset();
+  EXPECT_TRUE(German()
+                  .ProblemText(tolerance, kComma)
+                  .ends_with("in keiner Tiefe zwischen den "
+                             "Grenzen."));
+}
 
 TEST(ProblemTexts, TheLoopLeanerThanAirGivesItsPercentage) {
   mix::PlanProblem problem{PlanProblemKind::kLoopLeanerThanAir};
