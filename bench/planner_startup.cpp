@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  return nivalor::window::RunPlanner(application, [](nivalor::window::TForm1& form) {
+  return nivalor::window::RunPlanner(application, {}, [](nivalor::window::TForm1& form) {
     QTimer::singleShot(0, &form, [&form] {
       if (!ProcessUntilActive(form)) QApplication::exit(1);
       form.BeendenClick();

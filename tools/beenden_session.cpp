@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  return nivalor::window::RunPlanner(application, [](nivalor::window::TForm1& form) {
+  return nivalor::window::RunPlanner(application, {}, [](nivalor::window::TForm1& form) {
     QTimer::singleShot(0, &form, [&form] {
       if (!QTest::qWaitForWindowActive(&form)) QApplication::exit(1);
       QTest::mouseClick(form.Beenden.Widget(), Qt::LeftButton);

@@ -1,10 +1,12 @@
 // Saves a picture of the window, for the README and for checking the layout by
-// eye: nivalor-screenshot OUTPUT.png [--tooltip FIELD] [TMIN TMAX OVERMIN OVERMAX POMIN POMAX]
+// eye: nivalor-screenshot OUTPUT.png [--setup-check] [--tooltip FIELD]
+//                          [TMIN TMAX OVERMIN OVERMAX POMIN POMAX]
 // The optional slider positions (metres, tenths) are set after the start
 // values, as if the user had moved the sliders there. With --tooltip the
 // tooltip of the named field (Edit13, Edit14, Label18, ...) is shown too. On a
 // real display (e.g. xvfb-run) the picture is taken from the screen, so that
-// the tooltip is in it.
+// the tooltip is in it. With --setup-check the picture is of the setup-check
+// window, opened from the plan.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -21,6 +23,7 @@
 
 #include "window/form1.h"
 #include "window/form1_inputs.h"
+#include "window/setup_window.h"
 
 namespace {
 
@@ -57,7 +60,7 @@ QPixmap FromScreen(const QWidget& form) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: nivalor-screenshot OUTPUT.png [--tooltip FIELD] "
+               "usage: nivalor-screenshot OUTPUT.png [--setup-check] [--tooltip FIELD] "
                "[TMIN TMAX OVERMIN OVERMAX POMIN POMAX]\n");
   return 2;
 }
@@ -69,6 +72,8 @@ int main(int argc, char** argv) {
   QStringList args = QApplication::arguments().mid(1);
   if (args.isEmpty()) return Usage();
   const QString output = args.takeFirst();
+  const bool setup_check = !args.isEmpty() && args.front() == QStringLiteral("--setup-check");
+  if (setup_check) args.removeFirst();
   QString tooltip_field;
   if (args.size() >= 2 && args.front() == QStringLiteral("--tooltip")) {
     tooltip_field = args.at(1);
@@ -94,7 +99,13 @@ int main(int argc, char** argv) {
     QToolTip::showText(field->mapToGlobal(field->rect().bottomLeft()), field->toolTip(), field);
   }
   Settle(on_screen ? 1000 : 50);
-  const QPixmap picture = on_screen ? FromScreen(form) : form.grab();
+  QWidget* shown = &form;
+  if (setup_check) {
+    form.OpenSetupCheck();
+    shown = form.SetupCheck();
+    Settle(on_screen ? 1000 : 50);
+  }
+  const QPixmap picture = on_screen ? FromScreen(*shown) : shown->grab();
   if (!picture.save(output)) {
     std::fprintf(stderr, "nivalor-screenshot: cannot write %s\n", qPrintable(output));
     return 1;

@@ -55,6 +55,8 @@ enum class SetupItem {
   kToleranceWindow,  // the depth window at the worst tolerances
 };
 
+inline constexpr std::size_t kSetupItems = static_cast<std::size_t>(SetupItem::kToleranceWindow) + 1;
+
 struct SetupRow {
   SetupItem item;
   std::string caption;
@@ -77,6 +79,8 @@ enum class SetupText {
   kNewNamePrompt,  // asks for the new name
   kNameTaken,      // renaming onto a name that is in use
   kNoProblems,     // the problems list when the setup holds without a notice
+  kWarningLead,    // starts a warning in the problems list
+  kNoticeLead,     // starts a notice in the problems list
 };
 
 // The items of the main window's context menu.
@@ -114,6 +118,8 @@ class Catalogue {
   virtual std::string ErrorMessage(const std::exception& error) const = 0;
   // The one line the window program prints when no display can be reached.
   virtual std::string NoGraphicalSession() const = 0;
+  // The window program's usage (nivalor --help).
+  virtual std::string WindowUsage() const = 0;
 
   // The main window's context menu.
   virtual std::string MenuItem(MenuText item) const = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "locale/number_style.h"
 #include "texts/result_texts.h"
@@ -38,6 +39,7 @@ TForm1::TForm1(StyleSource style_source)
   DescribeForAssistiveTools();
   BindHandlers();
   MarkHandTypedResults();
+  AddMenuActions();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -48,6 +50,7 @@ bool TForm1::event(QEvent* event) {
     activated_ = true;
     Tmin.Widget()->setFocus(Qt::ActiveWindowFocusReason);
     controls::GuardUserEvent([this] { RunHandler(&TForm1::FormActivate); });
+    if (after_first_activation_) std::exchange(after_first_activation_, {})();
   }
   return handled;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -15,7 +16,11 @@
 #include "window/controls/push_button.h"
 #include "window/controls/slider.h"
 
+class QAction;
+
 namespace nivalor::window {
+
+class SetupCheckWindow;
 
 using controls::CueLevel;
 using controls::FieldCue;
@@ -44,6 +49,15 @@ class TForm1 final : public QWidget {
   const mix::TMixModel& Model() const { return model_; }
   // The style new texts are written in.
   mix::NumberStyle Style() const { return style_; }
+
+  // Runs `then` once, right after the first activation has applied the start
+  // values: for a second window that is to take the focus at start.
+  void AfterFirstActivation(std::function<void()> then);
+
+  // The further windows, opened from the context menu, by their shortcuts, or at
+  // start. Each opens beside this one with the current plan, or comes to the front.
+  void OpenSetupCheck();
+  SetupCheckWindow* SetupCheck() const;
 
   // Handlers, one per control event.
   void FormActivate();
@@ -90,6 +104,7 @@ class TForm1 final : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   enum class Bound { kMin, kMax };
@@ -105,6 +120,10 @@ class TForm1 final : public QWidget {
   void BoundChange(mix::InputId input, Bound bound);
   void ShowResults();
   void ShowPlanCues();
+  // The context menu's actions, with their shortcuts on this window.
+  void AddMenuActions();
+  // Puts a further window beside this one, on the screen.
+  void PlaceBeside(QWidget& window) const;
   // A result field the user types into says at once that it holds no calculated result.
   void MarkHandTypedResults();
   QString Described(texts::Result result) const;
@@ -127,6 +146,10 @@ class TForm1 final : public QWidget {
                                        {Label14.Widget(), QPalette::WindowText},
                                        {Label15.Widget(), QPalette::WindowText},
                                        {Label16.Widget(), QPalette::WindowText}}};
+
+  QAction* setup_check_action_ = nullptr;
+  QPointer<SetupCheckWindow> setup_check_;
+  std::function<void()> after_first_activation_;
 
   StyleSource style_source_;
   mix::NumberStyle style_;

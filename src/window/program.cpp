@@ -1,5 +1,7 @@
 #include "window/program.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QIcon>
 
 #include "nivalor_version.h"
@@ -17,10 +19,20 @@ void IdentifyApplication(QApplication& application) {
   QApplication::setWindowIcon(icon);
 }
 
-int RunPlanner(QApplication& application, const std::function<void(TForm1&)>& shown) {
+std::optional<StartOptions> ReadStartOptions(const QStringList& arguments) {
+  QCommandLineParser parser;
+  const QCommandLineOption check(QStringLiteral("check"));
+  parser.addOption(check);
+  if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) return std::nullopt;
+  return StartOptions{parser.isSet(check)};
+}
+
+int RunPlanner(QApplication& application, const StartOptions& options,
+               const std::function<void(TForm1&)>& shown) {
   IdentifyApplication(application);
 
   TForm1 form;
+  if (options.setup_check) form.AfterFirstActivation([&form] { form.OpenSetupCheck(); });
   form.show();
   // Without a window manager nothing activates the window by itself, and the
   // start values wait for the first activation.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "window/form1.h"
 
@@ -11,10 +13,21 @@ namespace nivalor::window {
 // application id) and icon: the desktop theme's, else the one built in.
 void IdentifyApplication(QApplication& application);
 
-// Runs the planner in `application`: identifies it, shows its one window, asks for
-// the window's activation (which applies the start values) and runs the event
-// loop until the window closes. `shown` runs once the window is shown, for
-// tools that drive the program; the program itself passes nothing.
-int RunPlanner(QApplication& application, const std::function<void(TForm1&)>& shown = {});
+// What the program is asked for at start, besides the main window.
+struct StartOptions {
+  bool setup_check = false;  // --check: the setup check beside it, with the focus
+};
+
+// The options of the arguments (Qt's own already taken out), or none when one
+// is not known.
+std::optional<StartOptions> ReadStartOptions(const QStringList& arguments);
+
+// Runs the planner in `application`: identifies it, shows its main window, asks
+// for the window's activation (which applies the start values), opens what
+// `options` ask for once that is done, and runs the event loop until the last
+// window closes. `shown` runs once the main window is shown, for tools that
+// drive the program; the program itself passes nothing.
+int RunPlanner(QApplication& application, const StartOptions& options = {},
+               const std::function<void(TForm1&)>& shown = {});
 
 }  // namespace nivalor::window

@@ -24,6 +24,7 @@ class GermanCatalogue final : public Catalogue {
                           mix::NumberStyle style) const override;
   std::string ErrorMessage(const std::exception& error) const override;
   std::string NoGraphicalSession() const override;
+  std::string WindowUsage() const override;
   std::string MenuItem(MenuText item) const override;
   std::string SetupFieldName(mix::SetupField field) const override;
   std::string ImpossibleSetupField(mix::SetupField field) const override;

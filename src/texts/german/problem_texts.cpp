@@ -26,8 +26,11 @@ std::string NotPhysicalText(const mix::PlanProblem& problem, NumberStyle style) 
 
 std::string CornerOutsideText(const mix::PlanProblem& problem, NumberStyle style) {
   const mix::PlanCorner& corner = *problem.corner;
+  const double nearest_limit = *corner.po2 < problem.inputs.front().value
+                                   ? problem.inputs.front().value
+                                   : problem.inputs.back().value;
   return "Bei " + CornerPlace(corner, style) + " läge der pO2 im Loop bei " +
-         mix::FormatFixed(*corner.po2, 2, style) + " bar, außerhalb der tolerierten " +
+         BarBeside(*corner.po2, nearest_limit, style) + ", außerhalb der tolerierten " +
          mix::FormatFixed(problem.inputs.front().value, 2, style) + " bis " +
          mix::FormatFixed(problem.inputs.back().value, 2, style) + " bar.";
 }
@@ -48,22 +51,24 @@ std::string HypoxicText(const mix::PlanProblem& problem, NumberStyle style) {
   const mix::PlanCorner& surface = *problem.corner;
   return "Hypoxie beim Aufstieg: An der Oberfläche läge der pO2 im Loop beim max. O2-Verbrauch "
          "von " +
-         mix::FormatFixed(surface.vo2, 1, style) + " l/min bei " + Bar(*surface.po2, style) +
-         ", unter der Hypoxiegrenze von " + Limit(mix::kHypoxiaFloorBar, style) +
-         ". Jeder Aufstieg endet bei 0 m.";
+         mix::FormatFixed(surface.vo2, 1, style) + " l/min bei " +
+         BarBeside(*surface.po2, mix::kHypoxiaFloorBar, style) + ", unter der Hypoxiegrenze von " +
+         Limit(mix::kHypoxiaFloorBar, style) + ". Jeder Aufstieg endet bei 0 m.";
 }
 
 std::string AboveCeilingText(const mix::PlanProblem& problem, NumberStyle style) {
   return "Bei " + CornerPlace(*problem.corner, style) + " läge der pO2 im Loop bei " +
-         Bar(*problem.corner->po2, style) + ", über der Höchstgrenze von " +
-         Limit(mix::kHyperoxiaCeilingBar, style) + " (Sauerstoffvergiftung).";
+         BarBeside(*problem.corner->po2, mix::kHyperoxiaCeilingBar, style) +
+         ", über der Höchstgrenze von " + Limit(mix::kHyperoxiaCeilingBar, style) +
+         " (Sauerstoffvergiftung).";
 }
 
 std::string DosingGasText(const mix::PlanProblem& problem, NumberStyle style) {
   const std::string limit = Bar(problem.inputs.front().value, style);
   std::string text = "Das Dosiergas selbst hat bei " +
                      mix::FormatFixed(problem.corner->depth, 1, style) + " m einen pO2 von " +
-                     Bar(*problem.corner->po2, style) + ", über den tolerierten " + limit;
+                     BarBeside(*problem.corner->po2, problem.inputs.front().value, style) +
+                     ", über den tolerierten " + limit;
   if (problem.mod) {
     text += "; seine MOD bei " + limit + " ist " + mix::FormatFixed(*problem.mod, 1, style) + " m";
   }

@@ -130,7 +130,9 @@ std::vector<SetupRow> GermanCatalogue::SetupRows(const mix::SetupInputs& setup,
        Fixed(result.endurance, 1, style) + " min"},
       {SetupItem::kExposure,
        "Sauerstoff in " + mix::FormatShortest(setup.bottom_time, style) + " min" +
-           (result.highest_po2 ? " bei " + Bar(*result.highest_po2, style) : std::string()),
+           (result.highest_po2
+                ? " bei " + BarBeside(*result.highest_po2, mix::kHyperoxiaCeilingBar, style)
+                : std::string()),
        Exposure(result, style)},
       {SetupItem::kToleranceWindow,
        "Tiefenbereich mit Toleranzen (±" + Fixed(setup.gas_tolerance, 1, style) +
@@ -169,6 +171,10 @@ std::string GermanCatalogue::SetupWindowText(SetupText text) const {
       return "Eine Ausrüstung dieses Namens gibt es schon.";
     case SetupText::kNoProblems:
       return "Keine: Die Ausrüstung hält über den geplanten Tauchgang.";
+    case SetupText::kWarningLead:
+      return "Warnung: ";
+    case SetupText::kNoticeLead:
+      return "Hinweis: ";
   }
   return "";
 }

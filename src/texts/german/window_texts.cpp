@@ -103,4 +103,20 @@ std::string GermanCatalogue::NoGraphicalSession() const {
          "erreichbar; für Rechnungen ohne Fenster: nivalor-calc";
 }
 
+std::string GermanCatalogue::WindowUsage() const {
+  return "Aufruf: nivalor [--check] [--help] [--version]\n"
+         "\n"
+         "Nivalor plant das Gas für ein aktives SCR mit konstanter Massenstromdosierung:\n"
+         "Dosierung und O2-Anteil des Dosiergases für Tiefe, O2-Verbrauch und tolerierten\n"
+         "pO2 im Loop.\n"
+         "\n"
+         "  --check       öffnet zusätzlich \"Ausrüstung prüfen\" (auch Strg+K oder das\n"
+         "                Kontextmenü des Fensters)\n"
+         "  --help        diese Hilfe\n"
+         "  --version     die Version\n"
+         "\n"
+         "Rechnungen ohne Fenster: nivalor-calc. Nur eine Planungshilfe: kein Ersatz für\n"
+         "Ausbildung und die Grenzen des Geräteherstellers.\n";
+}
+
 }  // namespace nivalor::texts::german

@@ -60,4 +60,14 @@ std::string Limit(double value, mix::NumberStyle style) {
   return mix::FormatShortest(value, style) + " bar";
 }
 
+std::string BarBeside(double value, double limit, mix::NumberStyle style) {
+  constexpr int kMostDecimals = 5;
+  int decimals = 2;
+  while (decimals < kMostDecimals && value != limit &&
+         mix::FormatFixed(value, decimals, style) == mix::FormatFixed(limit, decimals, style)) {
+    ++decimals;
+  }
+  return mix::FormatFixed(value, decimals, style) + " bar";
+}
+
 }  // namespace nivalor::texts::german

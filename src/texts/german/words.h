@@ -28,6 +28,9 @@ std::string CornerPlace(const mix::PlanCorner& corner, mix::NumberStyle style);
 std::string CornerLine(const mix::PlanCorner& corner, mix::NumberStyle style);
 // A pressure with two decimals, "1,69 bar".
 std::string Bar(double value, mix::NumberStyle style);
+// A pressure next to a limit it is compared with: two decimals, or as many more
+// (up to five) as it takes to tell the two apart: "1,602 bar" beside 1,6 bar.
+std::string BarBeside(double value, double limit, mix::NumberStyle style);
 // A limit as it is written, "0,16 bar".
 std::string Limit(double value, mix::NumberStyle style);
 

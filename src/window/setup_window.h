@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "mix/inputs.h"
+#include "mix/mix_model.h"
+#include "mix/number_text.h"
+#include "mix/setup_check.h"
+#include "settings/setup_store.h"
+#include "texts/catalogue.h"
+#include "window/controls/field_cue.h"
+#include "window/setup_dialogs.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace nivalor::window {
+
+// "Ausrüstung prüfen": a given dosing gas and nozzle checked against the dive,
+// the reverse of the main window's question. Every change of an input checks
+// the setup again. The user keeps a list of own setups (saved with QSettings).
+class SetupCheckWindow final : public QWidget {
+ public:
+  // Starts from `plan`'s six inputs, and from its dosing flow and gas where the
+  // plan has a solution.
+  SetupCheckWindow(const mix::TMixModel& plan, settings::SetupStore store,
+                   std::unique_ptr<SetupDialogs> dialogs, QWidget* parent = nullptr);
+
+  // What the window checks now, as its fields hold it.
+  mix::SetupInputs Inputs() const;
+
+  // The controls, for tests and assistive tools.
+  QDoubleSpinBox* InputBox(mix::InputId input) const;
+  QDoubleSpinBox* SetupBox(mix::SetupField field) const;
+  QLabel* ResultValue(texts::SetupItem item) const;
+  QLabel* Warnings() const { return warnings_; }
+  QLabel* Notices() const { return notices_; }
+  QLabel* StoreMessage() const { return store_message_; }
+  QComboBox* SavedList() const { return saved_; }
+  QPushButton* SaveButton() const { return save_; }
+  QPushButton* RenameButton() const { return rename_; }
+  QPushButton* DeleteButton() const { return delete_; }
+
+ private:
+  void BuildLayout();
+  void Check();
+  void ShowResults(const mix::SetupInputs& setup, const mix::SetupResult& result);
+  void ShowProblems(const std::vector<mix::PlanProblem>& problems);
+
+  // Saved setups.
+  void ShowSaved(const QString& selected);
+  void PickSaved(int index);
+  void SaveSetup();
+  void RenameSetup();
+  void DeleteSetup();
+  void Store(std::vector<settings::SavedSetup> setups, const QString& selected);
+
+  const texts::Catalogue& texts_ = texts::German();
+  mix::NumberStyle style_;
+  settings::SetupStore store_;
+  std::vector<settings::SavedSetup> setups_;
+  std::unique_ptr<SetupDialogs> dialogs_;
+
+  std::array<QDoubleSpinBox*, mix::kInputs.size()> input_boxes_{};
+  std::array<QDoubleSpinBox*, mix::kSetupFields.size()> setup_boxes_{};
+  std::vector<std::pair<QLabel*, QLabel*>> result_labels_;  // caption and value per item
+  std::vector<controls::FieldCue> result_cues_;
+  QLabel* warnings_ = nullptr;
+  QLabel* notices_ = nullptr;
+  std::vector<controls::FieldCue> problem_cues_;  // the warnings' and the notices' colour
+  QComboBox* saved_ = nullptr;
+  QPushButton* save_ = nullptr;
+  QPushButton* rename_ = nullptr;
+  QPushButton* delete_ = nullptr;
+  QLabel* store_message_ = nullptr;
+};
+
+}  // namespace nivalor::window
