@@ -1,0 +1,225 @@
+#include "window/setup_window.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+
+#include "form1_fixture.h"
+
+namespace nivalor::window {
+namespace {
+
+using texts::SetupItem;
+
+// Answers the window's questions from a script, and records them.
+class ScriptedDialogs final : public SetupDialogs {
+ public:
+  ScriptedDialogs(std::deque<std::optional<QString>>& names, std::deque<bool>& confirmations)
+      : names_(names), confirmations_(confirmations) {}
+  std::optional<QString> AskName(QWidget*, const QString&, const QString&,
+                                 const QString&) override {
+    std::optional<QString> name = names_.front();
+    names_.pop_front();
+    return name;
+  }
+  bool Confirm(QWidget*, const QString&, const QString&) override {
+    const bool yes = confirmations_.front();
+    confirmations_.pop_front();
+    return yes;
+  }
+
+ private:
+  std::deque<std::optional<QString>>& names_;
+  std::deque<bool>& confirmations_;
+};
+
+class SetupWindowTest : public ::testing::Test {
+ protected:
+  SetupWindowTest() {
+    mix::SetStartValues(plan_);
+    mix::Recalculate(plan_);
+  }
+
+  std::unique_ptr<SetupCheckWindow> Open() {
+    return std::make_unique<SetupCheckWindow>(
+        plan_, settings::SetupStore(Path()),
+        std::make_unique<ScriptedDialogs>(names_, confirmations_));
+  }
+
+  QString Path() const { return folder_.filePath("setups.ini"); }
+
+  static QStringList SavedNames(const SetupCheckWindow& window) {
+    QStringList names;
+    for (int i = 0; i < window.SavedList()->count(); ++i) names << window.SavedList()->itemText(i);
+    return names;
+  }
+
+  QTemporaryDir folder_;
+  mix::TMixModel plan_;
+  std::deque<std::optional<QString>> names_;
+  std::deque<bool> confirmations_;
+};
+
+TEST_F(SetupWindowTest, OpensWithThePlansRangesAndItsGasAndFlow) {
+  const auto window = Open();
+  EXPECT_EQ(window->InputBox(mix::InputId::kTMax)->value(), 40.0);
+  EXPECT_EQ(window->InputBox(mix::InputId::kVo2Min)->value(), 0.3);
+  EXPECT_EQ(window->InputBox(mix::InputId::kPo2Max)->value(), 1.6);
+  // 33,754 % and 11,633 l/min, as an analyser and a flow meter read them.
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kGas)->value(), 33.8);
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kFlow)->value(), 11.63);
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kGas)->text(), "33,8");  // the locale's mark
+  EXPECT_EQ(window->windowTitle(), "Ausrüstung prüfen");
+}
+
+TEST_F(SetupWindowTest, ResultsFollowEveryChange) {
+  const auto window = Open();
+  window->SetupBox(mix::SetupField::kGas)->setValue(32);
+  window->SetupBox(mix::SetupField::kFlow)->setValue(12);
+  window->InputBox(mix::InputId::kTMax)->setValue(30);
+  window->InputBox(mix::InputId::kVo2Min)->setValue(0.5);
+  window->InputBox(mix::InputId::kVo2Max)->setValue(1.5);
+  window->InputBox(mix::InputId::kPo2Max)->setValue(1.4);
+  EXPECT_EQ(window->ResultValue(SetupItem::kEndurance)->text(), "62,5 min");
+  EXPECT_EQ(window->ResultValue(SetupItem::kDepthWindow)->text(), "0,0 bis 38,2 m");
+  EXPECT_EQ(window->ResultValue(SetupItem::kMaxDepth)->text(), "33,7 m (das Dosiergas begrenzt)");
+  EXPECT_EQ(window->Notices()->text(), "Keine: Die Ausrüstung hält über den geplanten Tauchgang.");
+  EXPECT_FALSE(window->Warnings()->isVisibleTo(window.get()));
+
+  // Typed, key by key: the bottom time past the gas endurance.
+  QDoubleSpinBox* time = window->SetupBox(mix::SetupField::kBottomTime);
+  time->selectAll();
+  QTest::keyClicks(time, "70");
+  EXPECT_EQ(time->value(), 70.0);
+  QLabel* endurance = window->ResultValue(SetupItem::kEndurance);
+  EXPECT_EQ(endurance->palette().color(QPalette::WindowText),
+            controls::CueColour(controls::CueLevel::kWarning));
+  EXPECT_TRUE(endurance->toolTip().startsWith("Der Gasvorrat reicht bis zur Reserve nur 62,5 min"));
+  EXPECT_TRUE(endurance->accessibleDescription().contains("weniger als die Grundzeit"));
+  EXPECT_TRUE(window->Warnings()->text().startsWith("Warnung: Der Gasvorrat reicht"));
+}
+
+TEST_F(SetupWindowTest, SavesReloadsRenamesAndDeletesSetups) {
+  {
+    const auto window = Open();
+    window->SetupBox(mix::SetupField::kGas)->setValue(32);
+    window->SetupBox(mix::SetupField::kFlow)->setValue(12);
+    names_ = {QStringLiteral("Dolphin 32")};
+    QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+    window->SetupBox(mix::SetupField::kGas)->setValue(40);
+    window->SetupBox(mix::SetupField::kCylinder)->setValue(4);
+    names_ = {QStringLiteral("Ray 40")};
+    QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(SavedNames(*window), (QStringList{"Dolphin 32", "Ray 40"}));
+  }
+  // A new window reads the same file.
+  const auto window = Open();
+  ASSERT_EQ(SavedNames(*window), (QStringList{"Dolphin 32", "Ray 40"}));
+  window->SavedList()->setCurrentIndex(0);
+  emit window->SavedList()->activated(0);
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kGas)->value(), 32.0);
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kCylinder)->value(), 5.0);
+  window->SavedList()->setCurrentIndex(1);
+  emit window->SavedList()->activated(1);
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kGas)->value(), 40.0);
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kCylinder)->value(), 4.0);
+
+  names_ = {QStringLiteral("Ray 40 EAN")};
+  QTest::mouseClick(window->RenameButton(), Qt::LeftButton);
+  EXPECT_EQ(SavedNames(*window), (QStringList{"Dolphin 32", "Ray 40 EAN"}));
+  names_ = {QStringLiteral("Dolphin 32")};  // taken
+  QTest::mouseClick(window->RenameButton(), Qt::LeftButton);
+  EXPECT_EQ(window->StoreMessage()->text(), "Eine Ausrüstung dieses Namens gibt es schon.");
+  EXPECT_EQ(SavedNames(*window), (QStringList{"Dolphin 32", "Ray 40 EAN"}));
+
+  window->SavedList()->setCurrentIndex(0);
+  confirmations_ = {false};
+  QTest::mouseClick(window->DeleteButton(), Qt::LeftButton);
+  EXPECT_EQ(SavedNames(*window), (QStringList{"Dolphin 32", "Ray 40 EAN"}));
+  confirmations_ = {true};
+  QTest::mouseClick(window->DeleteButton(), Qt::LeftButton);
+  EXPECT_EQ(SavedNames(*window), QStringList{"Ray 40 EAN"});
+  EXPECT_EQ(settings::SetupStore(Path()).Load().setups.size(), 1u);
+}
+
+TEST_F(SetupWindowTest, ADamagedSettingsFileGivesAMessageAndAnEmptyList) {
+  QFile file(Path());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[nivalor\nformat=setups-1\n");
+  file.close();
+  const auto window = Open();
+  EXPECT_EQ(window->SavedList()->count(), 0);
+  EXPECT_TRUE(window->StoreMessage()->text().contains("ist beschädigt"));
+  EXPECT_FALSE(window->RenameButton()->isEnabled());
+  // The next save replaces it with a whole new list.
+  names_ = {QStringLiteral("neu")};
+  QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+  EXPECT_EQ(SavedNames(*window), QStringList{"neu"});
+  EXPECT_TRUE(window->StoreMessage()->text().isEmpty());
+  EXPECT_EQ(settings::SetupStore(Path()).Load().setups.size(), 1u);
+}
+
+// Opened from the main window, with the settings in a folder of the test's own.
+class Form1SetupCheck : public Form1Test {
+ protected:
+  void SetUp() override {
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    Activate();
+  }
+  void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
+
+  QTemporaryDir config_;
+};
+
+TEST_F(Form1SetupCheck, TheShortcutOpensItWithTheCurrentPlan) {
+  for (int i = 0; i < 10; ++i) QTest::keyClick(form.Tmax.Widget(), Qt::Key_Left);
+  ASSERT_EQ(form.SetupCheck(), nullptr);
+  QTest::keyClick(form.Tmax.Widget(), Qt::Key_K, Qt::ControlModifier);
+  ASSERT_NE(form.SetupCheck(), nullptr);
+  EXPECT_TRUE(form.SetupCheck()->isVisible());
+  EXPECT_EQ(form.SetupCheck()->InputBox(mix::InputId::kTMax)->value(), 30.0);
+  EXPECT_TRUE(reports.Texts().empty());
+}
+
+TEST_F(Form1SetupCheck, TheContextMenuOnTheBackgroundOpensIt) {
+  QString offered;
+  QTimer::singleShot(0, &form, [&offered] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* menu = qobject_cast<QMenu*>(window);
+      if (menu == nullptr || !menu->isVisible()) continue;
+      offered = menu->actions().front()->text();
+      menu->actions().front()->trigger();
+      menu->close();
+    }
+  });
+  const QPoint background(500, 20);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, background, form.mapToGlobal(background));
+  QApplication::sendEvent(&form, &event);
+  EXPECT_EQ(offered, "Ausrüstung prüfen…");
+  ASSERT_NE(form.SetupCheck(), nullptr);
+  EXPECT_TRUE(form.SetupCheck()->isVisible());
+}
+
+TEST_F(Form1SetupCheck, AtStartItOpensOnlyOnceTheStartValuesAreThere) {
+  TForm1 fresh{[] { return mix::NumberStyle{','}; }};
+  double t_max_seen = 0;
+  fresh.AfterFirstActivation([&fresh, &t_max_seen] {
+    t_max_seen = fresh.Model().t_max;
+    fresh.OpenSetupCheck();
+  });
+  fresh.show();
+  fresh.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+  EXPECT_EQ(t_max_seen, 40.0);
+  ASSERT_NE(fresh.SetupCheck(), nullptr);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(fresh.SetupCheck()));
+  EXPECT_EQ(fresh.SetupCheck()->InputBox(mix::InputId::kTMax)->value(), 40.0);
+}
+
+}  // namespace
+}  // namespace nivalor::window
