@@ -1,12 +1,12 @@
 // Saves a picture of the window, for the README and for checking the layout by
-// eye: nivalor-screenshot OUTPUT.png [--setup-check] [--tooltip FIELD]
+// eye: nivalor-screenshot OUTPUT.png [--setup-check GAS FLOW] [--tooltip FIELD]
 //                          [TMIN TMAX OVERMIN OVERMAX POMIN POMAX]
 // The optional slider positions (metres, tenths) are set after the start
 // values, as if the user had moved the sliders there. With --tooltip the
 // tooltip of the named field (Edit13, Edit14, Label18, ...) is shown too. On a
 // real display (e.g. xvfb-run) the picture is taken from the screen, so that
 // the tooltip is in it. With --setup-check the picture is of the setup-check
-// window, opened from the plan.
+// window, opened from the plan, with the dosing gas [%] and flow [l/min] given.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -60,7 +60,7 @@ QPixmap FromScreen(const QWidget& form) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: nivalor-screenshot OUTPUT.png [--setup-check] [--tooltip FIELD] "
+               "usage: nivalor-screenshot OUTPUT.png [--setup-check GAS FLOW] [--tooltip FIELD] "
                "[TMIN TMAX OVERMIN OVERMAX POMIN POMAX]\n");
   return 2;
 }
@@ -72,8 +72,13 @@ int main(int argc, char** argv) {
   QStringList args = QApplication::arguments().mid(1);
   if (args.isEmpty()) return Usage();
   const QString output = args.takeFirst();
-  const bool setup_check = !args.isEmpty() && args.front() == QStringLiteral("--setup-check");
-  if (setup_check) args.removeFirst();
+  const bool setup_check = args.size() >= 3 && args.front() == QStringLiteral("--setup-check");
+  double gas = 0, flow = 0;
+  if (setup_check) {
+    gas = args.at(1).toDouble();
+    flow = args.at(2).toDouble();
+    args = args.mid(3);
+  }
   QString tooltip_field;
   if (args.size() >= 2 && args.front() == QStringLiteral("--tooltip")) {
     tooltip_field = args.at(1);
@@ -102,6 +107,8 @@ int main(int argc, char** argv) {
   QWidget* shown = &form;
   if (setup_check) {
     form.OpenSetupCheck();
+    form.SetupCheck()->SetupBox(nivalor::mix::SetupField::kGas)->setValue(gas);
+    form.SetupCheck()->SetupBox(nivalor::mix::SetupField::kFlow)->setValue(flow);
     shown = form.SetupCheck();
     Settle(on_screen ? 1000 : 50);
   }
