@@ -1,8 +1,9 @@
-# The Debian package: `cpack -G DEB` in the build directory.
+# The Debian package: `cpack -G DEB` in the build directory. The source
+# tarball: `cpack --config CPackSourceConfig.cmake` there.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME nivalor)
 set(CPACK_PACKAGE_VENDOR "Nivalor-Projekt")
-set(CPACK_PACKAGE_CONTACT "Nivalor-Projekt <packaging@nivalor.example.org>")
+set(CPACK_PACKAGE_CONTACT "${NIVALOR_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "gas planner for active semi-closed rebreathers")
 # Debian wants the long description in lines of under 80 characters.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -26,5 +27,23 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(NIVALOR_PACKAGE_EXTRA_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${NIVALOR_PACKAGE_EXTRA_DEPENDS}")
+
+# The source tarball nivalor-VERSION.tar.gz: this tree without what a build, a
+# checkout or an editor leaves in it. Every pattern is anchored at the tree's
+# own folder, so that a checkout below a folder named build... still packs.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME "nivalor-${PROJECT_VERSION}")
+string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" source_dir_pattern "${PROJECT_SOURCE_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES
+  "^${source_dir_pattern}/build[^/]*/"
+  "^${source_dir_pattern}/\\.git/"
+  "^${source_dir_pattern}/\\.git$"
+  "^${source_dir_pattern}/\\.cache/"
+  "^${source_dir_pattern}/_CPack_Packages/"
+  "^${source_dir_pattern}/(crash|leak|oom|slow-unit|timeout)-[^/]*$"
+  "/__pycache__/"
+  "\\.pyc$"
+  "/\\.[^/]*\\.sw[a-p]$"
+  "~$")
 
 include(CPack)

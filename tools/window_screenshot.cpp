@@ -1,12 +1,13 @@
 // Saves a picture of the window, for the README and for checking the layout by
-// eye: nivalor-screenshot OUTPUT.png [--setup-check GAS FLOW] [--tooltip FIELD]
+// eye: nivalor-screenshot OUTPUT.png [--chart | --setup-check GAS FLOW] [--tooltip FIELD]
 //                          [TMIN TMAX OVERMIN OVERMAX POMIN POMAX]
 // The optional slider positions (metres, tenths) are set after the start
 // values, as if the user had moved the sliders there. With --tooltip the
 // tooltip of the named field (Edit13, Edit14, Label18, ...) is shown too. On a
 // real display (e.g. xvfb-run) the picture is taken from the screen, so that
 // the tooltip is in it. With --setup-check the picture is of the setup-check
-// window, opened from the plan, with the dosing gas [%] and flow [l/min] given.
+// window, opened from the plan, with the dosing gas [%] and flow [l/min] given;
+// with --chart of the main window and the chart window beside it.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "window/chart_window.h"
 #include "window/form1.h"
 #include "window/form1_inputs.h"
 #include "window/setup_window.h"
@@ -37,31 +39,31 @@ QPixmap Grab(const QWidget& window) {
   return window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
 }
 
-// The window from the screen, and a tooltip over it where one is shown; where the tooltip
-// reaches beyond the window, the window's colour fills the rest.
-QPixmap FromScreen(const QWidget& form) {
-  QRect area = form.frameGeometry();
-  std::vector<const QWidget*> tips;
+// The windows from the screen, and a tooltip over them where one is shown; where they leave
+// room, the window colour fills it.
+QPixmap FromScreen(std::vector<const QWidget*> windows) {
+  QRect area;
+  for (const QWidget* window : windows) area |= window->frameGeometry();
   for (const QWidget* window : QApplication::topLevelWidgets()) {
     if (window->isVisible() && window->windowType() == Qt::ToolTip) {
-      tips.push_back(window);
+      windows.push_back(window);
       area |= window->frameGeometry();
     }
   }
   QPixmap picture(area.size());
-  picture.fill(form.palette().color(QPalette::Window));
+  picture.fill(windows.front()->palette().color(QPalette::Window));
   QPainter painter(&picture);
-  painter.drawPixmap(form.frameGeometry().topLeft() - area.topLeft(), Grab(form));
-  for (const QWidget* tip : tips) {
-    painter.drawPixmap(tip->frameGeometry().topLeft() - area.topLeft(), Grab(*tip));
+  for (const QWidget* window : windows) {
+    painter.drawPixmap(window->frameGeometry().topLeft() - area.topLeft(), Grab(*window));
   }
   return picture;
 }
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: nivalor-screenshot OUTPUT.png [--setup-check GAS FLOW] [--tooltip FIELD] "
-               "[TMIN TMAX OVERMIN OVERMAX POMIN POMAX]\n");
+  std::fprintf(
+      stderr,
+      "usage: nivalor-screenshot OUTPUT.png [--chart | --setup-check GAS FLOW] [--tooltip FIELD] "
+      "[TMIN TMAX OVERMIN OVERMAX POMIN POMAX]\n");
   return 2;
 }
 
@@ -72,6 +74,8 @@ int main(int argc, char** argv) {
   QStringList args = QApplication::arguments().mid(1);
   if (args.isEmpty()) return Usage();
   const QString output = args.takeFirst();
+  const bool chart = !args.isEmpty() && args.front() == QStringLiteral("--chart");
+  if (chart) args.removeFirst();
   const bool setup_check = args.size() >= 3 && args.front() == QStringLiteral("--setup-check");
   double gas = 0, flow = 0;
   if (setup_check) {
@@ -104,15 +108,21 @@ int main(int argc, char** argv) {
     QToolTip::showText(field->mapToGlobal(field->rect().bottomLeft()), field->toolTip(), field);
   }
   Settle(on_screen ? 1000 : 50);
-  QWidget* shown = &form;
+  std::vector<QWidget*> shown = {&form};
+  if (chart) {
+    form.OpenChart();
+    shown.push_back(form.Chart());
+    Settle(on_screen ? 1000 : 50);
+  }
   if (setup_check) {
     form.OpenSetupCheck();
     form.SetupCheck()->SetupBox(nivalor::mix::SetupField::kGas)->setValue(gas);
     form.SetupCheck()->SetupBox(nivalor::mix::SetupField::kFlow)->setValue(flow);
-    shown = form.SetupCheck();
+    shown = {form.SetupCheck()};
     Settle(on_screen ? 1000 : 50);
   }
-  const QPixmap picture = on_screen ? FromScreen(*shown) : shown->grab();
+  const QPixmap picture =
+      on_screen ? FromScreen({shown.begin(), shown.end()}) : shown.front()->grab();
   if (!picture.save(output)) {
     std::fprintf(stderr, "nivalor-screenshot: cannot write %s\n", qPrintable(output));
     return 1;

@@ -69,3 +69,12 @@ print("\n".join(bare), file=sys.stderr)
 sys.exit(1 if bare or not ours else 0)
 PY
 }
+
+# The one .deb in DIR, or a failure.
+single_deb() {
+  local debs=("$1"/*.deb)
+  if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "no single .deb in $1: ${debs[*]}"
+  fi
+  echo "${debs[0]}"
+}

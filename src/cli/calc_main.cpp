@@ -1,7 +1,10 @@
+#include <QGuiApplication>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +27,23 @@ int AfterFlushingStdout(int status) {
   return nivalor::cli::kExitBadInput;
 }
 
+// Charts and cards are drawn without a display, on Qt's offscreen platform.
+bool DrawsPictures(const std::vector<std::string>& args) {
+  return std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+    return arg.starts_with("--chart") || arg.starts_with("--card");
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  std::optional<QGuiApplication> pictures;
+  if (DrawsPictures(args)) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int qt_argc = 1;
+    pictures.emplace(qt_argc, argv);
+  }
   const nivalor::settings::SetupStore setups(nivalor::settings::SetupStore::DefaultPath());
   return AfterFlushingStdout(nivalor::cli::RunCalc(args, nivalor::locale::SystemNumberStyle(),
                                                    setups, std::cout, std::cerr));

@@ -26,7 +26,7 @@ std::vector<std::string> ValueOptions() {
   for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
     options.emplace_back(field.option);
   }
-  options.emplace_back("setup");
+  for (const char* option : {"setup", "chart", "card"}) options.emplace_back(option);
   return options;
 }
 
@@ -132,6 +132,12 @@ Request ParseArguments(std::span<const std::string> args) {
     request.saved = parser.value(QStringLiteral("setup")).toStdString();
   }
   ReadSetupFields(parser, request);
+  for (auto [option, file] :
+       {std::pair{"chart", &request.chart_file}, std::pair{"card", &request.card_file}}) {
+    if (parser.isSet(QString::fromLatin1(option))) {
+      *file = parser.value(QString::fromLatin1(option)).toStdString();
+    }
+  }
   return request;
 }
 

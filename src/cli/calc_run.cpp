@@ -1,10 +1,18 @@
 #include "cli/calc_run.h"
 
+#include <QDate>
+#include <QGuiApplication>
+#include <QSizeF>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string_view>
 #include <vector>
 
+#include "chart/chart_content.h"
+#include "chart/chart_drawing.h"
+#include "chart/picture_file.h"
+#include "chart/plan_card.h"
 #include "cli/calc_options.h"
 #include "cli/calc_report.h"
 #include "cli/check_report.h"
@@ -40,11 +48,52 @@ std::string OneLine(std::string_view message) {
   return line;
 }
 
-// A report and what it found.
+// A report, what it found, and its chart and card for the files asked for.
 struct Outcome {
   std::string report;
   std::vector<mix::PlanProblem> problems;
+  std::function<chart::ChartContent()> chart;
+  std::function<chart::CardContent()> card;
 };
+
+// The size of a chart file, in points.
+constexpr QSizeF kChartSize(720, 450);
+
+void WriteFile(const std::string& option, const std::string& path, bool page,
+               const chart::Painting& painting) {
+  const QString file = QString::fromStdString(path);
+  const std::optional<chart::FileKind> kind = chart::KindOfFile(file);
+  if (!kind) {
+    throw BadInput(Texts().BadOptionValue(
+        option, Texts().ChartWord(texts::ChartText::kUnknownFileKind) + " ('" + path + "')"));
+  }
+  if (QGuiApplication::instance() == nullptr) {
+    throw std::logic_error("charts are drawn in a QGuiApplication");
+  }
+  const std::optional<std::string> failed =
+      page ? chart::WritePage(file, *kind, chart::UsersPaper(), painting)
+           : chart::WritePicture(file, *kind, kChartSize, painting);
+  if (failed) throw BadInput(Texts().FileNotWritten(path, *failed));
+}
+
+// The chart and the card, where they are asked for; written before the report,
+// so that a file that cannot be written leaves stdout empty.
+void WriteFiles(const Request& request, const Outcome& outcome) {
+  if (request.chart_file) {
+    const chart::ChartContent content = outcome.chart();
+    WriteFile("--chart", *request.chart_file, false,
+              [&content](QPainter& painter, const QRectF& area) {
+                chart::DrawChart(painter, area, content);
+              });
+  }
+  if (request.card_file) {
+    const chart::CardContent content = outcome.card();
+    WriteFile("--card", *request.card_file, true,
+              [&content](QPainter& painter, const QRectF& area) {
+                chart::DrawCard(painter, area, content);
+              });
+  }
+}
 
 template <class Calculation>
 auto Calculated(Calculation&& calculation) {
@@ -64,7 +113,12 @@ Outcome PlanOutcome(Request& request, mix::NumberStyle style) {
       Calculated([&] { return mix::CheckPlan(request.model, mix::PlanCorners(request.model)); });
   std::string report = request.json ? JsonReport(request.model, problems, style)
                                     : Texts().CalcReport(request.model, problems, style);
-  return {std::move(report), std::move(problems)};
+  const mix::TMixModel& plan = request.model;
+  return {std::move(report), problems,
+          [&plan, problems, style] { return chart::PlanChart(plan, problems, style, Texts()); },
+          [&plan, problems, style] {
+            return chart::PlanCard(plan, problems, style, Texts(), QDate::currentDate());
+          }};
 }
 
 // The setup to check: a saved one's fields where the options give none.
@@ -102,10 +156,14 @@ mix::SetupInputs SetupToCheck(const Request& request, const settings::SetupStore
 Outcome CheckOutcome(const Request& request, const settings::SetupStore& setups,
                      mix::NumberStyle style) {
   const mix::SetupInputs setup = SetupToCheck(request, setups);
-  mix::SetupResult result = Calculated([&] { return mix::CheckSetup(setup); });
+  const mix::SetupResult result = Calculated([&] { return mix::CheckSetup(setup); });
   std::string report = request.json ? CheckJsonReport(setup, result, style)
                                     : Texts().CheckReport(setup, result, style);
-  return {std::move(report), std::move(result.problems)};
+  return {std::move(report), result.problems,
+          [setup, result, style] { return chart::SetupChart(setup, result, style, Texts()); },
+          [setup, result, style] {
+            return chart::SetupCard(setup, result, style, Texts(), QDate::currentDate());
+          }};
 }
 
 }  // namespace
@@ -124,6 +182,7 @@ int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
       return kExitOk;
     }
     outcome = request.check ? CheckOutcome(request, setups, style) : PlanOutcome(request, style);
+    WriteFiles(request, outcome);
   } catch (const std::exception& e) {
     err << "nivalor-calc: " << OneLine(Texts().ErrorMessage(e)) << "\n";
     return kExitBadInput;

@@ -55,7 +55,8 @@ enum class SetupItem {
   kToleranceWindow,  // the depth window at the worst tolerances
 };
 
-inline constexpr std::size_t kSetupItems = static_cast<std::size_t>(SetupItem::kToleranceWindow) + 1;
+inline constexpr std::size_t kSetupItems =
+    static_cast<std::size_t>(SetupItem::kToleranceWindow) + 1;
 
 struct SetupRow {
   SetupItem item;
@@ -84,7 +85,28 @@ enum class SetupText {
 };
 
 // The items of the main window's context menu.
-enum class MenuText { kSetupCheck };
+enum class MenuText { kSetupCheck, kChart, kPrint, kSaveCard };
+
+// The fixed words of the chart and the plan card.
+enum class ChartText {
+  kWindowTitle,      // the chart window's title
+  kDepthAxis,        // the x axis
+  kPo2Axis,          // the y axis
+  kDosingGasLine,    // the dosing gas breathed straight
+  kHypoxicRegion,    // below the floor
+  kHyperoxicRegion,  // above the ceiling
+  kPlanCardTitle,
+  kSetupCardTitle,
+  kInputsHeading,
+  kResultsHeading,
+  kCornersHeading,
+  kWarningsHeading,
+  kNoticesHeading,
+  kSafetyNote,       // the README's safety note, for the card
+  kCardFileFilter,   // the file dialog's filter for the card
+  kDatePattern,      // how the card writes its date, in QDate's pattern letters
+  kUnknownFileKind,  // a file name whose ending names no format
+};
 
 // Every word a user reads, composed from what the calculation reports. One
 // catalogue per language; the windows and nivalor-calc take theirs and write
@@ -134,6 +156,18 @@ class Catalogue {
   virtual std::string DeletePrompt(const std::string& name) const = 0;
   virtual std::string StoreProblemText(settings::StoreProblem problem,
                                        const std::string& file) const = 0;
+
+  // The chart and the plan card.
+  virtual std::string ChartWord(ChartText text) const = 0;
+  virtual std::string LoopLine(double vo2, mix::NumberStyle style) const = 0;
+  virtual std::string ToleratedBand(double low, double high, mix::NumberStyle style) const = 0;
+  virtual std::string FloorLine(double floor, mix::NumberStyle style) const = 0;
+  virtual std::string CeilingLine(double ceiling, mix::NumberStyle style) const = 0;
+  virtual std::string PlannedDepths(double shallowest, double deepest,
+                                    mix::NumberStyle style) const = 0;
+  // "erstellt am 15.12.2026 mit Nivalor 0.1.0"
+  virtual std::string CardMade(const std::string& date, const std::string& version) const = 0;
+  virtual std::string FileNotWritten(const std::string& file, const std::string& reason) const = 0;
 
   // nivalor-calc.
   virtual std::string CalcUsage() const = 0;

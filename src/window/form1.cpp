@@ -9,6 +9,7 @@
 
 #include "locale/number_style.h"
 #include "texts/result_texts.h"
+#include "window/chart_window.h"
 #include "window/controls/error_report.h"
 #include "window/form1_inputs.h"
 
@@ -95,7 +96,11 @@ void TForm1::ShowResults() {
   Edit14.SetText(Text(results.o2_percent));
   Label18.SetText(Text(results.ead_min));
   Label20.SetText(Text(results.ead_max));
-  ShowPlanCues();
+  // What the cues and the chart read of the plan; they never write it.
+  const std::array<mix::PlanCorner, 4> corners = mix::PlanCorners(model_);
+  const std::vector<mix::PlanProblem> problems = mix::CheckPlan(model_, corners);
+  ShowPlanCues(corners, problems);
+  if (!chart_.isNull()) chart_->ShowPlan(model_, problems, style_);
 }
 
 // Bound editors.

@@ -4,10 +4,13 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
+#include "chart/plan_card.h"
 #include "mix/inputs.h"
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
+#include "mix/plan_check.h"
 #include "texts/catalogue.h"
 #include "window/controls/field_cue.h"
 #include "window/controls/frame.h"
@@ -20,6 +23,7 @@ class QAction;
 
 namespace nivalor::window {
 
+class ChartWindow;
 class SetupCheckWindow;
 
 using controls::CueLevel;
@@ -58,6 +62,11 @@ class TForm1 final : public QWidget {
   // start. Each opens beside this one with the current plan, or comes to the front.
   void OpenSetupCheck();
   SetupCheckWindow* SetupCheck() const;
+  void OpenChart();
+  ChartWindow* Chart() const;
+  // The plan card of the current plan: to the printer, or into a file the user picks.
+  void PrintPlanCard();
+  void SavePlanCard();
 
   // Handlers, one per control event.
   void FormActivate();
@@ -119,9 +128,11 @@ class TForm1 final : public QWidget {
   void SliderChange(mix::InputId input);
   void BoundChange(mix::InputId input, Bound bound);
   void ShowResults();
-  void ShowPlanCues();
+  void ShowPlanCues(const std::array<mix::PlanCorner, 4>& corners,
+                    const std::vector<mix::PlanProblem>& problems);
   // The context menu's actions, with their shortcuts on this window.
   void AddMenuActions();
+  chart::CardContent PlanCard() const;
   // Puts a further window beside this one, on the screen.
   void PlaceBeside(QWidget& window) const;
   // A result field the user types into says at once that it holds no calculated result.
@@ -147,8 +158,9 @@ class TForm1 final : public QWidget {
                                        {Label15.Widget(), QPalette::WindowText},
                                        {Label16.Widget(), QPalette::WindowText}}};
 
-  QAction* setup_check_action_ = nullptr;
+  std::vector<QAction*> menu_actions_;
   QPointer<SetupCheckWindow> setup_check_;
+  QPointer<ChartWindow> chart_;
   std::function<void()> after_first_activation_;
 
   StyleSource style_source_;

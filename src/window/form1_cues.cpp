@@ -58,11 +58,10 @@ struct Reasons {
 
 }  // namespace
 
-void TForm1::ShowPlanCues() {
+void TForm1::ShowPlanCues(const std::array<mix::PlanCorner, 4>& corners,
+                          const std::vector<mix::PlanProblem>& problems) {
   Reasons flow, gas, ead_min, ead_max;
   std::array<Reasons, std::tuple_size_v<decltype(input_cues_)>> inputs;
-  const std::array<mix::PlanCorner, 4> corners = mix::PlanCorners(model_);
-  const std::vector<mix::PlanProblem> problems = mix::CheckPlan(model_, corners);
   for (const mix::PlanProblem& problem : problems) {
     const QString text = Wrapped(texts_.ProblemText(problem, style_));
     const mix::Level level = mix::LevelOf(problem.kind);

@@ -2,34 +2,58 @@
 // background and keyboard shortcuts that open the further windows.
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QKeySequence>
 #include <QMenu>
 #include <QRect>
 #include <QScreen>
 #include <algorithm>
+#include <stdexcept>
 
 #include "settings/setup_store.h"
+#include "window/card_output.h"
+#include "window/chart_window.h"
 #include "window/controls/error_report.h"
 #include "window/form1.h"
 #include "window/setup_window.h"
 
 namespace nivalor::window {
 
+namespace {
+
+struct MenuEntry {
+  texts::MenuText text;
+  QKeySequence shortcut;
+  void (TForm1::*open)();
+};
+
+const MenuEntry kMenu[] = {
+    {texts::MenuText::kSetupCheck, QKeySequence(Qt::CTRL | Qt::Key_K), &TForm1::OpenSetupCheck},
+    {texts::MenuText::kChart, QKeySequence(Qt::CTRL | Qt::Key_D), &TForm1::OpenChart},
+    {texts::MenuText::kPrint, QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::PrintPlanCard},
+    {texts::MenuText::kSaveCard, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+     &TForm1::SavePlanCard},
+};
+
+}  // namespace
+
 void TForm1::AddMenuActions() {
-  setup_check_action_ =
-      new QAction(QString::fromStdString(texts_.MenuItem(texts::MenuText::kSetupCheck)), this);
-  setup_check_action_->setObjectName(QStringLiteral("SetupCheckAction"));
-  setup_check_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-  setup_check_action_->setShortcutContext(Qt::WindowShortcut);
-  connect(setup_check_action_, &QAction::triggered, this,
-          [this] { controls::GuardUserEvent([this] { OpenSetupCheck(); }); });
-  addAction(setup_check_action_);
+  for (const MenuEntry& entry : kMenu) {
+    auto* action = new QAction(QString::fromStdString(texts_.MenuItem(entry.text)), this);
+    action->setShortcut(entry.shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, open = entry.open] {
+      controls::GuardUserEvent([this, open] { (this->*open)(); });
+    });
+    addAction(action);
+    menu_actions_.push_back(action);
+  }
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("FormMenu"));
-  menu.addAction(setup_check_action_);
+  for (QAction* action : menu_actions_) menu.addAction(action);
   menu.exec(event->globalPos());
 }
 
@@ -48,6 +72,36 @@ void TForm1::AfterFirstActivation(std::function<void()> then) {
 }
 
 SetupCheckWindow* TForm1::SetupCheck() const { return setup_check_; }
+ChartWindow* TForm1::Chart() const { return chart_; }
+
+void TForm1::OpenChart() {
+  // Made at its first use only: the main window alone starts and steps without it.
+  if (chart_.isNull()) {
+    chart_ = new ChartWindow(this);
+    chart_->setAttribute(Qt::WA_DeleteOnClose);
+    chart_->ShowPlan(model_, mix::CheckPlan(model_, mix::PlanCorners(model_)), style_);
+    chart_->show();
+    PlaceBeside(*chart_);
+  }
+  chart_->show();
+  chart_->raise();
+  chart_->activateWindow();
+}
+
+chart::CardContent TForm1::PlanCard() const {
+  return chart::PlanCard(model_, mix::CheckPlan(model_, mix::PlanCorners(model_)), style_, texts_,
+                         QDate::currentDate());
+}
+
+void TForm1::PrintPlanCard() { PrintCard(this, PlanCard()); }
+
+void TForm1::SavePlanCard() {
+  const std::optional<QString> file = AskCardFile(this);
+  if (!file) return;
+  if (const std::optional<std::string> failed = SaveCard(*file, PlanCard())) {
+    throw std::runtime_error(*failed);
+  }
+}
 
 void TForm1::OpenSetupCheck() {
   if (setup_check_.isNull()) {

@@ -22,9 +22,10 @@ void IdentifyApplication(QApplication& application) {
 std::optional<StartOptions> ReadStartOptions(const QStringList& arguments) {
   QCommandLineParser parser;
   const QCommandLineOption check(QStringLiteral("check"));
-  parser.addOption(check);
+  const QCommandLineOption chart(QStringLiteral("chart"));
+  parser.addOptions({check, chart});
   if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) return std::nullopt;
-  return StartOptions{parser.isSet(check)};
+  return StartOptions{parser.isSet(check), parser.isSet(chart)};
 }
 
 int RunPlanner(QApplication& application, const StartOptions& options,
@@ -32,7 +33,10 @@ int RunPlanner(QApplication& application, const StartOptions& options,
   IdentifyApplication(application);
 
   TForm1 form;
-  if (options.setup_check) form.AfterFirstActivation([&form] { form.OpenSetupCheck(); });
+  form.AfterFirstActivation([&form, options] {
+    if (options.chart) form.OpenChart();
+    if (options.setup_check) form.OpenSetupCheck();
+  });
   form.show();
   // Without a window manager nothing activates the window by itself, and the
   // start values wait for the first activation.

@@ -16,6 +16,7 @@ void IdentifyApplication(QApplication& application);
 // What the program is asked for at start, besides the main window.
 struct StartOptions {
   bool setup_check = false;  // --check: the setup check beside it, with the focus
+  bool chart = false;        // --chart: the chart beside it, with the focus
 };
 
 // The options of the arguments (Qt's own already taken out), or none when one

@@ -1,16 +1,25 @@
 #include "window/setup_window.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
+#include <QMenu>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
 
+#include "chart/chart_content.h"
 #include "locale/number_style.h"
+#include "window/card_output.h"
+#include "window/controls/error_report.h"
 
 namespace nivalor::window {
 
@@ -222,6 +231,37 @@ void SetupCheckWindow::BuildLayout() {
   warnings_->setAccessibleName(Q(texts_.SetupWindowText(texts::SetupText::kWarningLead)));
   notices_->setAccessibleName(Q(texts_.SetupWindowText(texts::SetupText::kNoticeLead)));
 
+  chart_ = new ChartView(this);
+  chart_->setMinimumHeight(300);
+
+  // The card of the checked setup, to print or to save, as from the main window.
+  struct CardAction {
+    texts::MenuText text;
+    QKeySequence shortcut;
+    bool print;
+  };
+  for (const CardAction& entry :
+       {CardAction{texts::MenuText::kPrint, QKeySequence(Qt::CTRL | Qt::Key_P), true},
+        CardAction{texts::MenuText::kSaveCard, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                   false}}) {
+    auto* action = new QAction(Q(texts_.MenuItem(entry.text)), this);
+    action->setShortcut(entry.shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, print = entry.print] {
+      controls::GuardUserEvent([this, print] {
+        if (print) {
+          PrintCard(this, Card());
+        } else if (const std::optional<QString> file = AskCardFile(this)) {
+          if (const std::optional<std::string> failed = SaveCard(*file, Card())) {
+            throw std::runtime_error(*failed);
+          }
+        }
+      });
+    });
+    addAction(action);
+    card_actions_.push_back(action);
+  }
+
   auto* left = new QVBoxLayout;
   left->addWidget(saved_group);
   left->addWidget(setup_group);
@@ -230,12 +270,12 @@ void SetupCheckWindow::BuildLayout() {
   auto* right = new QVBoxLayout;
   right->addWidget(results_group);
   right->addWidget(problems_group);
-  right->addStretch();
+  right->addWidget(chart_, 1);
   auto* columns = new QHBoxLayout(this);
   columns->addLayout(left);
   columns->addLayout(right, 1);
   results_grid->setColumnStretch(1, 1);
-  resize(960, 620);
+  resize(1000, 900);
 }
 
 QDoubleSpinBox* SetupCheckWindow::InputBox(mix::InputId input) const {
@@ -270,6 +310,7 @@ void SetupCheckWindow::Check() {
     const mix::SetupResult result = mix::CheckSetup(setup);
     ShowResults(setup, result);
     ShowProblems(result.problems);
+    chart_->Show(chart::SetupChart(setup, result, style_, texts_));
   } catch (const std::exception& error) {
     // The spin boxes' ranges keep every number possible; should one not be, say so.
     warnings_->setText(Q(texts_.ErrorMessage(error)));
@@ -314,6 +355,17 @@ void SetupCheckWindow::ShowProblems(const std::vector<mix::PlanProblem>& problem
   warnings_->setVisible(!warnings.empty());
   problem_cues_[0].Show(CueLevel::kWarning, {});
   problem_cues_[1].Show(problems.empty() ? CueLevel::kNormal : CueLevel::kNotice, {});
+}
+
+chart::CardContent SetupCheckWindow::Card() const {
+  const mix::SetupInputs setup = Inputs();
+  return chart::SetupCard(setup, mix::CheckSetup(setup), style_, texts_, QDate::currentDate());
+}
+
+void SetupCheckWindow::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  for (QAction* action : card_actions_) menu.addAction(action);
+  menu.exec(event->globalPos());
 }
 
 // Saved setups.

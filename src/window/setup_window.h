@@ -7,15 +7,18 @@
 #include <memory>
 #include <vector>
 
+#include "chart/plan_card.h"
 #include "mix/inputs.h"
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
 #include "mix/setup_check.h"
 #include "settings/setup_store.h"
 #include "texts/catalogue.h"
+#include "window/chart_view.h"
 #include "window/controls/field_cue.h"
 #include "window/setup_dialogs.h"
 
+class QAction;
 class QComboBox;
 class QPushButton;
 
@@ -45,6 +48,13 @@ class SetupCheckWindow final : public QWidget {
   QPushButton* SaveButton() const { return save_; }
   QPushButton* RenameButton() const { return rename_; }
   QPushButton* DeleteButton() const { return delete_; }
+  ChartView* Chart() const { return chart_; }
+
+  // The card of the setup checked now.
+  chart::CardContent Card() const;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void BuildLayout();
@@ -78,6 +88,8 @@ class SetupCheckWindow final : public QWidget {
   QPushButton* rename_ = nullptr;
   QPushButton* delete_ = nullptr;
   QLabel* store_message_ = nullptr;
+  ChartView* chart_ = nullptr;
+  std::vector<QAction*> card_actions_;
 };
 
 }  // namespace nivalor::window

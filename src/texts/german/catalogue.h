@@ -34,6 +34,15 @@ class GermanCatalogue final : public Catalogue {
   std::string DeletePrompt(const std::string& name) const override;
   std::string StoreProblemText(settings::StoreProblem problem,
                                const std::string& file) const override;
+  std::string ChartWord(ChartText text) const override;
+  std::string LoopLine(double vo2, mix::NumberStyle style) const override;
+  std::string ToleratedBand(double low, double high, mix::NumberStyle style) const override;
+  std::string FloorLine(double floor, mix::NumberStyle style) const override;
+  std::string CeilingLine(double ceiling, mix::NumberStyle style) const override;
+  std::string PlannedDepths(double shallowest, double deepest,
+                            mix::NumberStyle style) const override;
+  std::string CardMade(const std::string& date, const std::string& version) const override;
+  std::string FileNotWritten(const std::string& file, const std::string& reason) const override;
   std::string CalcUsage() const override;
   std::string CalcReport(const mix::TMixModel& m, const std::vector<mix::PlanProblem>& problems,
                          mix::NumberStyle style) const override;

@@ -211,6 +211,12 @@ std::string GermanCatalogue::MenuItem(MenuText item) const {
   switch (item) {
     case MenuText::kSetupCheck:
       return "Ausrüstung prüfen…";
+    case MenuText::kChart:
+      return "Diagramm…";
+    case MenuText::kPrint:
+      return "Drucken…";
+    case MenuText::kSaveCard:
+      return "Als PDF speichern…";
   }
   return "";
 }

@@ -104,7 +104,7 @@ std::string GermanCatalogue::NoGraphicalSession() const {
 }
 
 std::string GermanCatalogue::WindowUsage() const {
-  return "Aufruf: nivalor [--check] [--help] [--version]\n"
+  return "Aufruf: nivalor [--check] [--chart] [--help] [--version]\n"
          "\n"
          "Nivalor plant das Gas für ein aktives SCR mit konstanter Massenstromdosierung:\n"
          "Dosierung und O2-Anteil des Dosiergases für Tiefe, O2-Verbrauch und tolerierten\n"
@@ -112,9 +112,11 @@ std::string GermanCatalogue::WindowUsage() const {
          "\n"
          "  --check       öffnet zusätzlich \"Ausrüstung prüfen\" (auch Strg+K oder das\n"
          "                Kontextmenü des Fensters)\n"
+         "  --chart       öffnet zusätzlich das \"Diagramm\" (auch Strg+D)\n"
          "  --help        diese Hilfe\n"
          "  --version     die Version\n"
          "\n"
+         "Im Kontextmenü auch: Drucken… (Strg+P), Als PDF speichern… (Strg+Umschalt+S).\n"
          "Rechnungen ohne Fenster: nivalor-calc. Nur eine Planungshilfe: kein Ersatz für\n"
          "Ausbildung und die Grenzen des Geräteherstellers.\n";
 }

@@ -2,16 +2,18 @@
 
 #include <QFont>
 
+#include "look/cue_colours.h"
+
 namespace nivalor::window::controls {
 
 QColor CueColour(CueLevel level) {
   switch (level) {
     case CueLevel::kNotice:
-      return {160, 80, 0};  // dark amber: apart from the red, 5.0:1 on the grey window
+      return look::NoticeColour();
     case CueLevel::kWarning:
-      return {192, 0, 0};  // dark red, 5.6:1 on the grey window
+      return look::WarningColour();
     case CueLevel::kHandTyped:
-      return {96, 96, 96};  // neutral grey
+      return look::HandTypedColour();
     case CueLevel::kNormal:
       break;
   }

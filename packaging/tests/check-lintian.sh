@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# lintian finds no error and no warning in the Debian package (infos are
+# printed; the package carries no overrides of its own that hide any).
+set -euo pipefail
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
+deb=$(single_deb "$1")
+command -v lintian >/dev/null || fail "lintian missing (lintian)"
+status=0
+output=$(lintian --fail-on error,warning --display-info --show-overrides "$deb" 2>&1) || status=$?
+[ -z "$output" ] || echo "$output"
+[ "$status" -eq 0 ] || fail "lintian rejects $(basename "$deb") (status $status)"
+! grep -qE '^[EW]: ' <<<"$output" || fail "lintian has errors or warnings about $(basename "$deb")"
+# An override shows as "O:"; each one needs its reason in the README.
+! grep -qE '^O: ' <<<"$output" || fail "lintian tags of $(basename "$deb") are overridden"
+echo "lintian: $(basename "$deb") has no error and no warning"

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The Debian package installs into an empty root with dpkg and leaves nothing
+# behind when removed, nor in dpkg's database when purged.
+#
+# The root holds nothing but an empty dpkg database, so the package's
+# dependencies cannot be there: --force-depends lets dpkg go on without them
+# (check-package.sh checks what Depends names). The package has no maintainer
+# scripts, so dpkg never needs to chroot into the root; as a user other than
+# root, fakeroot stands in for the owners dpkg sets.
+set -euo pipefail
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
+deb=$(single_deb "$1")
+list=$2
+make_scratch
+root=$scratch/root
+admin=$root/var/lib/dpkg
+mkdir -p "$admin/info" "$admin/updates" "$admin/triggers"
+: >"$admin/status"
+: >"$admin/available"
+
+for tool in dpkg dpkg-query dpkg-deb; do
+  command -v "$tool" >/dev/null || fail "$tool missing (dpkg)"
+done
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v fakeroot >/dev/null || fail "fakeroot missing (fakeroot), needed when not root"
+  as_root=(fakeroot)
+fi
+in_root() {
+  "${as_root[@]}" dpkg --root="$root" --log="$scratch/dpkg.log" --force-not-root \
+    --force-depends "$@" >>"$scratch/dpkg.out" 2>&1 ||
+    { cat "$scratch/dpkg.out" >&2; fail "dpkg $* failed in the scratch root"; }
+}
+status_of() {
+  dpkg-query --admindir="$admin" -W -f='${db:Status-Status}' nivalor 2>/dev/null || echo absent
+}
+# Every path under the root but dpkg's own database, with its type.
+tree() {
+  (cd "$root" && find . -mindepth 1 -path ./var/lib/dpkg -prune -o -printf '%y %P\n' | sort)
+}
+database_info() {
+  (cd "$admin/info" && find . -mindepth 1 -printf '%P\n' | sort)
+}
+expect_clean() {
+  local after=$1 tree_now info_now
+  tree_now=$(tree)
+  if [ "$tree_now" != "$tree_before" ]; then
+    report_difference "gone since before the install" "$tree_before" "left behind" "$tree_now"
+    fail "the root differs after $after from before the install"
+  fi
+  info_now=$(database_info)
+  [ "$info_now" = "$info_before" ] ||
+    fail "dpkg's database keeps files of the package after $after:"$'\n'"$info_now"
+}
+
+tree_before=$(tree)
+info_before=$(database_info)
+# What the package holds, as dpkg-deb lists it: "./usr/bin/nivalor" and so on.
+package_files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./||; s|/$||' | grep -v '^\.\?$' | sort)
+[ -n "$package_files" ] || fail "$deb holds no files"
+
+install_and_check() {
+  in_root --install "$deb"
+  [ "$(status_of)" = installed ] || fail "nivalor is '$(status_of)' after the install, not installed"
+  local missing=() path
+  while read -r path; do
+    [ -e "$root/$path" ] || [ -L "$root/$path" ] || missing+=("$path")
+  done <<<"$package_files"
+  [ ${#missing[@]} -eq 0 ] || fail "not installed: ${missing[*]}"
+  # The installed files against the list the build installs, and their
+  # contents against the package's md5sums.
+  local installed expected
+  installed=$(cd "$root" && find usr -type f -o -type l | sed 's|^usr/||' | sort)
+  expected=$(sort "$list")
+  if [ "$installed" != "$expected" ]; then
+    report_difference "expected" "$expected" "installed" "$installed"
+    fail "the installed files differ from $list"
+  fi
+  "${as_root[@]}" dpkg --root="$root" --verify nivalor ||
+    fail "dpkg --verify finds installed files that differ from the package"
+  for program in "$root"/usr/bin/*; do
+    [ -x "$program" ] || fail "${program#"$root"} is not executable after the install"
+  done
+  echo "installed: $(wc -l <<<"$installed") files"
+}
+
+install_and_check
+in_root --remove nivalor
+case $(status_of) in
+  not-installed | config-files | absent) ;;
+  *) fail "nivalor is '$(status_of)' after the removal" ;;
+esac
+expect_clean "remove"
+in_root --purge nivalor
+[ "$(status_of)" != config-files ] || fail "nivalor keeps configuration files after the purge"
+expect_clean "purge"
+echo "removed and purged: nothing left"
+
+# Straight from installed to purged, as `apt purge` does it.
+install_and_check
+in_root --purge nivalor
+case $(status_of) in
+  not-installed | absent) ;;
+  *) fail "nivalor is '$(status_of)' after the purge" ;;
+esac
+expect_clean "purge of the installed package"
+echo "purged: nothing left"

@@ -1,0 +1,106 @@
+#include "chart/chart_content.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "mix/loop_po2.h"
+#include "mix/physiology.h"
+
+namespace nivalor::chart {
+
+namespace {
+
+constexpr double kSurfaceBar = 1.0;
+// The depth axis reaches a little beyond the deepest planned depth.
+constexpr double kDepthBeyond = 1.15;
+constexpr double kShallowestDepthAxis = 10.0;
+// The pO2 axis shows the ceiling with room above it, and more where the lines go
+// higher, but no more than this.
+constexpr double kLowestPo2Axis = 1.8;
+constexpr double kHighestPo2Axis = 3.0;
+
+// The end of an axis: `value` rounded up to a step that keeps the ticks round.
+double RoundedUp(double value, double step) { return std::ceil(value / step) * step; }
+
+bool CornerWarned(const mix::PlanCorner& corner, const std::vector<mix::PlanProblem>& problems) {
+  return std::any_of(problems.begin(), problems.end(), [&corner](const mix::PlanProblem& p) {
+    return p.kind == mix::PlanProblemKind::kCornerOutsideLimits && p.corner &&
+           p.corner->depth == corner.depth && p.corner->vo2 == corner.vo2;
+  });
+}
+
+// What both charts share: the limits, the planned range, the corners, the
+// notes, the axes. The lines differ.
+ChartContent Common(const mix::TMixModel& m, const std::array<mix::PlanCorner, 4>& corners,
+                    const std::vector<mix::PlanProblem>& problems, std::vector<ChartLine> lines,
+                    mix::NumberStyle style, const texts::Catalogue& texts) {
+  ChartContent c;
+  c.depth_axis = texts.ChartWord(texts::ChartText::kDepthAxis);
+  c.po2_axis = texts.ChartWord(texts::ChartText::kPo2Axis);
+  c.lines = std::move(lines);
+  c.band_low = m.po2_min;
+  c.band_high = m.po2_max;
+  c.band_label = texts.ToleratedBand(m.po2_min, m.po2_max, style);
+  c.floor = mix::kHypoxiaFloorBar;
+  c.ceiling = mix::kHyperoxiaCeilingBar;
+  c.floor_label = texts.FloorLine(c.floor, style);
+  c.ceiling_label = texts.CeilingLine(c.ceiling, style);
+  c.hypoxic_label = texts.ChartWord(texts::ChartText::kHypoxicRegion);
+  c.hyperoxic_label = texts.ChartWord(texts::ChartText::kHyperoxicRegion);
+  c.planned_min = std::min(m.t_min, m.t_max);
+  c.planned_max = std::max(m.t_min, m.t_max);
+  c.planned_label = texts.PlannedDepths(m.t_min, m.t_max, style);
+  for (const mix::PlanCorner& corner : corners) {
+    if (!corner.po2) continue;
+    c.corners.push_back({corner.depth, *corner.po2, mix::FormatFixed(*corner.po2, 2, style),
+                         CornerWarned(corner, problems)});
+  }
+  for (const mix::PlanProblem& problem : problems) {
+    c.notes.push_back({texts.ProblemText(problem, style), mix::LevelOf(problem.kind)});
+  }
+  c.depth_end = RoundedUp(
+      std::max({kShallowestDepthAxis / kDepthBeyond, c.planned_max, 0.0}) * kDepthBeyond, 5.0);
+  double highest = kLowestPo2Axis;
+  for (const ChartMarker& marker : c.corners) highest = std::max(highest, marker.po2 * 1.1);
+  highest = std::max(highest, c.band_high * 1.1);
+  c.po2_end = RoundedUp(std::min(highest, kHighestPo2Axis), 0.2);
+  c.style = style;
+  return c;
+}
+
+}  // namespace
+
+ChartContent PlanChart(const mix::TMixModel& m, const std::vector<mix::PlanProblem>& problems,
+                       mix::NumberStyle style, const texts::Catalogue& texts) {
+  std::vector<ChartLine> lines;
+  for (const auto& [vo2, line_style] : {std::pair{m.vo2_min, LineStyle::kLowestConsumption},
+                                        std::pair{m.vo2_max, LineStyle::kHighestConsumption}}) {
+    if (const auto fraction = mix::LoopPO2(kSurfaceBar, vo2, m.dosierung, m.fo2_dosiergas)) {
+      lines.push_back({*fraction, line_style, texts.LoopLine(vo2, style)});
+    }
+  }
+  if (m.fo2_dosiergas > 0 && m.fo2_dosiergas <= 1) {
+    lines.push_back({m.fo2_dosiergas, LineStyle::kDosingGas,
+                     texts.ChartWord(texts::ChartText::kDosingGasLine)});
+  }
+  return Common(m, mix::PlanCorners(m), problems, std::move(lines), style, texts);
+}
+
+ChartContent SetupChart(const mix::SetupInputs& setup, const mix::SetupResult& result,
+                        mix::NumberStyle style, const texts::Catalogue& texts) {
+  std::vector<ChartLine> lines;
+  if (result.loop_fraction_vo2_min) {
+    lines.push_back({*result.loop_fraction_vo2_min, LineStyle::kLowestConsumption,
+                     texts.LoopLine(setup.plan.vo2_min, style)});
+  }
+  if (result.loop_fraction_vo2_max) {
+    lines.push_back({*result.loop_fraction_vo2_max, LineStyle::kHighestConsumption,
+                     texts.LoopLine(setup.plan.vo2_max, style)});
+  }
+  lines.push_back(
+      {setup.fo2, LineStyle::kDosingGas, texts.ChartWord(texts::ChartText::kDosingGasLine)});
+  return Common(result.model, result.corners, result.problems, std::move(lines), style, texts);
+}
+
+}  // namespace nivalor::chart

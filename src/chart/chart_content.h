@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "mix/mix_model.h"
+#include "mix/number_text.h"
+#include "mix/plan_check.h"
+#include "mix/setup_check.h"
+#include "texts/catalogue.h"
+
+namespace nivalor::chart {
+
+// How a line is drawn, so that the chart reads in black and white too.
+enum class LineStyle {
+  kLowestConsumption,   // solid
+  kHighestConsumption,  // dashed
+  kDosingGas,           // dash-dotted
+};
+
+// A loop or gas line: pO2 = fraction × ambient pressure, straight over the depth.
+struct ChartLine {
+  double fraction;
+  LineStyle style;
+  std::string label;
+};
+
+// A corner of the plan, marked and labelled with its loop pO2.
+struct ChartMarker {
+  double depth;
+  double po2;
+  std::string label;
+  bool warned;  // the corner lies outside the tolerated pO2
+};
+
+// A warning or a notice, written under the plot in its colour.
+struct ChartNote {
+  std::string text;
+  mix::Level level;
+};
+
+// Everything the chart shows, in data units and words.
+struct ChartContent {
+  std::string depth_axis, po2_axis;
+  std::vector<ChartLine> lines;
+  double band_low = 0, band_high = 0;  // the tolerated pO2
+  std::string band_label;
+  double floor = 0, ceiling = 0;  // the physiological limits
+  std::string floor_label, ceiling_label, hypoxic_label, hyperoxic_label;
+  double planned_min = 0, planned_max = 0;  // the planned depth range
+  std::string planned_label;
+  std::vector<ChartMarker> corners;
+  std::vector<ChartNote> notes;
+  double depth_end = 0;  // the depth axis runs from 0 to here
+  double po2_end = 0;    // the pO2 axis runs from 0 to here
+  mix::NumberStyle style;
+};
+
+// The chart of a calculated plan and its problems.
+ChartContent PlanChart(const mix::TMixModel& plan, const std::vector<mix::PlanProblem>& problems,
+                       mix::NumberStyle style, const texts::Catalogue& texts);
+
+// The chart of a checked setup.
+ChartContent SetupChart(const mix::SetupInputs& setup, const mix::SetupResult& result,
+                        mix::NumberStyle style, const texts::Catalogue& texts);
+
+}  // namespace nivalor::chart

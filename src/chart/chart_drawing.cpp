@@ -1,0 +1,306 @@
+#include "chart/chart_drawing.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+#include "look/cue_colours.h"
+
+namespace nivalor::chart {
+
+namespace {
+
+constexpr double kMetresPerBar = 10.0;
+constexpr int kMostNotes = 6;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QFont ChartFont(double pixels, bool bold = false) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+  font.setBold(bold);
+  return font;
+}
+
+// A step between ticks that puts about `ticks` of them on an axis of length `span`:
+// 1, 2 or 5 times a power of ten.
+double TickStep(double span, int ticks) {
+  const double raw = span / ticks;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+    if (factor * power >= raw) return factor * power;
+  }
+  return 10 * power;
+}
+
+QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) {
+  QPen pen(colour, width, style);
+  pen.setCapStyle(Qt::FlatCap);
+  return pen;
+}
+
+QPen LinePen(LineStyle style, double unit) {
+  switch (style) {
+    case LineStyle::kLowestConsumption:
+      return Pen(LowestConsumptionColour(), 2.2 * unit);
+    case LineStyle::kHighestConsumption:
+      return Pen(HighestConsumptionColour(), 2.2 * unit, Qt::DashLine);
+    case LineStyle::kDosingGas:
+      return Pen(DosingGasColour(), 1.6 * unit, Qt::DashDotLine);
+  }
+  return {};
+}
+
+QColor PlannedColour() { return {120, 140, 190, 40}; }
+
+QPen LimitPen(double unit) { return Pen(LimitColour(), 1.6 * unit, Qt::DashLine); }
+
+// A region beyond a limit: tinted and hatched, so that it shows in black and white.
+void Hatch(QPainter& painter, const QRectF& region, Qt::BrushStyle hatching) {
+  painter.fillRect(region, QColor(252, 232, 232));
+  painter.fillRect(region, QBrush(QColor(200, 120, 120), hatching));
+}
+
+class Drawing {
+ public:
+  Drawing(QPainter& painter, const ChartContent& content, const ChartGeometry& geometry)
+      : p_(painter), c_(content), g_(geometry), unit_(geometry.FontPixels() / 11.0) {}
+
+  void Draw(const QRectF& area) {
+    p_.save();
+    p_.setRenderHint(QPainter::Antialiasing, true);
+    p_.fillRect(area, Qt::white);
+    Regions();
+    Grid();
+    p_.save();
+    p_.setClipRect(g_.Plot());
+    Limits();
+    Lines();
+    p_.restore();
+    Corners();
+    Axes();
+    Legend();
+    Notes(area);
+    p_.restore();
+  }
+
+ private:
+  double Y(double po2) const { return g_.At(0, po2).y(); }
+  double X(double depth) const { return g_.At(depth, 0).x(); }
+
+  QRectF Between(double low_po2, double high_po2) const {
+    const QRectF& plot = g_.Plot();
+    const double top = std::clamp(Y(high_po2), plot.top(), plot.bottom());
+    const double bottom = std::clamp(Y(low_po2), plot.top(), plot.bottom());
+    return QRectF(plot.left(), top, plot.width(), bottom - top);
+  }
+
+  void Regions() {
+    const QRectF& plot = g_.Plot();
+    Hatch(p_, Between(c_.ceiling, c_.po2_end), Qt::BDiagPattern);
+    Hatch(p_, Between(0, c_.floor), Qt::FDiagPattern);
+    const double left = std::clamp(X(c_.planned_min), plot.left(), plot.right());
+    const double right = std::clamp(X(c_.planned_max), plot.left(), plot.right());
+    p_.fillRect(QRectF(left, plot.top(), std::max(right - left, 1.0), plot.height()),
+                PlannedColour());
+    QColor band = BandColour();
+    band.setAlpha(110);
+    p_.fillRect(Between(std::max(c_.band_low, 0.0), std::min(c_.band_high, c_.po2_end)), band);
+
+    p_.setFont(ChartFont(g_.FontPixels(), true));
+    p_.setPen(QColor(150, 40, 40));
+    const double inset = 0.4 * g_.FontPixels();
+    p_.drawText(Between(c_.ceiling, c_.po2_end).adjusted(inset, 0, -inset, 0),
+                Qt::AlignLeft | Qt::AlignVCenter, Q(c_.hyperoxic_label));
+    p_.drawText(Between(0, c_.floor).adjusted(inset, 0, -inset, 0),
+                Qt::AlignLeft | Qt::AlignVCenter, Q(c_.hypoxic_label));
+  }
+
+  void Grid() {
+    const QRectF& plot = g_.Plot();
+    p_.setPen(Pen(QColor(210, 210, 210), 0.8 * unit_));
+    for (double depth = 0; depth <= c_.depth_end + 1e-9; depth += DepthStep()) {
+      p_.drawLine(QPointF(X(depth), plot.top()), QPointF(X(depth), plot.bottom()));
+    }
+    for (double po2 = 0; po2 <= c_.po2_end + 1e-9; po2 += Po2Step()) {
+      p_.drawLine(QPointF(plot.left(), Y(po2)), QPointF(plot.right(), Y(po2)));
+    }
+  }
+
+  void Limits() {
+    const QRectF& plot = g_.Plot();
+    QColor edge = BandColour().darker(150);
+    p_.setPen(Pen(edge, 1.0 * unit_));
+    for (const double po2 : {c_.band_low, c_.band_high}) {
+      p_.drawLine(QPointF(plot.left(), Y(po2)), QPointF(plot.right(), Y(po2)));
+    }
+    p_.setPen(LimitPen(unit_));
+    for (const double po2 : {c_.floor, c_.ceiling}) {
+      p_.drawLine(QPointF(plot.left(), Y(po2)), QPointF(plot.right(), Y(po2)));
+    }
+  }
+
+  void Lines() {
+    for (const ChartLine& line : c_.lines) {
+      p_.setPen(LinePen(line.style, unit_));
+      p_.drawLine(g_.At(0, line.fraction),
+                  g_.At(c_.depth_end, line.fraction * (1 + c_.depth_end / kMetresPerBar)));
+    }
+  }
+
+  void Corners() {
+    const double radius = 3.6 * unit_;
+    p_.setFont(ChartFont(g_.FontPixels(), true));
+    const QFontMetricsF metrics(p_.font());
+    for (const ChartMarker& marker : c_.corners) {
+      const QPointF at = g_.At(marker.depth, marker.po2);
+      if (!g_.Plot().adjusted(-1, -1, 1, 1).contains(at)) continue;
+      const QColor colour = marker.warned ? look::WarningColour() : QColor(Qt::black);
+      p_.setPen(Pen(Qt::white, 1.2 * unit_));
+      p_.setBrush(colour);
+      p_.drawEllipse(at, radius, radius);
+      const QString label = Q(marker.label);
+      // Right of the marker, or left where the plot ends.
+      QPointF text_at = at + QPointF(radius + 2 * unit_, -radius);
+      if (text_at.x() + metrics.horizontalAdvance(label) > g_.Plot().right()) {
+        text_at.setX(at.x() - radius - 2 * unit_ - metrics.horizontalAdvance(label));
+      }
+      p_.setPen(colour);
+      p_.drawText(text_at, label);
+    }
+    p_.setBrush(Qt::NoBrush);
+  }
+
+  double DepthStep() const { return TickStep(c_.depth_end, 8); }
+  double Po2Step() const { return TickStep(c_.po2_end, 8); }
+
+  void Axes() {
+    const QRectF& plot = g_.Plot();
+    p_.setPen(Pen(Qt::black, 1.0 * unit_));
+    p_.drawRect(plot);
+    p_.setFont(ChartFont(g_.FontPixels()));
+    const double tick = 0.4 * g_.FontPixels();
+    const double line = g_.LineHeight();
+    for (double depth = 0; depth <= c_.depth_end + 1e-9; depth += DepthStep()) {
+      p_.drawLine(QPointF(X(depth), plot.bottom()), QPointF(X(depth), plot.bottom() + tick));
+      p_.drawText(QRectF(X(depth) - 3 * line, plot.bottom() + tick, 6 * line, line),
+                  Qt::AlignHCenter | Qt::AlignTop,
+                  Q(mix::FormatFixed(depth, DepthStep() < 1 ? 1 : 0, c_.style)));
+    }
+    for (double po2 = 0; po2 <= c_.po2_end + 1e-9; po2 += Po2Step()) {
+      p_.drawLine(QPointF(plot.left() - tick, Y(po2)), QPointF(plot.left(), Y(po2)));
+      p_.drawText(QRectF(plot.left() - tick - 4 * line, Y(po2) - line / 2, 4 * line - tick, line),
+                  Qt::AlignRight | Qt::AlignVCenter, Q(mix::FormatFixed(po2, 1, c_.style)));
+    }
+    p_.drawText(QRectF(plot.left(), plot.bottom() + tick + line, plot.width(), line),
+                Qt::AlignHCenter | Qt::AlignTop, Q(c_.depth_axis));
+    p_.save();
+    p_.translate(plot.left() - tick - 4.2 * line, plot.center().y());
+    p_.rotate(-90);
+    p_.drawText(QRectF(-plot.height() / 2, -line, plot.height(), line),
+                Qt::AlignHCenter | Qt::AlignBottom, Q(c_.po2_axis));
+    p_.restore();
+  }
+
+  // What each line and shade stands for, in a box at the plot's upper left.
+  void Legend() {
+    struct Entry {
+      QPen pen;
+      QColor fill;
+      QString text;
+    };
+    std::vector<Entry> entries;
+    for (const ChartLine& line : c_.lines) {
+      entries.push_back({LinePen(line.style, unit_), QColor(), Q(line.label)});
+    }
+    QColor band = BandColour();
+    band.setAlpha(110);
+    entries.push_back({QPen(Qt::NoPen), band, Q(c_.band_label)});
+    entries.push_back({QPen(Qt::NoPen), PlannedColour(), Q(c_.planned_label)});
+    entries.push_back({LimitPen(unit_), QColor(), Q(c_.floor_label + ", " + c_.ceiling_label)});
+
+    p_.setFont(ChartFont(g_.FontPixels()));
+    const QFontMetricsF metrics(p_.font());
+    const double line = g_.LineHeight();
+    const double sample = 2.4 * line;
+    double widest = 0;
+    for (const Entry& entry : entries)
+      widest = std::max(widest, metrics.horizontalAdvance(entry.text));
+    const QRectF box(g_.Plot().left() + 0.5 * line, Y(c_.ceiling) + 0.5 * line,
+                     sample + widest + 1.5 * line, entries.size() * line + 0.6 * line);
+    p_.setPen(Pen(QColor(160, 160, 160), 0.8 * unit_));
+    p_.setBrush(QColor(255, 255, 255, 235));
+    p_.drawRect(box);
+    p_.setBrush(Qt::NoBrush);
+    double y = box.top() + 0.3 * line;
+    for (const Entry& entry : entries) {
+      const QRectF swatch(box.left() + 0.5 * line, y + 0.2 * line, sample, 0.6 * line);
+      if (entry.fill.isValid()) p_.fillRect(swatch, entry.fill);
+      if (entry.pen.style() != Qt::NoPen) {
+        p_.setPen(entry.pen);
+        p_.drawLine(QPointF(swatch.left(), swatch.center().y()),
+                    QPointF(swatch.right(), swatch.center().y()));
+      }
+      p_.setPen(Qt::black);
+      p_.drawText(QRectF(swatch.right() + 0.5 * line, y, widest + line, line),
+                  Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+      y += line;
+    }
+  }
+
+  void Notes(const QRectF& area) {
+    p_.setFont(ChartFont(g_.FontPixels()));
+    const QFontMetricsF metrics(p_.font());
+    double top = g_.NotesTop();
+    int shown = 0;
+    for (const ChartNote& note : c_.notes) {
+      if (shown++ == kMostNotes) break;
+      p_.setPen(note.level == mix::Level::kWarning ? look::WarningColour() : look::NoticeColour());
+      const QString text =
+          metrics.elidedText(Q(note.text), Qt::ElideRight, area.width() - 2 * g_.LineHeight());
+      p_.drawText(QPointF(area.left() + g_.LineHeight(), top + metrics.ascent()), text);
+      top += g_.LineHeight();
+    }
+  }
+
+  QPainter& p_;
+  const ChartContent& c_;
+  const ChartGeometry& g_;
+  double unit_;
+};
+
+}  // namespace
+
+QColor LowestConsumptionColour() { return {20, 60, 160}; }
+QColor HighestConsumptionColour() { return {20, 110, 190}; }
+QColor DosingGasColour() { return {40, 40, 40}; }
+QColor BandColour() { return {120, 200, 120}; }
+QColor LimitColour() { return {200, 30, 30}; }
+
+ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area)
+    : content_(content),
+      font_(std::clamp(std::min(area.height() / 34, area.width() / 60), 7.0, 16.0)),
+      line_(font_ * 1.3) {
+  const int notes = std::min(static_cast<int>(content.notes.size()), kMostNotes);
+  const double left = area.left() + 6 * line_;
+  const double right = area.right() - line_;
+  const double top = area.top() + 0.6 * line_;
+  notes_top_ = area.bottom() - notes * line_ - 0.3 * line_;
+  const double bottom = notes_top_ - 2.6 * line_;
+  plot_ = QRectF(QPointF(left, top), QPointF(right, std::max(bottom, top + line_)));
+}
+
+QPointF ChartGeometry::At(double depth, double po2) const {
+  return {plot_.left() + depth / content_.depth_end * plot_.width(),
+          plot_.bottom() - po2 / content_.po2_end * plot_.height()};
+}
+
+void DrawChart(QPainter& painter, const QRectF& area, const ChartContent& content) {
+  const ChartGeometry geometry(content, area);
+  Drawing(painter, content, geometry).Draw(area);
+}
+
+}  // namespace nivalor::chart

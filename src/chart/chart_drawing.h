@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+
+#include "chart/chart_content.h"
+
+namespace nivalor::chart {
+
+// Where the chart puts things inside the area it is drawn in: the plot and the
+// map from depth and pO2 to points in it, and the size of its letters.
+class ChartGeometry {
+ public:
+  ChartGeometry(const ChartContent& content, const QRectF& area);
+
+  const QRectF& Plot() const { return plot_; }
+  QPointF At(double depth, double po2) const;
+  double FontPixels() const { return font_; }
+  // The notes' lines under the axis titles.
+  double NotesTop() const { return notes_top_; }
+  double LineHeight() const { return line_; }
+
+ private:
+  const ChartContent& content_;
+  double font_;
+  double line_;
+  QRectF plot_;
+  double notes_top_;
+};
+
+// The colours the chart draws with; tests look for them.
+QColor LowestConsumptionColour();
+QColor HighestConsumptionColour();
+QColor DosingGasColour();
+QColor BandColour();
+QColor LimitColour();
+
+// Draws the loop-pO2 chart into `area`: the hypoxic and hyperoxic regions
+// hatched, the tolerated band shaded, the planned depth range marked, the floor
+// and the ceiling, the loop at both consumptions and the dosing gas breathed
+// straight (each with a line style of its own, so the chart reads in black and
+// white), the four corners labelled, axes, a legend, and the warnings and
+// notices in their colours under the plot.
+void DrawChart(QPainter& painter, const QRectF& area, const ChartContent& content);
+
+}  // namespace nivalor::chart

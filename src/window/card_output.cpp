@@ -1,0 +1,57 @@
+#include "window/card_output.h"
+
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "chart/picture_file.h"
+#include "texts/catalogue.h"
+
+namespace nivalor::window {
+
+namespace {
+
+const texts::Catalogue& Texts() { return texts::German(); }
+
+constexpr double kPointsPerInch = 72.0;
+
+}  // namespace
+
+void PrintCard(QWidget* parent, const chart::CardContent& card) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(chart::UsersPaper());
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QPainter painter(&printer);
+  const double scale = printer.resolution() / kPointsPerInch;
+  painter.scale(scale, scale);
+  chart::DrawCard(painter, QRectF(QPointF(0, 0), printer.pageLayout().paintRectPoints().size()),
+                  card);
+}
+
+std::optional<QString> AskCardFile(QWidget* parent) {
+  const QString file = QFileDialog::getSaveFileName(
+      parent, QString::fromStdString(Texts().MenuItem(texts::MenuText::kSaveCard)),
+      QStringLiteral("Nivalor.pdf"),
+      QString::fromStdString(Texts().ChartWord(texts::ChartText::kCardFileFilter)));
+  if (file.isEmpty()) return std::nullopt;
+  return file;
+}
+
+std::optional<std::string> SaveCard(const QString& file, const chart::CardContent& card) {
+  const std::optional<chart::FileKind> kind = chart::KindOfFile(file);
+  if (!kind) {
+    return Texts().FileNotWritten(file.toStdString(),
+                                  Texts().ChartWord(texts::ChartText::kUnknownFileKind));
+  }
+  const std::optional<std::string> failed = chart::WritePage(
+      file, *kind, chart::UsersPaper(),
+      [&card](QPainter& painter, const QRectF& page) { chart::DrawCard(painter, page, card); });
+  if (failed) return Texts().FileNotWritten(file.toStdString(), *failed);
+  return std::nullopt;
+}
+
+}  // namespace nivalor::window

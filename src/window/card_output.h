@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "chart/plan_card.h"
+
+class QWidget;
+
+namespace nivalor::window {
+
+// The plan card on paper, through the system's print dialog, on the user's paper
+// size unless the dialog chooses another.
+void PrintCard(QWidget* parent, const chart::CardContent& card);
+
+// The file name the user picks in the standard file dialog, or none.
+std::optional<QString> AskCardFile(QWidget* parent);
+
+// Writes the card into `file` as PDF, SVG or PNG by its ending, whole or not at
+// all. Returns what went wrong, in the user's words.
+std::optional<std::string> SaveCard(const QString& file, const chart::CardContent& card);
+
+}  // namespace nivalor::window

@@ -1,0 +1,30 @@
+#include "window/chart_view.h"
+
+#include <QPainter>
+
+#include "chart/chart_drawing.h"
+
+namespace nivalor::window {
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent) {
+  setMinimumSize(360, 240);
+  // Each paint covers the whole widget.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ChartView::Show(chart::ChartContent content) {
+  content_ = std::move(content);
+  shown_ = true;
+  update();
+}
+
+void ChartView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!shown_) {
+    painter.fillRect(rect(), Qt::white);
+    return;
+  }
+  chart::DrawChart(painter, rect(), content_);
+}
+
+}  // namespace nivalor::window

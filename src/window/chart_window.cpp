@@ -1,0 +1,25 @@
+#include "window/chart_window.h"
+
+#include <QVBoxLayout>
+
+#include "chart/chart_content.h"
+#include "texts/catalogue.h"
+
+namespace nivalor::window {
+
+ChartWindow::ChartWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), view_(new ChartView(this)) {
+  setObjectName(QStringLiteral("Chart"));
+  setWindowTitle(QString::fromStdString(texts::German().ChartWord(texts::ChartText::kWindowTitle)));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_);
+  resize(760, 520);
+}
+
+void ChartWindow::ShowPlan(const mix::TMixModel& plan,
+                           const std::vector<mix::PlanProblem>& problems, mix::NumberStyle style) {
+  view_->Show(chart::PlanChart(plan, problems, style, texts::German()));
+}
+
+}  // namespace nivalor::window

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "mix/mix_model.h"
+#include "mix/number_text.h"
+#include "mix/plan_check.h"
+#include "window/chart_view.h"
+
+namespace nivalor::window {
+
+// "Diagramm": the loop pO2 of the main window's plan over the depth, following
+// every change of it.
+class ChartWindow final : public QWidget {
+ public:
+  explicit ChartWindow(QWidget* parent = nullptr);
+
+  void ShowPlan(const mix::TMixModel& plan, const std::vector<mix::PlanProblem>& problems,
+                mix::NumberStyle style);
+  ChartView* View() const { return view_; }
+
+ private:
+  ChartView* view_;
+};
+
+}  // namespace nivalor::window
