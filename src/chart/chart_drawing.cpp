@@ -2,7 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPainterPath>
+#include <QLineF>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,8 @@ namespace {
 
 constexpr double kMetresPerBar = 10.0;
 constexpr int kMostNotes = 6;
+// The legend's rows: its six entries in two columns.
+constexpr int kLegendRows = 3;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -58,10 +60,20 @@ QColor PlannedColour() { return {120, 140, 190, 40}; }
 
 QPen LimitPen(double unit) { return Pen(LimitColour(), 1.6 * unit, Qt::DashLine); }
 
-// A region beyond a limit: tinted and hatched, so that it shows in black and white.
-void Hatch(QPainter& painter, const QRectF& region, Qt::BrushStyle hatching) {
+// A region beyond a limit: tinted and hatched with diagonal lines (drawn, not a brush
+// pattern, so that every format keeps them), so that it shows in black and white too.
+void Hatch(QPainter& painter, const QRectF& region, bool rising, double spacing, double width) {
+  if (region.isEmpty()) return;
   painter.fillRect(region, QColor(252, 232, 232));
-  painter.fillRect(region, QBrush(QColor(200, 120, 120), hatching));
+  painter.save();
+  painter.setClipRect(region, Qt::IntersectClip);
+  painter.setPen(QPen(QColor(200, 120, 120), width));
+  const double height = region.height();
+  for (double x = region.left() - height; x < region.right(); x += spacing) {
+    painter.drawLine(rising ? QLineF(x, region.bottom(), x + height, region.top())
+                            : QLineF(x, region.top(), x + height, region.bottom()));
+  }
+  painter.restore();
 }
 
 class Drawing {
@@ -100,8 +112,8 @@ class Drawing {
 
   void Regions() {
     const QRectF& plot = g_.Plot();
-    Hatch(p_, Between(c_.ceiling, c_.po2_end), Qt::BDiagPattern);
-    Hatch(p_, Between(0, c_.floor), Qt::FDiagPattern);
+    Hatch(p_, Between(c_.ceiling, c_.po2_end), true, 6 * unit_, 0.8 * unit_);
+    Hatch(p_, Between(0, c_.floor), false, 6 * unit_, 0.8 * unit_);
     const double left = std::clamp(X(c_.planned_min), plot.left(), plot.right());
     const double right = std::clamp(X(c_.planned_max), plot.left(), plot.right());
     p_.fillRect(QRectF(left, plot.top(), std::max(right - left, 1.0), plot.height()),
@@ -205,7 +217,7 @@ class Drawing {
     p_.restore();
   }
 
-  // What each line and shade stands for, in a box at the plot's upper left.
+  // What each line and shade stands for, in a box.
   void Legend() {
     struct Entry {
       QPen pen;
@@ -229,15 +241,17 @@ class Drawing {
     double widest = 0;
     for (const Entry& entry : entries)
       widest = std::max(widest, metrics.horizontalAdvance(entry.text));
-    const QRectF box(g_.Plot().left() + 0.5 * line, Y(c_.ceiling) + 0.5 * line,
-                     sample + widest + 1.5 * line, entries.size() * line + 0.6 * line);
-    p_.setPen(Pen(QColor(160, 160, 160), 0.8 * unit_));
-    p_.setBrush(QColor(255, 255, 255, 235));
+    // Under the plot, in two columns: it never covers what it explains.
+    const double column = g_.Plot().width() / 2;
+    const QRectF box(g_.Plot().left(), g_.LegendTop(), g_.Plot().width(),
+                     kLegendRows * line + 0.4 * line);
+    p_.setPen(Pen(QColor(190, 190, 190), 0.8 * unit_));
     p_.drawRect(box);
-    p_.setBrush(Qt::NoBrush);
-    double y = box.top() + 0.3 * line;
-    for (const Entry& entry : entries) {
-      const QRectF swatch(box.left() + 0.5 * line, y + 0.2 * line, sample, 0.6 * line);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const Entry& entry = entries[i];
+      const double x = box.left() + static_cast<double>(i / kLegendRows) * column;
+      const double y = box.top() + 0.2 * line + static_cast<double>(i % kLegendRows) * line;
+      const QRectF swatch(x + 0.5 * line, y + 0.2 * line, sample, 0.6 * line);
       if (entry.fill.isValid()) p_.fillRect(swatch, entry.fill);
       if (entry.pen.style() != Qt::NoPen) {
         p_.setPen(entry.pen);
@@ -245,9 +259,9 @@ class Drawing {
                     QPointF(swatch.right(), swatch.center().y()));
       }
       p_.setPen(Qt::black);
-      p_.drawText(QRectF(swatch.right() + 0.5 * line, y, widest + line, line),
-                  Qt::AlignLeft | Qt::AlignVCenter, entry.text);
-      y += line;
+      p_.drawText(QRectF(swatch.right() + 0.5 * line, y, column - sample - 1.5 * line, line),
+                  Qt::AlignLeft | Qt::AlignVCenter,
+                  metrics.elidedText(entry.text, Qt::ElideRight, column - sample - 1.5 * line));
     }
   }
 
@@ -289,7 +303,8 @@ ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area)
   const double right = area.right() - line_;
   const double top = area.top() + 0.6 * line_;
   notes_top_ = area.bottom() - notes * line_ - 0.3 * line_;
-  const double bottom = notes_top_ - 2.6 * line_;
+  legend_top_ = notes_top_ - (kLegendRows + 0.6) * line_;
+  const double bottom = legend_top_ - 2.6 * line_;
   plot_ = QRectF(QPointF(left, top), QPointF(right, std::max(bottom, top + line_)));
 }
 

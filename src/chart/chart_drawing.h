@@ -17,7 +17,8 @@ class ChartGeometry {
   const QRectF& Plot() const { return plot_; }
   QPointF At(double depth, double po2) const;
   double FontPixels() const { return font_; }
-  // The notes' lines under the axis titles.
+  // The legend under the axis titles, the notes' lines under it.
+  double LegendTop() const { return legend_top_; }
   double NotesTop() const { return notes_top_; }
   double LineHeight() const { return line_; }
 
@@ -26,6 +27,7 @@ class ChartGeometry {
   double font_;
   double line_;
   QRectF plot_;
+  double legend_top_;
   double notes_top_;
 };
 
@@ -40,8 +42,8 @@ QColor LimitColour();
 // hatched, the tolerated band shaded, the planned depth range marked, the floor
 // and the ceiling, the loop at both consumptions and the dosing gas breathed
 // straight (each with a line style of its own, so the chart reads in black and
-// white), the four corners labelled, axes, a legend, and the warnings and
-// notices in their colours under the plot.
+// white), the four corners labelled, axes, a legend under the plot, and the
+// warnings and notices in their colours under that.
 void DrawChart(QPainter& painter, const QRectF& area, const ChartContent& content);
 
 }  // namespace nivalor::chart

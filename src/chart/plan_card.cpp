@@ -74,12 +74,18 @@ CardContent PlanCard(const mix::TMixModel& m, const std::vector<mix::PlanProblem
   }
   const texts::ResultTexts results = texts::FormatResults(m, style);
   const std::array<std::string, 2> ead_units = texts.EadUnits(texts::EadLine::kAtStart);
+  // The window's captions and EAD line, as rows: without their colons and spare blanks.
+  const auto plain = [](const std::string& text) {
+    return Q(text).remove(u':').simplified().toStdString();
+  };
   CardSection outcome{
       texts.ChartWord(texts::ChartText::kResultsHeading),
-      {{texts.CaptionText(texts::Caption::kDosingFlow), results.dosierung},
-       {texts.CaptionText(texts::Caption::kDosingGas), results.o2_percent},
-       {texts.CaptionText(texts::Caption::kEadLead),
-        results.ead_min + " " + ead_units[0] + results.ead_max + " " + ead_units[1]}}};
+      {{plain(texts.CaptionText(texts::Caption::kDosingFlow)), results.dosierung},
+       {plain(texts.CaptionText(texts::Caption::kDosingGas)), results.o2_percent},
+       {plain(texts.CaptionText(texts::Caption::kEadLead)),
+        Q(results.ead_min + " " + ead_units[0] + results.ead_max + " " + ead_units[1])
+            .simplified()
+            .toStdString()}}};
   card.sections = {inputs, outcome, CornerSection(mix::PlanCorners(m), style, texts)};
   SortProblems(problems, style, texts, card);
   card.chart = PlanChart(m, problems, style, texts);

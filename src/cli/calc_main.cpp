@@ -40,6 +40,13 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::optional<QGuiApplication> pictures;
   if (DrawsPictures(args)) {
+    // Qt's notes on its environment (no runtime folder, ...) are not the calculator's
+    // output: stderr keeps its one line for the user. Qt's errors still go there.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+      if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << "nivalor-calc: " << message.toStdString() << "\n";
+      }
+    });
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int qt_argc = 1;
     pictures.emplace(qt_argc, argv);

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "chart/chart_content.h"
+#include "chart/chart_drawing.h"
+#include "chart/picture_file.h"
+#include "chart/plan_card.h"
+#include "look/cue_colours.h"
+#include "mix/plan_check.h"
+
+namespace nivalor::chart {
+namespace {
+
+constexpr mix::NumberStyle kComma{','};
+
+mix::TMixModel Plan(double t_min, double t_max, double vo2_min, double vo2_max, double po2_min,
+                    double po2_max) {
+  mix::TMixModel m{t_min, t_max, vo2_min, vo2_max, po2_min, po2_max};
+  mix::Recalculate(m);
+  return m;
+}
+
+ChartContent ChartOf(const mix::TMixModel& m) {
+  return PlanChart(m, mix::CheckPlan(m, mix::PlanCorners(m)), kComma, texts::German());
+}
+
+// The chart of `content` drawn into an image of `size`, and where it put things.
+struct Drawn {
+  Drawn(const ChartContent& content, QSize size)
+      : image(size, QImage::Format_RGB32), geometry(content, QRectF(QPointF(0, 0), size)) {
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    DrawChart(painter, QRectF(QPointF(0, 0), size), content);
+  }
+
+  QColor At(double depth, double po2) const {
+    return image.pixelColor(geometry.At(depth, po2).toPoint());
+  }
+
+  QImage image;
+  ChartGeometry geometry;
+};
+
+double Distance(const QColor& a, const QColor& b) {
+  return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+}
+
+// The start plan: 0 to 40 m, 0,3 to 2,0 l/min, 0,2 to 1,6 bar. Its loop holds 32 % O2 at
+// 0,3 l/min and 20 % at 2,0 l/min, at every depth; its gas 33,75 %.
+class StartPlanChart : public ::testing::Test {
+ protected:
+  const mix::TMixModel plan_ = Plan(0, 40, 0.3, 2.0, 0.2, 1.6);
+  const ChartContent content_ = ChartOf(plan_);
+  const Drawn drawn_{content_, QSize(900, 600)};
+};
+
+TEST_F(StartPlanChart, TheLinesGoThroughTheLoopsPressures) {
+  ASSERT_EQ(content_.lines.size(), 3u);
+  EXPECT_NEAR(content_.lines[0].fraction, 0.32, 1e-12);
+  EXPECT_NEAR(content_.lines[1].fraction, 0.20, 1e-12);
+  EXPECT_NEAR(content_.lines[2].fraction, plan_.fo2_dosiergas, 1e-15);
+  // At 25 m (3,5 bar): 1,12 and 0,70 bar, away from the legend, the markers and each other.
+  EXPECT_LT(Distance(drawn_.At(25, 0.32 * 3.5), LowestConsumptionColour()), 40);
+  EXPECT_LT(Distance(drawn_.At(25, 0.20 * 3.5), HighestConsumptionColour()), 40);
+  // Half a bar off a line there is none.
+  EXPECT_GT(Distance(drawn_.At(25, 0.32 * 3.5 - 0.5), LowestConsumptionColour()), 100);
+}
+
+TEST_F(StartPlanChart, TheToleratedBandIsShadedAndTheRegionsBeyondTheLimitsHatched) {
+  // Beyond the planned 40 m, at 0,6 bar: inside the band; at 0,18 bar: between the floor
+  // and the band, white.
+  const QColor band = drawn_.At(47, 0.6);
+  EXPECT_GT(band.green(), band.red() + 20);
+  EXPECT_GT(band.green(), band.blue() + 20);
+  EXPECT_EQ(drawn_.At(47, 0.18), QColor(Qt::white));
+  // The floor: a dashed line at 0,16 bar; one of a few neighbouring points is on a dash.
+  bool floor_seen = false;
+  for (double depth = 44; depth < 48; depth += 0.25) {
+    floor_seen = floor_seen || Distance(drawn_.At(depth, 0.16), LimitColour()) < 60;
+  }
+  EXPECT_TRUE(floor_seen);
+  // Below the floor the hypoxic region is tinted red, not white.
+  const QColor hypoxic = drawn_.At(47, 0.05);
+  EXPECT_GT(hypoxic.red(), hypoxic.green());
+}
+
+TEST_F(StartPlanChart, TheFourCornersAreMarkedAndLabelled) {
+  ASSERT_EQ(content_.corners.size(), 4u);
+  EXPECT_EQ(content_.corners[2].label, "1,60");
+  EXPECT_FALSE(content_.corners[2].warned);
+  EXPECT_LT(Distance(drawn_.At(40, 1.6), Qt::black), 40);
+  EXPECT_LT(Distance(drawn_.At(0, 0.2), Qt::black), 40);
+}
+
+TEST(PlanChart, ACornerOutsideTheLimitsIsMarkedInTheWarningColour) {
+  // Shallowest below deepest: at 20 m with 0,3 l/min the loop would reach 2,40 bar.
+  const ChartContent content = ChartOf(Plan(20, 10, 0.3, 2.0, 0.2, 1.6));
+  const Drawn drawn(content, QSize(900, 600));
+  bool warned = false;
+  for (const ChartMarker& marker : content.corners) {
+    if (!marker.warned) continue;
+    warned = true;
+    if (marker.po2 < content.po2_end) {
+      EXPECT_LT(Distance(drawn.At(marker.depth, marker.po2), look::WarningColour()), 40);
+    }
+  }
+  EXPECT_TRUE(warned);
+  ASSERT_FALSE(content.notes.empty());
+  EXPECT_EQ(content.notes.front().level, mix::Level::kWarning);
+}
+
+TEST(PlanChart, SpeaksGermanWithTheUsersDecimalMark) {
+  const ChartContent content = ChartOf(Plan(0, 40, 0.3, 2.0, 0.2, 1.6));
+  EXPECT_EQ(content.depth_axis, "Tiefe [m]");
+  EXPECT_EQ(content.po2_axis, "pO2 im Loop [bar]");
+  EXPECT_EQ(content.band_label, "toleriert 0,20 bis 1,60 bar");
+  EXPECT_EQ(content.lines[0].label, "Loop bei 0,3 l/min");
+  EXPECT_EQ(content.planned_label, "geplant 0,0 bis 40,0 m");
+  // The depth axis reaches a little beyond 40 m.
+  EXPECT_EQ(content.depth_end, 50.0);
+  ASSERT_EQ(content.notes.size(), 2u);
+  EXPECT_EQ(content.notes[0].level, mix::Level::kNotice);
+}
+
+TEST(PlanChart, IsSharpAtAScaleFactorOfTwo) {
+  const ChartContent content = ChartOf(Plan(0, 40, 0.3, 2.0, 0.2, 1.6));
+  QImage image(QSize(1800, 1200), QImage::Format_RGB32);
+  image.setDevicePixelRatio(2);
+  image.fill(Qt::black);
+  {
+    QPainter painter(&image);
+    DrawChart(painter, QRectF(0, 0, 900, 600), content);
+  }
+  const ChartGeometry geometry(content, QRectF(0, 0, 900, 600));
+  const QPointF on_line = geometry.At(25, 0.32 * 3.5) * 2;
+  EXPECT_LT(Distance(image.pixelColor(on_line.toPoint()), LowestConsumptionColour()), 40);
+  // The line is drawn in device pixels: two pixels off its middle it is still solid.
+  EXPECT_LT(
+      Distance(image.pixelColor((on_line + QPointF(0, 1)).toPoint()), LowestConsumptionColour()),
+      60);
+}
+
+class CardFiles : public ::testing::Test {
+ protected:
+  QString PathOf(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+  static QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(CardFiles, ThePdfHoldsThePlanOnOnePageThatRenders) {
+  const mix::TMixModel plan = Plan(5, 40, 0.3, 2.0, 0.2, 1.6);  // hypoxic at the surface
+  const CardContent card = PlanCard(plan, mix::CheckPlan(plan, mix::PlanCorners(plan)), kComma,
+                                    texts::German(), QDate(2026, 12, 15));
+  const QString pdf = PathOf("card.pdf");
+  ASSERT_FALSE(
+      WritePage(pdf, FileKind::kPdf, QPageSize(QPageSize::A4),
+                [&card](QPainter& painter, const QRectF& page) { DrawCard(painter, page, card); })
+          .has_value());
+  const QString text = Run("pdftotext", {"-layout", pdf, "-"}).simplified();
+  for (const char* expected :
+       {"Nivalor – Gasplanung für ein aktives SCR", "erstellt am 15.12.2026 mit Nivalor",
+        "min. Einsatztiefe [m]: 5,0", "Dosierung [l/min]: 8,2", "bei 5,0 m und 2,0 l/min: 0,20 bar",
+        "WARNUNG, diese Planung taugt nicht zum Tauchen", "Hypoxie beim Aufstieg",
+        "HINWEIS, diese Planung braucht Aufmerksamkeit", "Tiefe [m]", "Planungshilfe"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                            << text.toStdString();
+  }
+  EXPECT_TRUE(Run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+  Run("pdftoppm", {"-r", "40", "-png", "-singlefile", pdf, PathOf("page")});
+  const QImage page(PathOf("page.png"));
+  ASSERT_FALSE(page.isNull());
+  EXPECT_NEAR(static_cast<double>(page.height()) / page.width(), 297.0 / 210.0, 0.01);  // A4
+}
+
+TEST_F(CardFiles, TheSvgParsesAndHoldsTheLoopLines) {
+  const ChartContent content = ChartOf(Plan(0, 40, 0.3, 2.0, 0.2, 1.6));
+  const QString svg = PathOf("chart.svg");
+  ASSERT_FALSE(WritePicture(svg, FileKind::kSvg, QSizeF(720, 450),
+                            [&content](QPainter& painter, const QRectF& area) {
+                              DrawChart(painter, area, content);
+                            })
+                   .has_value());
+  EXPECT_TRUE(QSvgRenderer(svg).isValid());
+  QFile file(svg);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray xml = file.readAll();
+  for (const QColor& series :
+       {LowestConsumptionColour(), HighestConsumptionColour(), DosingGasColour()}) {
+    EXPECT_TRUE(xml.contains(("stroke=\"" + series.name() + "\"").toLatin1()))
+        << series.name().toStdString();
+  }
+  EXPECT_TRUE(xml.contains("Loop bei 0,3 l/min"));
+}
+
+TEST(KindOfFile, ByItsEndingInAnyCase) {
+  EXPECT_EQ(KindOfFile("a/b.pdf"), FileKind::kPdf);
+  EXPECT_EQ(KindOfFile("B.SVG"), FileKind::kSvg);
+  EXPECT_EQ(KindOfFile("x.Png"), FileKind::kPng);
+  EXPECT_FALSE(KindOfFile("plan.txt").has_value());
+  EXPECT_FALSE(KindOfFile("plan").has_value());
+}
+
+TEST(UsersPaper, IsA5WhereTheUserSaysSoElseA4) {
+  qputenv("PAPERSIZE", "a5");
+  EXPECT_EQ(UsersPaper().id(), QPageSize::A5);
+  qputenv("PAPERSIZE", "letter");
+  EXPECT_EQ(UsersPaper().id(), QPageSize::A4);
+  qunsetenv("PAPERSIZE");
+}
+
+}  // namespace
+}  // namespace nivalor::chart
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
