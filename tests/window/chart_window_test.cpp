@@ -1,0 +1,119 @@
+#include "window/chart_window.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "chart/plan_card.h"
+#include "form1_fixture.h"
+#include "window/card_output.h"
+
+namespace nivalor::window {
+namespace {
+
+using ChartFromForm1 = Form1Test;
+
+TEST_F(ChartFromForm1, TheShortcutOpensItBesideTheWindowWithTheCurrentPlan) {
+  Activate();
+  ASSERT_EQ(form.Chart(), nullptr) << "the chart is made at its first use only";
+  QTest::keyClick(form.Tmax.Widget(), Qt::Key_D, Qt::ControlModifier);
+  ASSERT_NE(form.Chart(), nullptr);
+  EXPECT_TRUE(form.Chart()->isVisible());
+  EXPECT_TRUE(form.screen()->availableGeometry().contains(form.Chart()->frameGeometry()))
+      << "beside the main window as far as the screen allows, never off it";
+  const chart::ChartContent& shown = form.Chart()->View()->Content();
+  EXPECT_EQ(shown.planned_min, form.Model().t_min);
+  EXPECT_EQ(shown.planned_max, form.Model().t_max);
+  ASSERT_EQ(shown.corners.size(), 4u);
+  EXPECT_TRUE(reports.Texts().empty());
+}
+
+TEST_F(ChartFromForm1, FollowsEveryChangeAndIsCurrentAgainWhenReopened) {
+  Activate();
+  form.OpenChart();
+  ASSERT_NE(form.Chart(), nullptr);
+  const double fraction_before = form.Chart()->View()->Content().lines.front().fraction;
+  for (int i = 0; i < 10; ++i) QTest::keyClick(form.Tmax.Widget(), Qt::Key_Left);
+  EXPECT_EQ(form.Chart()->View()->Content().planned_max, 30.0);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(form.overmax.Widget(), Qt::Key_Right);
+  EXPECT_NE(form.Chart()->View()->Content().lines.front().fraction, fraction_before);
+
+  form.Chart()->close();  // deletes it
+  QTest::qWait(0);
+  ASSERT_EQ(form.Chart(), nullptr);
+  for (int i = 0; i < 5; ++i) QTest::keyClick(form.Tmax.Widget(), Qt::Key_Right);
+  form.OpenChart();
+  ASSERT_NE(form.Chart(), nullptr);
+  EXPECT_EQ(form.Chart()->View()->Content().planned_max, form.Model().t_max);
+  EXPECT_EQ(form.Model().t_max, 35.0);
+}
+
+TEST_F(ChartFromForm1, TheContextMenuOffersTheFurtherWindowsAndTheCardWithTheirShortcuts) {
+  Activate();
+  QStringList offered;
+  QTimer::singleShot(0, &form, [&offered] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* menu = qobject_cast<QMenu*>(window);
+      if (menu == nullptr || !menu->isVisible()) continue;
+      for (const QAction* action : menu->actions()) {
+        offered << action->text() + " " + action->shortcut().toString();
+      }
+      menu->actions().at(1)->trigger();
+      menu->close();
+    }
+  });
+  const QPoint background(500, 20);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, background, form.mapToGlobal(background));
+  QApplication::sendEvent(&form, &event);
+  EXPECT_EQ(offered, (QStringList{"Ausrüstung prüfen… Ctrl+K", "Diagramm… Ctrl+D",
+                                  "Drucken… Ctrl+P", "Als PDF speichern… Ctrl+Shift+S"}));
+  ASSERT_NE(form.Chart(), nullptr);
+  EXPECT_TRUE(form.Chart()->isVisible());
+}
+
+TEST_F(ChartFromForm1, AtStartItShowsTheStartValues) {
+  TForm1 fresh{[] { return mix::NumberStyle{','}; }};
+  fresh.AfterFirstActivation([&fresh] { fresh.OpenChart(); });
+  fresh.show();
+  fresh.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+  ASSERT_NE(fresh.Chart(), nullptr);
+  EXPECT_EQ(fresh.Chart()->View()->Content().planned_max, 40.0);
+  EXPECT_EQ(fresh.Chart()->View()->Content().planned_min, fresh.Model().t_min);
+}
+
+TEST(SaveCard, WritesTheCardOrSaysWhyNot) {
+  mix::TMixModel plan;
+  mix::SetStartValues(plan);
+  mix::Recalculate(plan);
+  const chart::CardContent card =
+      chart::PlanCard(plan, mix::CheckPlan(plan, mix::PlanCorners(plan)), mix::NumberStyle{','},
+                      texts::German(), QDate(2026, 12, 15));
+  QTemporaryDir folder;
+  const QString written = folder.filePath("karte.PDF");
+  EXPECT_EQ(SaveCard(written, card), std::nullopt);
+  QFile pdf(written);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_EQ(pdf.read(5), "%PDF-");
+
+  const struct {
+    const char* name;
+    QString file;
+    const char* says;
+  } failures[] = {
+      {"unknown_ending", folder.filePath("karte.txt"), "Dateiendung nennt kein Format"},
+      {"missing_folder", folder.filePath("fehlt/karte.pdf"), "lässt sich nicht schreiben"},
+  };
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(failure.name);
+    const std::optional<std::string> said = SaveCard(failure.file, card);
+    ASSERT_TRUE(said.has_value());
+    EXPECT_NE(said->find(failure.says), std::string::npos) << *said;
+    EXPECT_FALSE(QFile::exists(failure.file));
+  }
+}
+
+}  // namespace
+}  // namespace nivalor::window
