@@ -1,0 +1,213 @@
+// User actions on the window, end to end in-process on the offscreen platform:
+// the event, the control's rule, the handler, the calculation, the texts.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <chrono>
+#include <memory>
+
+#include "plain_form.h"
+#include "until_active.h"
+#include "window/chart_window.h"
+#include "window/form1.h"
+
+namespace {
+
+using nivalor::window::TForm1;
+
+// One activated window at its start values, shared by the benchmarks; it goes
+// before the application object does.
+std::unique_ptr<TForm1> shared_form;
+
+TForm1& Form() {
+  if (!shared_form) {
+    shared_form = std::make_unique<TForm1>([] { return nivalor::mix::NumberStyle{','}; });
+    shared_form->show();
+    shared_form->activateWindow();
+    ProcessUntilActive(*shared_form);
+  }
+  return *shared_form;
+}
+
+void BM_SliderStep(benchmark::State& state) {
+  TForm1& form = Form();
+  QWidget* slider = form.Tmax.Widget();
+  bool right = true;
+  for (auto _ : state) {
+    QTest::keyClick(slider, right ? Qt::Key_Right : Qt::Key_Left);
+    right = !right;
+  }
+}
+BENCHMARK(BM_SliderStep);
+
+// The "5" of "45" typed into the lower depth bound raises Min above the
+// thumb at 40, which moves it and runs the slider's handler.
+void BM_TypedBoundMovesThumb(benchmark::State& state) {
+  TForm1& form = Form();
+  QLineEdit* editor = form.Tmax_l.Widget();
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.Tmax_l.SetText(QStringLiteral("4"));
+    form.Tmax.SetPosition(40);
+    editor->end(false);
+    state.ResumeTiming();
+    QTest::keyClick(editor, Qt::Key_5);
+  }
+  form.StartwerteClick();
+}
+BENCHMARK(BM_TypedBoundMovesThumb);
+
+// Counts the paints of one widget: a step as the user feels it has to end with
+// the changed field painted, or it measured nothing.
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QWidget* watched) : watched_(watched) { watched->installEventFilter(this); }
+  ~PaintCounter() override {
+    if (watched_ != nullptr) watched_->removeEventFilter(this);
+  }
+  int Paints() const { return paints_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints_;
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> watched_;
+  int paints_ = 0;
+};
+
+// Key press, handler, texts, and the window painted again.
+void FeltStep(QWidget* slider, bool right) {
+  QTest::keyClick(slider, right ? Qt::Key_Right : Qt::Key_Left);
+  QApplication::processEvents();
+}
+
+using Clock = std::chrono::steady_clock;
+
+// The felt step of the planner against that of a plain Qt form with the same
+// widgets and visible updates, in turn within one run so that both see the
+// same machine. The time is the planner's; plain_us and ratio go beside it.
+void BM_FeltStepAgainstPlainForm(benchmark::State& state) {
+  TForm1& form = Form();
+  PlainForm plain(form);
+  if (plain.CopiedWidgets() != 47) {
+    state.SkipWithError("the plain form does not have the planner's 47 widgets");
+    return;
+  }
+  plain.show();
+  if (!QTest::qWaitForWindowExposed(&plain)) {
+    state.SkipWithError("the plain form was never shown");
+    return;
+  }
+  QSlider* plain_slider = plain.SliderNamed(QStringLiteral("Tmax"));
+  PaintCounter planner_paints(form.Tmax.Widget());
+  PaintCounter plain_paints(plain_slider);
+  Clock::duration planner_time{}, plain_time{};
+  bool right = true;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    FeltStep(form.Tmax.Widget(), right);
+    const Clock::time_point between = Clock::now();
+    FeltStep(plain_slider, right);
+    const Clock::time_point end = Clock::now();
+    planner_time += between - start;
+    plain_time += end - between;
+    state.SetIterationTime(std::chrono::duration<double>(between - start).count());
+    right = !right;
+  }
+  if (planner_paints.Paints() < state.iterations() || plain_paints.Paints() < state.iterations()) {
+    state.SkipWithError("a step ended without the slider painted");
+    return;
+  }
+  state.counters["plain_us"] =
+      benchmark::Counter(std::chrono::duration<double, std::micro>(plain_time).count(),
+                         benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = std::chrono::duration<double>(planner_time).count() /
+                            std::chrono::duration<double>(plain_time).count();
+}
+BENCHMARK(BM_FeltStepAgainstPlainForm)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// With the chart window open a step also redraws the chart. The slider step
+// alone (handler, calculation, texts, the chart's new content) and the felt
+// step (the chart painted too).
+void StepsWithChartOpen(benchmark::State& state, bool painted) {
+  TForm1& form = Form();
+  form.OpenChart();
+  if (!QTest::qWaitForWindowExposed(form.Chart())) {
+    state.SkipWithError("the chart window was never shown");
+    return;
+  }
+  PaintCounter chart_paints(form.Chart()->View());
+  QWidget* slider = form.Tmax.Widget();
+  bool right = true;
+  for (auto _ : state) {
+    if (painted) {
+      FeltStep(slider, right);
+    } else {
+      QTest::keyClick(slider, right ? Qt::Key_Right : Qt::Key_Left);
+    }
+    right = !right;
+  }
+  if (painted && chart_paints.Paints() < state.iterations()) {
+    state.SkipWithError("a step ended without the chart painted");
+  }
+  form.Chart()->close();
+  QApplication::processEvents();
+}
+void BM_SliderStepWithChartOpen(benchmark::State& state) { StepsWithChartOpen(state, false); }
+void BM_FeltStepWithChartOpen(benchmark::State& state) { StepsWithChartOpen(state, true); }
+BENCHMARK(BM_SliderStepWithChartOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FeltStepWithChartOpen)->Unit(benchmark::kMicrosecond);
+
+// Startwerte after the user moved one slider.
+void BM_StartwerteClick(benchmark::State& state) {
+  TForm1& form = Form();
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTest::keyClick(form.Tmax.Widget(), Qt::Key_Left);
+    state.ResumeTiming();
+    QTest::mouseClick(form.Startwerte.Widget(), Qt::LeftButton);
+  }
+}
+BENCHMARK(BM_StartwerteClick);
+
+// Painting a slider whose range spans the ends of the 32-bit integers, as typed bounds allow.
+// A paint that takes more than a second is an error: the window would feel frozen.
+void BM_PaintExtremeSliderRange(benchmark::State& state) {
+  TForm1& form = Form();
+  const int min = static_cast<int>(state.range(0));
+  const int max = static_cast<int>(state.range(1));
+  form.Tmax.SetRange(max, min, max);
+  QWidget* slider = form.Tmax.Widget();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(slider->grab());
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(1)) {
+      state.SkipWithError("one paint took more than a second");
+      break;
+    }
+  }
+  form.StartwerteClick();
+}
+BENCHMARK(BM_PaintExtremeSliderRange)
+    ->Args({10, 60})
+    ->Args({0, 2147483647})
+    ->Args({-2147483648LL, 2147483647})
+    ->Args({2147483646, 2147483647})
+    ->Args({10, 2147483640});
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  shared_form.reset();
+  return 0;
+}
