@@ -71,6 +71,8 @@ void PlainForm::CopyChildren(const QWidget& from, QWidget& to) {
     copy->setGeometry(child->geometry());
     copy->setFont(child->font());
     copy->setPalette(child->palette());
+    copy->setBackgroundRole(child->backgroundRole());
+    copy->setAutoFillBackground(child->autoFillBackground());
     if (qobject_cast<const QFrame*>(child) != nullptr &&
         qobject_cast<const QLabel*>(child) == nullptr) {
       CopyChildren(*child, *copy);
@@ -80,10 +82,15 @@ void PlainForm::CopyChildren(const QWidget& from, QWidget& to) {
 
 void PlainForm::Connect(QSlider* slider, QLabel* value_label) {
   connect(slider, &QSlider::valueChanged, this, [this, value_label](int value) {
+    // Labels size themselves to their text, as the planner's do.
     value_label->setText(QString::number(value));
-    const double result = value * 0.1;
-    for (QLineEdit* editor : result_editors_) editor->setText(QString::number(result, 'f', 1));
-    for (QLabel* label : result_labels_) label->setText(QString::number(result, 'f', 0));
+    value_label->adjustSize();
+    const QString result = QString::number(value * 0.1, 'f', 1);
+    for (QLineEdit* editor : result_editors_) editor->setText(result);
+    for (QLabel* label : result_labels_) {
+      label->setText(result);
+      label->adjustSize();
+    }
   });
 }
 

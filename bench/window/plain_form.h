@@ -7,9 +7,10 @@
 #include <vector>
 
 // The yardstick for a step as the user feels it: a form of plain Qt widgets of
-// the same kinds, places, texts, fonts and colours as a given window, copied
+// the same kinds, places, texts, fonts, colours and backgrounds as a given window, copied
 // from it. A slider move writes numbers into the same fields the planner writes
-// into (its value label and the four results), and does nothing else.
+// into (its value label and the four results), sizing the labels to their text as
+// the planner's labels do, and does nothing else.
 class PlainForm final : public QWidget {
  public:
   explicit PlainForm(const QWidget& original);

@@ -86,6 +86,17 @@ void FeltStep(QWidget* slider, bool right) {
   QApplication::processEvents();
 }
 
+// Makes the window of `widget` the active one with `widget` focused, with every
+// paint that brings about done.
+bool ActivateWithFocus(QWidget& widget) {
+  QWidget* window = widget.window();
+  window->activateWindow();
+  widget.setFocus();
+  const bool active = QTest::qWaitForWindowActive(window);
+  QApplication::processEvents();
+  return active && widget.hasFocus();
+}
+
 using Clock = std::chrono::steady_clock;
 
 // The felt step of the planner against that of a plain Qt form with the same
@@ -99,24 +110,31 @@ void BM_FeltStepAgainstPlainForm(benchmark::State& state) {
     return;
   }
   plain.show();
-  if (!QTest::qWaitForWindowExposed(&plain)) {
-    state.SkipWithError("the plain form was never shown");
-    return;
-  }
   QSlider* plain_slider = plain.SliderNamed(QStringLiteral("Tmax"));
-  PaintCounter planner_paints(form.Tmax.Widget());
+  QWidget* planner_slider = form.Tmax.Widget();
+  PaintCounter planner_paints(planner_slider);
   PaintCounter plain_paints(plain_slider);
   Clock::duration planner_time{}, plain_time{};
   bool right = true;
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    FeltStep(form.Tmax.Widget(), right);
-    const Clock::time_point between = Clock::now();
+    // Each steps in its own active window with the slider focused, as the user's would;
+    // the switch is not timed.
+    if (!ActivateWithFocus(*planner_slider)) {
+      state.SkipWithError("the planner never became active");
+      break;
+    }
+    const Clock::time_point planner_start = Clock::now();
+    FeltStep(planner_slider, right);
+    const Clock::duration planner_step = Clock::now() - planner_start;
+    if (!ActivateWithFocus(*plain_slider)) {
+      state.SkipWithError("the plain form never became active");
+      break;
+    }
+    const Clock::time_point plain_start = Clock::now();
     FeltStep(plain_slider, right);
-    const Clock::time_point end = Clock::now();
-    planner_time += between - start;
-    plain_time += end - between;
-    state.SetIterationTime(std::chrono::duration<double>(between - start).count());
+    plain_time += Clock::now() - plain_start;
+    planner_time += planner_step;
+    state.SetIterationTime(std::chrono::duration<double>(planner_step).count());
     right = !right;
   }
   if (planner_paints.Paints() < state.iterations() || plain_paints.Paints() < state.iterations()) {
@@ -128,6 +146,7 @@ void BM_FeltStepAgainstPlainForm(benchmark::State& state) {
                          benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = std::chrono::duration<double>(planner_time).count() /
                             std::chrono::duration<double>(plain_time).count();
+  ActivateWithFocus(*planner_slider);
 }
 BENCHMARK(BM_FeltStepAgainstPlainForm)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

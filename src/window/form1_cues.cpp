@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -35,26 +36,63 @@ QString Wrapped(const std::string& utf8) {
   return wrapped;
 }
 
-// The reasons a field is marked for, by level.
-struct Reasons {
-  QStringList warnings;
-  QStringList notices;
+// The plan whose cues are shown, kept for the tooltips composed from it later.
+struct CuedPlan {
+  std::array<mix::PlanCorner, 4> corners;
+  std::vector<mix::PlanProblem> problems;
+  mix::TMixModel model;
+  mix::NumberStyle style;
+  const texts::Catalogue& texts;
+};
 
-  void Add(mix::Level level, const QString& text) {
-    (level == mix::Level::kWarning ? warnings : notices) << text;
+// The problems a field is marked for, by level, as indices into the plan's problems.
+struct Reasons {
+  std::vector<std::size_t> warnings;
+  std::vector<std::size_t> notices;
+
+  void Add(mix::Level level, std::size_t problem) {
+    (level == mix::Level::kWarning ? warnings : notices).push_back(problem);
   }
   CueLevel Level() const {
     return !warnings.empty()  ? CueLevel::kWarning
            : !notices.empty() ? CueLevel::kNotice
                               : CueLevel::kNormal;
   }
-  // The reasons, warnings first, then what the field always says of itself.
-  QString Tooltip(const QString& always = {}) const {
-    QStringList lines = warnings + notices;
-    if (!always.isEmpty()) lines << always;
-    return lines.join(u'\n');
-  }
 };
+
+// What a field always says of itself after its reasons.
+enum class Always { kNothing, kCornersIfHeld, kEadMin, kEadMax };
+
+// The tooltip: the reasons, warnings first, then what the field always says.
+FieldCue::Reasons Tooltip(std::shared_ptr<const CuedPlan> plan, Reasons reasons, Always always) {
+  return [plan = std::move(plan), reasons = std::move(reasons), always] {
+    QStringList lines;
+    for (const std::vector<std::size_t>* level : {&reasons.warnings, &reasons.notices}) {
+      for (const std::size_t problem : *level) {
+        lines << Wrapped(plan->texts.ProblemText(plan->problems[problem], plan->style));
+      }
+    }
+    const bool holds = std::none_of(
+        plan->problems.begin(), plan->problems.end(),
+        [](const auto& problem) { return mix::LevelOf(problem.kind) == mix::Level::kWarning; });
+    switch (always) {
+      case Always::kNothing:
+        break;
+      case Always::kCornersIfHeld:
+        // A plan that holds shows where its loop pO2 lies.
+        if (holds)
+          lines << QString::fromStdString(plan->texts.CornersText(plan->corners, plan->style));
+        break;
+      case Always::kEadMin:
+      case Always::kEadMax:
+        lines << Wrapped(plan->texts.EadExplanation(
+            always == Always::kEadMin ? texts::Ead::kMin : texts::Ead::kMax, plan->model,
+            plan->style));
+        break;
+    }
+    return lines.join(u'\n');
+  };
+}
 
 }  // namespace
 
@@ -62,19 +100,19 @@ void TForm1::ShowPlanCues(const std::array<mix::PlanCorner, 4>& corners,
                           const std::vector<mix::PlanProblem>& problems) {
   Reasons flow, gas, ead_min, ead_max;
   std::array<Reasons, std::tuple_size_v<decltype(input_cues_)>> inputs;
-  for (const mix::PlanProblem& problem : problems) {
-    const QString text = Wrapped(texts_.ProblemText(problem, style_));
+  for (std::size_t index = 0; index < problems.size(); ++index) {
+    const mix::PlanProblem& problem = problems[index];
     const mix::Level level = mix::LevelOf(problem.kind);
     // The flow and the gas only hold together: what makes one of them no plan makes both.
     const auto plan = [&] {
-      flow.Add(level, text);
-      gas.Add(level, text);
+      flow.Add(level, index);
+      gas.Add(level, index);
     };
     switch (problem.kind) {
       case mix::PlanProblemKind::kInputNotPhysical:
       case mix::PlanProblemKind::kLimitOutsidePhysiology:
         for (const mix::InputValue& input : problem.inputs) {
-          inputs[static_cast<std::size_t>(input.input)].Add(level, text);
+          inputs[static_cast<std::size_t>(input.input)].Add(level, index);
         }
         plan();
         break;
@@ -88,14 +126,14 @@ void TForm1::ShowPlanCues(const std::array<mix::PlanCorner, 4>& corners,
       case mix::PlanProblemKind::kGasBelowZero:
       case mix::PlanProblemKind::kGasAboveHundred:
       case mix::PlanProblemKind::kDosingGasAboveLimit:
-        gas.Add(level, text);
+        gas.Add(level, index);
         break;
       case mix::PlanProblemKind::kEadMinUndefined:
-        ead_min.Add(level, text);
+        ead_min.Add(level, index);
         break;
       case mix::PlanProblemKind::kEadMaxUndefined:
       case mix::PlanProblemKind::kLoopLeanerThanAir:
-        ead_max.Add(level, text);
+        ead_max.Add(level, index);
         break;
       case mix::PlanProblemKind::kEnduranceBelowBottomTime:
       case mix::PlanProblemKind::kCnsAboveLimit:
@@ -103,22 +141,17 @@ void TForm1::ShowPlanCues(const std::array<mix::PlanCorner, 4>& corners,
         break;  // only a checked setup has these
     }
   }
-  // A plan that holds shows where its loop pO2 lies; the EAD results say what they are.
-  const bool holds = std::none_of(problems.begin(), problems.end(), [](const auto& problem) {
-    return mix::LevelOf(problem.kind) == mix::Level::kWarning;
-  });
-  const QString corners_text =
-      holds ? QString::fromStdString(texts_.CornersText(corners, style_)) : QString();
-  const auto explained = [this](texts::Ead ead) {
-    return Wrapped(texts_.EadExplanation(ead, model_, style_));
+  const auto plan =
+      std::make_shared<const CuedPlan>(CuedPlan{corners, problems, model_, style_, texts_});
+  const auto show = [&plan](FieldCue& cue, Reasons& reasons, Always always) {
+    const CueLevel level = reasons.Level();
+    cue.Show(level, Tooltip(plan, std::move(reasons), always));
   };
-  dosierung_cue_.Show(flow.Level(), flow.Tooltip(corners_text));
-  gas_cue_.Show(gas.Level(), gas.Tooltip(corners_text));
-  ead_min_cue_.Show(ead_min.Level(), ead_min.Tooltip(explained(texts::Ead::kMin)));
-  ead_max_cue_.Show(ead_max.Level(), ead_max.Tooltip(explained(texts::Ead::kMax)));
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    input_cues_[i].Show(inputs[i].Level(), inputs[i].Tooltip());
-  }
+  show(dosierung_cue_, flow, Always::kCornersIfHeld);
+  show(gas_cue_, gas, Always::kCornersIfHeld);
+  show(ead_min_cue_, ead_min, Always::kEadMin);
+  show(ead_max_cue_, ead_max, Always::kEadMax);
+  for (std::size_t i = 0; i < inputs.size(); ++i) show(input_cues_[i], inputs[i], Always::kNothing);
 }
 
 void TForm1::MarkHandTypedResults() {

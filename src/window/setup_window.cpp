@@ -315,7 +315,7 @@ void SetupCheckWindow::Check() {
     // The spin boxes' ranges keep every number possible; should one not be, say so.
     warnings_->setText(Q(texts_.ErrorMessage(error)));
     notices_->clear();
-    problem_cues_[0].Show(CueLevel::kWarning, {});
+    problem_cues_[0].Show(CueLevel::kWarning, QString());
   }
 }
 
@@ -353,8 +353,8 @@ void SetupCheckWindow::ShowProblems(const std::vector<mix::PlanProblem>& problem
   warnings_->setText(warnings.join(u'\n'));
   notices_->setText(notices.join(u'\n'));
   warnings_->setVisible(!warnings.empty());
-  problem_cues_[0].Show(CueLevel::kWarning, {});
-  problem_cues_[1].Show(problems.empty() ? CueLevel::kNormal : CueLevel::kNotice, {});
+  problem_cues_[0].Show(CueLevel::kWarning, QString());
+  problem_cues_[1].Show(problems.empty() ? CueLevel::kNormal : CueLevel::kNotice, QString());
 }
 
 chart::CardContent SetupCheckWindow::Card() const {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -79,10 +80,10 @@ class SetupCheckWindow final : public QWidget {
   std::array<QDoubleSpinBox*, mix::kInputs.size()> input_boxes_{};
   std::array<QDoubleSpinBox*, mix::kSetupFields.size()> setup_boxes_{};
   std::vector<std::pair<QLabel*, QLabel*>> result_labels_;  // caption and value per item
-  std::vector<controls::FieldCue> result_cues_;
+  std::deque<controls::FieldCue> result_cues_;
   QLabel* warnings_ = nullptr;
   QLabel* notices_ = nullptr;
-  std::vector<controls::FieldCue> problem_cues_;  // the warnings' and the notices' colour
+  std::deque<controls::FieldCue> problem_cues_;  // the warnings' and the notices' colour
   QComboBox* saved_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* rename_ = nullptr;

@@ -1,5 +1,8 @@
+#include <QAccessible>
 #include <QColor>
+#include <QHelpEvent>
 #include <QPalette>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +41,24 @@ class Form1Cues : public Form1Test {
   static QColor TextColour(const Label& label) {
     return label.Widget()->palette().color(QPalette::WindowText);
   }
+  // The tooltip as the user gets it: by resting the pointer on the field.
+  template <class Field>
+  static QString TooltipOf(const Field& field) {
+    QWidget* widget = field.Widget();
+    const QPoint middle = widget->rect().center();
+    QHelpEvent asked(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &asked);
+    QToolTip::hideText();
+    return widget->toolTip();
+  }
+  // The description as assistive tools read it: while they listen.
+  template <class Field>
+  static QString DescriptionOf(const Field& field) {
+    QAccessible::setActive(true);
+    const QString described = field.Widget()->accessibleDescription();
+    QAccessible::setActive(false);
+    return described;
+  }
   template <class Field>
   static bool Warned(const Field& field) {
     return TextColour(field) == kWarning;
@@ -73,34 +94,51 @@ TEST_F(Form1Cues, TheStartPlanShowsItsTwoNoticesAndNoWarning) {
   EXPECT_TRUE(Noticed(form.Label20));  // the loop is leaner than air at 2,0 l/min
   EXPECT_FALSE(Warned(form.Label18));
   EXPECT_FALSE(Noticed(form.Label18));
-  EXPECT_EQ(form.Edit13.Widget()->toolTip(), start_corners_);
-  const QString gas = Flat(form.Edit14.Widget()->toolTip());
+  EXPECT_EQ(TooltipOf(form.Edit13), start_corners_);
+  const QString gas = Flat(TooltipOf(form.Edit14));
   EXPECT_TRUE(gas.startsWith("Das Dosiergas selbst hat bei 40,0 m einen pO2 von 1,69 bar,"))
       << gas.toStdString();
   EXPECT_TRUE(gas.contains("MOD bei 1,60 bar ist 37,4 m.")) << gas.toStdString();
-  EXPECT_TRUE(form.Edit14.Widget()->toolTip().endsWith(start_corners_));
-  const QString ead_max = form.Label20.Widget()->toolTip();
+  EXPECT_TRUE(TooltipOf(form.Edit14).endsWith(start_corners_));
+  const QString ead_max = TooltipOf(form.Label20);
   EXPECT_TRUE(ead_max.startsWith("Beim max. O2-Verbrauch hat der Loop nur 20,0 % O2"))
       << ead_max.toStdString();
   // Colour is never the only carrier: the reasons are read out too.
-  const QString described = form.Edit14.Widget()->accessibleDescription();
+  const QString described = DescriptionOf(form.Edit14);
   EXPECT_TRUE(
       described.startsWith("Ergebnis: der O2-Anteil des Dosiergases in Prozent. Das "
                            "Dosiergas selbst"))
       << described.toStdString();
-  EXPECT_TRUE(form.Label20.Widget()->accessibleDescription().contains("weniger als Luft"))
-      << form.Label20.Widget()->accessibleDescription().toStdString();
+  EXPECT_TRUE(DescriptionOf(form.Label20).contains("weniger als Luft"))
+      << DescriptionOf(form.Label20).toStdString();
 }
 
 TEST_F(Form1Cues, TheEadResultsSayWhatTheyAre) {
-  EXPECT_EQ(form.Label18.Widget()->toolTip(),
+  EXPECT_EQ(TooltipOf(form.Label18),
             "EAD min: die äquivalente Lufttiefe an der max. Einsatztiefe\n"
             "von 40,0 m beim geringsten O2-Verbrauch (0,3 l/min).");
-  EXPECT_TRUE(form.Label20.Widget()->toolTip().endsWith(
-      "EAD max: die äquivalente Lufttiefe an der max. Einsatztiefe\n"
-      "von 40,0 m beim höchsten O2-Verbrauch (2,0 l/min)."));
+  EXPECT_TRUE(TooltipOf(form.Label20)
+                  .endsWith("EAD max: die äquivalente Lufttiefe an der max. Einsatztiefe\n"
+                            "von 40,0 m beim höchsten O2-Verbrauch (2,0 l/min)."));
   for (int i = 0; i < 10; ++i) QTest::keyClick(form.Tmax.Widget(), Qt::Key_Left);
-  EXPECT_TRUE(form.Label18.Widget()->toolTip().contains("von 30,0 m"));
+  EXPECT_TRUE(TooltipOf(form.Label18).contains("von 30,0 m"));
+}
+
+// A step composes no words that nobody reads; they are there once asked for, and
+// at every step while assistive tools listen.
+TEST_F(Form1Cues, TheReasonsAreComposedWhenSomeoneCanTakeThemIn) {
+  const QString before = form.Label18.Widget()->toolTip();
+  for (int i = 0; i < 10; ++i) QTest::keyClick(form.Tmax.Widget(), Qt::Key_Left);
+  EXPECT_EQ(form.Label18.Widget()->toolTip(), before) << "composed with nobody asking";
+  EXPECT_TRUE(Flat(TooltipOf(form.Label18)).contains("von 30,0 m"));
+
+  QTest::keyClick(form.Tmax.Widget(), Qt::Key_Left);
+  QAccessible::setActive(true);
+  EXPECT_TRUE(form.Label18.Widget()->accessibleDescription().contains("von 29,0 m"));
+  QTest::keyClick(form.Tmax.Widget(), Qt::Key_Left);
+  EXPECT_TRUE(form.Label18.Widget()->accessibleDescription().contains("von 28,0 m"));
+  EXPECT_TRUE(form.Label18.Widget()->toolTip().contains("von 28,0 m"));
+  QAccessible::setActive(false);
 }
 
 // Both colours read against the background of every field they mark: white result
@@ -122,14 +160,13 @@ TEST_F(Form1Cues, ATypedResultSaysItIsNoResultUntilTheNextCalculation) {
   const QColor typed = controls::CueColour(CueLevel::kHandTyped);
   EXPECT_EQ(TextColour(form.Edit13), typed);
   EXPECT_TRUE(form.Edit13.Widget()->font().italic());
-  EXPECT_EQ(form.Edit13.Widget()->toolTip(), "von Hand geändert, kein berechnetes Ergebnis");
-  EXPECT_TRUE(form.Edit13.Widget()->accessibleDescription().endsWith(
-      "von Hand geändert, kein berechnetes Ergebnis"));
+  EXPECT_EQ(TooltipOf(form.Edit13), "von Hand geändert, kein berechnetes Ergebnis");
+  EXPECT_TRUE(DescriptionOf(form.Edit13).endsWith("von Hand geändert, kein berechnetes Ergebnis"));
   EXPECT_TRUE(Noticed(form.Edit14));  // the other field keeps its own cue
   QTest::keyClick(form.overmin.Widget(), Qt::Key_Right);
   EXPECT_NE(TextColour(form.Edit13), typed);
   EXPECT_FALSE(form.Edit13.Widget()->font().italic());
-  EXPECT_TRUE(form.Edit13.Widget()->toolTip().startsWith("pO2 im Loop an den Ecken"));
+  EXPECT_TRUE(TooltipOf(form.Edit13).startsWith("pO2 im Loop an den Ecken"));
   EXPECT_EQ(form.Edit13.Text(), QString::fromStdString(FreshResults(form.Model()).dosierung));
 }
 
@@ -141,12 +178,12 @@ TEST_F(Form1Cues, APlanWithoutSolutionIsMarkedWithoutChangingItsTexts) {
   EXPECT_TRUE(Warned(form.Edit14));
   EXPECT_TRUE(Warned(form.Label20));
   EXPECT_FALSE(Warned(form.Label18));  // the EAD at po2_max still holds
-  EXPECT_EQ(form.Edit13.Widget()->toolTip(),
+  EXPECT_EQ(TooltipOf(form.Edit13),
             "Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen\n"
             "lassen keinen konstanten Dosierfluss zu. Die angezeigten\n"
             "Werte sind keine Planung.");
-  EXPECT_TRUE(form.Edit14.Widget()->toolTip().startsWith("Keine Dosierung gefunden:"));
-  EXPECT_TRUE(form.Label20.Widget()->toolTip().startsWith("Keine EAD (max):"));
+  EXPECT_TRUE(TooltipOf(form.Edit14).startsWith("Keine Dosierung gefunden:"));
+  EXPECT_TRUE(TooltipOf(form.Label20).startsWith("Keine EAD (max):"));
 }
 
 TEST_F(Form1Cues, AnImpossibleGasIsMarkedOnTheGasField) {
@@ -167,8 +204,9 @@ TEST_F(Form1Cues, AnImpossibleGasIsMarkedOnTheGasField) {
   ASSERT_GT(m.fo2_dosiergas, 1.0);
   EXPECT_EQ(form.Edit14.Text(), "132,7");
   EXPECT_TRUE(Warned(form.Edit14));
-  EXPECT_TRUE(form.Edit14.Widget()->toolTip().contains(
-      "Das Dosiergas hätte mehr als 100 % O2. Ein solches Gas gibt\nes nicht."));
+  EXPECT_TRUE(
+      TooltipOf(form.Edit14)
+          .contains("Das Dosiergas hätte mehr als 100 % O2. Ein solches Gas gibt\nes nicht."));
   // The swapped limits themselves are marked where they are shown.
   EXPECT_TRUE(Warned(form.Label15));
   EXPECT_TRUE(Warned(form.Label16));
@@ -188,9 +226,9 @@ TEST_F(Form1Cues, ImpossibleInputsMarkTheirValuesAndThePlan) {
   EXPECT_FALSE(Warned(form.Label11));
   EXPECT_TRUE(Warned(form.Edit13));
   EXPECT_TRUE(Warned(form.Edit14));
-  EXPECT_EQ(form.Label13.Widget()->toolTip(),
+  EXPECT_EQ(TooltipOf(form.Label13),
             "Unmögliche Eingabe: Der min. O2-Verbrauch von -1,0 l/min ist\nnegativ.");
-  EXPECT_TRUE(form.Edit13.Widget()->toolTip().startsWith("Unmögliche Eingabe: Der min."));
+  EXPECT_TRUE(TooltipOf(form.Edit13).startsWith("Unmögliche Eingabe: Der min."));
   // A lowest consumption of 0 is allowed: it plans the flush-safe gas.
   TypeOver(form.overmi_l, "0");
   QTest::keyClick(form.overmin.Widget(), Qt::Key_Home);
@@ -209,8 +247,8 @@ TEST_F(Form1Cues, CuesFollowEveryRecalculationAlsoAfterStartwerte) {
   EXPECT_FALSE(Warned(form.Edit14));
   EXPECT_TRUE(Noticed(form.Edit14));
   EXPECT_FALSE(Warned(form.Label20));
-  EXPECT_EQ(form.Edit13.Widget()->toolTip(), start_corners_);
-  EXPECT_TRUE(form.Label20.Widget()->toolTip().startsWith("Beim max. O2-Verbrauch hat der Loop"));
+  EXPECT_EQ(TooltipOf(form.Edit13), start_corners_);
+  EXPECT_TRUE(TooltipOf(form.Label20).startsWith("Beim max. O2-Verbrauch hat der Loop"));
 }
 
 // Shallowest depth 5 m: the plan holds down there, but the ascent ends at the surface with
@@ -220,10 +258,10 @@ TEST_F(Form1Cues, AHypoxicAscentIsAWarningOnThePlan) {
   ASSERT_EQ(form.Model().t_min, 5.0);
   EXPECT_TRUE(Warned(form.Edit13));
   EXPECT_TRUE(Warned(form.Edit14));
-  EXPECT_TRUE(form.Edit13.Widget()->toolTip().startsWith("Hypoxie beim Aufstieg"));
-  EXPECT_TRUE(Flat(form.Edit13.Widget()->toolTip()).contains("bei 0,13 bar"));
+  EXPECT_TRUE(TooltipOf(form.Edit13).startsWith("Hypoxie beim Aufstieg"));
+  EXPECT_TRUE(Flat(TooltipOf(form.Edit13)).contains("bei 0,13 bar"));
   // A plan that does not hold lists no corners as if all were well.
-  EXPECT_FALSE(form.Edit13.Widget()->toolTip().contains("Ecken der Planung"));
+  EXPECT_FALSE(TooltipOf(form.Edit13).contains("Ecken der Planung"));
 }
 
 TEST_F(Form1Cues, LimitsOutsidePhysiologyAreMarkedWhereTheyAreShown) {
@@ -231,8 +269,8 @@ TEST_F(Form1Cues, LimitsOutsidePhysiologyAreMarkedWhereTheyAreShown) {
   QTest::keyClick(form.pomax.Widget(), Qt::Key_End);
   ASSERT_EQ(form.Model().po2_max, 2.0);
   EXPECT_TRUE(Warned(form.Label16));
-  EXPECT_TRUE(Flat(form.Label16.Widget()->toolTip()).contains("über der Höchstgrenze von 1,6 bar"));
-  EXPECT_TRUE(form.Label16.Widget()->accessibleDescription().contains("Höchstgrenze"));
+  EXPECT_TRUE(Flat(TooltipOf(form.Label16)).contains("über der Höchstgrenze von 1,6 bar"));
+  EXPECT_TRUE(DescriptionOf(form.Label16).contains("Höchstgrenze"));
   EXPECT_FALSE(Warned(form.Label15));
   EXPECT_TRUE(Warned(form.Edit13));
 }

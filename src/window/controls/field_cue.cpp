@@ -1,5 +1,6 @@
 #include "window/controls/field_cue.h"
 
+#include <QEvent>
 #include <QFont>
 
 #include "look/cue_colours.h"
@@ -21,9 +22,43 @@ QColor CueColour(CueLevel level) {
 }
 
 FieldCue::FieldCue(QWidget* widget, QPalette::ColorRole text_role, QString description)
-    : widget_(widget), text_role_(text_role), description_(std::move(description)) {}
+    : widget_(widget), text_role_(text_role), description_(std::move(description)) {
+  widget_->installEventFilter(this);
+  QAccessible::installActivationObserver(this);
+}
+
+FieldCue::~FieldCue() { QAccessible::removeActivationObserver(this); }
 
 void FieldCue::Show(CueLevel level, const QString& reasons) {
+  pending_ = nullptr;
+  ShowReasons(reasons);
+  ShowLevel(level);
+}
+
+void FieldCue::Show(CueLevel level, Reasons reasons) {
+  pending_ = std::move(reasons);
+  if (assistive_tools_listen_) ComposePending();
+  ShowLevel(level);
+}
+
+bool FieldCue::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == widget_ && event->type() == QEvent::ToolTip) ComposePending();
+  return false;  // the widget shows the tooltip as ever
+}
+
+void FieldCue::accessibilityActiveChanged(bool active) {
+  assistive_tools_listen_ = active;
+  if (active) ComposePending();
+}
+
+void FieldCue::ComposePending() {
+  if (!pending_) return;
+  const Reasons compose = std::move(pending_);
+  pending_ = nullptr;
+  ShowReasons(compose());
+}
+
+void FieldCue::ShowReasons(const QString& reasons) {
   if (widget_->toolTip() != reasons) widget_->setToolTip(reasons);
   // Read out as running text: the tooltip's line breaks are blanks there.
   const QString spoken = QString(reasons).replace(u'\n', u' ');
@@ -31,6 +66,9 @@ void FieldCue::Show(CueLevel level, const QString& reasons) {
                                 ? description_ + spoken
                                 : description_ + u' ' + spoken;
   if (widget_->accessibleDescription() != described) widget_->setAccessibleDescription(described);
+}
+
+void FieldCue::ShowLevel(CueLevel level) {
   if (level == level_) return;
   level_ = level;
   // Back to the colours and font the control inherits from the window, then the level's own.

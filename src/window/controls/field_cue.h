@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
+#include <QObject>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace nivalor::window::controls {
 
@@ -24,20 +27,40 @@ QColor CueColour(CueLevel level);
 // text after the control's own accessible description, so that colour is never
 // the only carrier. The text itself is left alone. Asking for what is already shown
 // changes nothing.
-class FieldCue {
+class FieldCue final : public QObject, private QAccessible::ActivationObserver {
  public:
+  // The reasons, composed when they are needed.
+  using Reasons = std::function<QString()>;
+
   // `description` is what the control's accessible description says of it
   // without any reason (may be empty).
   FieldCue(QWidget* widget, QPalette::ColorRole text_role, QString description = {});
+  ~FieldCue() override;
+  FieldCue(const FieldCue&) = delete;
+  FieldCue& operator=(const FieldCue&) = delete;
 
   void Show(CueLevel level, const QString& reasons);
+  // The level at once; the words only when someone can take them in: when the
+  // tooltip is asked for, or at once while assistive tools listen. A field that
+  // changes at every slider step then composes no text that nobody reads.
+  void Show(CueLevel level, Reasons reasons);
   CueLevel Level() const { return level_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void accessibilityActiveChanged(bool active) override;
+  void ShowLevel(CueLevel level);
+  void ShowReasons(const QString& reasons);
+  void ComposePending();
+
   QWidget* widget_;
   QPalette::ColorRole text_role_;
   QString description_;
   CueLevel level_ = CueLevel::kNormal;
+  Reasons pending_;
+  bool assistive_tools_listen_ = QAccessible::isActive();
 };
 
 }  // namespace nivalor::window::controls
