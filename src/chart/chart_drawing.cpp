@@ -60,19 +60,30 @@ QColor PlannedColour() { return {120, 140, 190, 40}; }
 
 QPen LimitPen(double unit) { return Pen(LimitColour(), 1.6 * unit, Qt::DashLine); }
 
+// Shades and boxes have straight edges: filled without antialiasing, which costs a
+// fraction of the time on screen and changes nothing on paper.
+void Fill(QPainter& painter, const QRectF& rect, const QColor& colour) {
+  const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.fillRect(rect, colour);
+  painter.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
 // A region beyond a limit: tinted and hatched with diagonal lines (drawn, not a brush
 // pattern, so that every format keeps them), so that it shows in black and white too.
 void Hatch(QPainter& painter, const QRectF& region, bool rising, double spacing, double width) {
   if (region.isEmpty()) return;
-  painter.fillRect(region, QColor(252, 232, 232));
+  Fill(painter, region, QColor(252, 232, 232));
   painter.save();
   painter.setClipRect(region, Qt::IntersectClip);
   painter.setPen(QPen(QColor(200, 120, 120), width));
   const double height = region.height();
+  QList<QLineF> lines;
   for (double x = region.left() - height; x < region.right(); x += spacing) {
-    painter.drawLine(rising ? QLineF(x, region.bottom(), x + height, region.top())
-                            : QLineF(x, region.top(), x + height, region.bottom()));
+    lines << (rising ? QLineF(x, region.bottom(), x + height, region.top())
+                     : QLineF(x, region.top(), x + height, region.bottom()));
   }
+  painter.drawLines(lines);
   painter.restore();
 }
 
@@ -84,7 +95,7 @@ class Drawing {
   void Draw(const QRectF& area) {
     p_.save();
     p_.setRenderHint(QPainter::Antialiasing, true);
-    p_.fillRect(area, Qt::white);
+    Fill(p_, area, Qt::white);
     Regions();
     Grid();
     p_.save();
@@ -116,11 +127,10 @@ class Drawing {
     Hatch(p_, Between(0, c_.floor), false, 6 * unit_, 0.8 * unit_);
     const double left = std::clamp(X(c_.planned_min), plot.left(), plot.right());
     const double right = std::clamp(X(c_.planned_max), plot.left(), plot.right());
-    p_.fillRect(QRectF(left, plot.top(), std::max(right - left, 1.0), plot.height()),
-                PlannedColour());
+    Fill(p_, QRectF(left, plot.top(), std::max(right - left, 1.0), plot.height()), PlannedColour());
     QColor band = BandColour();
     band.setAlpha(110);
-    p_.fillRect(Between(std::max(c_.band_low, 0.0), std::min(c_.band_high, c_.po2_end)), band);
+    Fill(p_, Between(std::max(c_.band_low, 0.0), std::min(c_.band_high, c_.po2_end)), band);
 
     p_.setFont(ChartFont(g_.FontPixels(), true));
     p_.setPen(QColor(150, 40, 40));
@@ -133,13 +143,15 @@ class Drawing {
 
   void Grid() {
     const QRectF& plot = g_.Plot();
-    p_.setPen(Pen(QColor(210, 210, 210), 0.8 * unit_));
+    QList<QLineF> lines;
     for (double depth = 0; depth <= c_.depth_end + 1e-9; depth += DepthStep()) {
-      p_.drawLine(QPointF(X(depth), plot.top()), QPointF(X(depth), plot.bottom()));
+      lines << QLineF(X(depth), plot.top(), X(depth), plot.bottom());
     }
     for (double po2 = 0; po2 <= c_.po2_end + 1e-9; po2 += Po2Step()) {
-      p_.drawLine(QPointF(plot.left(), Y(po2)), QPointF(plot.right(), Y(po2)));
+      lines << QLineF(plot.left(), Y(po2), plot.right(), Y(po2));
     }
+    p_.setPen(Pen(QColor(210, 210, 210), 0.8 * unit_));
+    p_.drawLines(lines);
   }
 
   void Limits() {
@@ -238,30 +250,34 @@ class Drawing {
     const QFontMetricsF metrics(p_.font());
     const double line = g_.LineHeight();
     const double sample = 2.4 * line;
-    double widest = 0;
-    for (const Entry& entry : entries)
-      widest = std::max(widest, metrics.horizontalAdvance(entry.text));
-    // Under the plot, in two columns: it never covers what it explains.
-    const double column = g_.Plot().width() / 2;
+    // Under the plot, in two columns, the first as wide as its entries need: it never
+    // covers what it explains, and the longer entries of the second keep their room.
+    double first_widest = 0;
+    for (std::size_t i = 0; i < entries.size() && i < kLegendRows; ++i) {
+      first_widest = std::max(first_widest, metrics.horizontalAdvance(entries[i].text));
+    }
+    const double column = std::min(g_.Plot().width() / 2, first_widest + sample + 2.5 * line);
     const QRectF box(g_.Plot().left(), g_.LegendTop(), g_.Plot().width(),
                      kLegendRows * line + 0.4 * line);
     p_.setPen(Pen(QColor(190, 190, 190), 0.8 * unit_));
     p_.drawRect(box);
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const Entry& entry = entries[i];
-      const double x = box.left() + static_cast<double>(i / kLegendRows) * column;
+      const bool first = i < kLegendRows;
+      const double x = first ? box.left() : box.left() + column;
+      const double width = first ? column : box.width() - column;
       const double y = box.top() + 0.2 * line + static_cast<double>(i % kLegendRows) * line;
       const QRectF swatch(x + 0.5 * line, y + 0.2 * line, sample, 0.6 * line);
-      if (entry.fill.isValid()) p_.fillRect(swatch, entry.fill);
+      if (entry.fill.isValid()) Fill(p_, swatch, entry.fill);
       if (entry.pen.style() != Qt::NoPen) {
         p_.setPen(entry.pen);
         p_.drawLine(QPointF(swatch.left(), swatch.center().y()),
                     QPointF(swatch.right(), swatch.center().y()));
       }
       p_.setPen(Qt::black);
-      p_.drawText(QRectF(swatch.right() + 0.5 * line, y, column - sample - 1.5 * line, line),
+      p_.drawText(QRectF(swatch.right() + 0.5 * line, y, width - sample - 1.5 * line, line),
                   Qt::AlignLeft | Qt::AlignVCenter,
-                  metrics.elidedText(entry.text, Qt::ElideRight, column - sample - 1.5 * line));
+                  metrics.elidedText(entry.text, Qt::ElideRight, width - sample - 1.5 * line));
     }
   }
 
