@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The man pages render without warnings, from groff and from man; each names
-# itself for whatis; nivalor-calc(1) documents exactly the options that
-# `nivalor-calc --help` lists, nivalor(1) in English and in German every option
-# that `nivalor --help` lists, and both nivalor(1) pages the same options and
-# shortcuts.
+# itself for whatis; each documents exactly the options that its program's
+# --help lists, and nivalor(1) in English and in German the same shortcuts,
+# among them those that `nivalor --help` names.
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
@@ -21,6 +20,9 @@ for page in "$calc_page" "$window_page" "$window_page_de"; do
   [ -z "$warnings" ] || fail "groff warns about $page:"$'\n'"$warnings"
   warnings=$(man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man warns about $page:"$'\n'"$warnings"
+  # On a terminal without UTF-8, where groff falls back to ASCII.
+  warnings=$(LC_ALL=C man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns about $page in the C locale:"$'\n'"$warnings"
   # As lintian reads a page.
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
     man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
@@ -48,21 +50,24 @@ fi
 
 window_help=$(help_options "$window")
 [ -n "$window_help" ] || fail "$window --help lists no options"
-window_documented=$(page_options "$window_page")
-undocumented=$(comm -23 <(echo "$window_help") <(echo "$window_documented"))
-[ -z "$undocumented" ] || fail "$window_page lacks options of $window --help:"$'\n'"$undocumented"
-window_documented_de=$(page_options "$window_page_de")
-if [ "$window_documented" != "$window_documented_de" ]; then
-  report_difference "in English only" "$window_documented" "in German only" "$window_documented_de"
-  fail "$window_page and $window_page_de document different options"
-fi
-# Ctrl+Shift+S is Strg+Umschalt+S on German keyboards.
+for page in "$window_page" "$window_page_de"; do
+  documented=$(page_options "$page")
+  if [ "$window_help" != "$documented" ]; then
+    report_difference "in --help only" "$window_help" "in the man page only" "$documented"
+    fail "$page and $window --help list different options"
+  fi
+done
+# The shortcuts, Ctrl+Shift+S written Strg+Umschalt+S on German keyboards:
+# the same in both pages, and every one that `nivalor --help` names among them.
 shortcuts() {
-  grep -oE '\((Ctrl|Strg)\+[A-Za-z+]+\)' "$1" | sed 's/Strg/Ctrl/; s/Umschalt/Shift/' | sort -u
+  grep -oE '(Ctrl|Strg)(\+(Shift|Umschalt))?\+[A-Z]' | sed 's/Strg/Ctrl/; s/Umschalt/Shift/' | sort -u
 }
-[ -n "$(shortcuts "$window_page")" ] || fail "$window_page names no shortcuts"
-[ "$(shortcuts "$window_page")" = "$(shortcuts "$window_page_de")" ] ||
+page_shortcuts=$(shortcuts <"$window_page")
+[ -n "$page_shortcuts" ] || fail "$window_page names no shortcuts"
+[ "$page_shortcuts" = "$(shortcuts <"$window_page_de")" ] ||
   fail "$window_page and $window_page_de name different shortcuts"
+unnamed=$(comm -23 <("$window" --help | shortcuts) <(echo "$page_shortcuts"))
+[ -z "$unnamed" ] || fail "$window_page lacks shortcuts that $window --help names:"$'\n'"$unnamed"
 
 echo "man pages render cleanly; nivalor-calc(1) documents $(wc -l <<<"$calc_help") options," \
-  "nivalor(1) $(wc -l <<<"$window_documented")"
+  "nivalor(1) $(wc -l <<<"$window_help") options and $(wc -l <<<"$page_shortcuts") shortcuts"

@@ -2,9 +2,10 @@
 # The Debian package installs into an empty root with dpkg and leaves nothing
 # behind when removed, nor in dpkg's database when purged.
 #
-# The root holds nothing but an empty dpkg database, so the package's
-# dependencies cannot be there: --force-depends lets dpkg go on without them
-# (check-package.sh checks what Depends names). The package has no maintainer
+# The root holds nothing but a dpkg database. Its dependencies stand in it as
+# entries copied from this machine's database (name, version, architecture;
+# no files), so that dpkg checks the package's Depends against the versions
+# installed here without installing them. The package has no maintainer
 # scripts, so dpkg never needs to chroot into the root; as a user other than
 # root, fakeroot stands in for the owners dpkg sets.
 set -euo pipefail
@@ -29,7 +30,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 in_root() {
   "${as_root[@]}" dpkg --root="$root" --log="$scratch/dpkg.log" --force-not-root \
-    --force-depends "$@" >>"$scratch/dpkg.out" 2>&1 ||
+    "$@" >>"$scratch/dpkg.out" 2>&1 ||
     { cat "$scratch/dpkg.out" >&2; fail "dpkg $* failed in the scratch root"; }
 }
 status_of() {
@@ -54,6 +55,29 @@ expect_clean() {
     fail "dpkg's database keeps files of the package after $after:"$'\n'"$info_now"
 }
 
+# Each dependency, or the first alternative of it that is installed here.
+depends=$(dpkg-deb -f "$deb" Depends)
+while read -r alternatives; do
+  [ -n "$alternatives" ] || continue
+  found=
+  for name in $(tr '|' '\n' <<<"$alternatives" | sed -E 's/^ *//; s/[ (:].*//'); do
+    if dpkg-query -W -f='${db:Status-Status}' "$name" 2>/dev/null | grep -qx installed; then
+      found=$name
+      break
+    fi
+  done
+  [ -n "$found" ] || fail "no package of the dependency '$alternatives' is installed here"
+  dpkg-query -W -f='Package: ${Package}\nStatus: install ok installed\nPriority: optional\nMaintainer: ${Maintainer}\nArchitecture: ${Architecture}\nMulti-Arch: ${Multi-Arch}\nVersion: ${Version}\nDescription: ${binary:Summary}\n\n' \
+    "$found" | sed '/^Multi-Arch: $/d' >>"$admin/status"
+  # Their lists of files, empty.
+  for instance in $(dpkg-query -W -f='${binary:Package}\n' "$found"); do
+    : >"$admin/info/$instance.list"
+  done
+done < <(tr ',' '\n' <<<"$depends")
+
+# dpkg writes its database's own files (such as info/format) on first use:
+# a run with nothing to do makes them before the snapshot.
+in_root --configure --pending
 tree_before=$(tree)
 info_before=$(database_info)
 # What the package holds, as dpkg-deb lists it: "./usr/bin/nivalor" and so on.
@@ -77,8 +101,11 @@ install_and_check() {
     report_difference "expected" "$expected" "installed" "$installed"
     fail "the installed files differ from $list"
   fi
-  "${as_root[@]}" dpkg --root="$root" --verify nivalor ||
-    fail "dpkg --verify finds installed files that differ from the package"
+  # dpkg --verify prints a line for each file that differs, and may still exit 0.
+  local differ
+  if ! differ=$("${as_root[@]}" dpkg --root="$root" --verify nivalor 2>&1) || [ -n "$differ" ]; then
+    fail "installed files differ from the package:"$'\n'"$differ"
+  fi
   for program in "$root"/usr/bin/*; do
     [ -x "$program" ] || fail "${program#"$root"} is not executable after the install"
   done

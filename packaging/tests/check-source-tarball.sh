@@ -23,7 +23,7 @@ gzip -t "$tarball" || fail "$tarball is no valid gzip file"
 listing=$(tar -tzf "$tarball" | grep -v '/$')
 outside=$(grep -v "^$name/" <<<"$listing" || true)
 [ -z "$outside" ] || fail "entries outside $name/:"$'\n'"$outside"
-files=$(sed "s|^$name/||" <<<"$listing" | sort)
+files=$(cut -d/ -f2- <<<"$listing" | sort)
 for wanted in CMakeLists.txt README.md LICENSE CHANGELOG.md packaging/copyright \
     packaging/cpack.cmake scripts/install-deps scripts/build; do
   grep -qx "$wanted" <<<"$files" || fail "$name.tar.gz lacks $wanted"
@@ -35,8 +35,9 @@ unwanted=$(grep -E '^build[^/]*/|(^|/)\.git(/|$)|(^|/)__pycache__/|\.pyc$|(^|/)C
 # Made from a git checkout: every tracked file that is there is packed, and
 # nothing that git ignores is.
 if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  tracked=$(cd "$source_dir" && git ls-files -z | xargs -0 -r sh -c \
-    'for f; do [ -f "$f" ] || [ -L "$f" ] && printf "%s\n" "$f"; done' sh | sort)
+  tracked=$(cd "$source_dir" && git ls-files -z | while IFS= read -r -d '' file; do
+    if [ -f "$file" ] || [ -L "$file" ]; then printf '%s\n' "$file"; fi
+  done | sort)
   left_out=$(comm -23 <(echo "$tracked") <(echo "$files"))
   [ -z "$left_out" ] || fail "tracked files missing from $name.tar.gz:"$'\n'"$left_out"
   ignored=$(cd "$source_dir" && git ls-files --others --ignored --exclude-standard | sort)
