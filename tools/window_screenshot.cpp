@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
@@ -105,7 +106,10 @@ int main(int argc, char** argv) {
   if (on_screen && !tooltip_field.isEmpty()) {
     QWidget* field = form.findChild<QWidget*>(tooltip_field);
     if (field == nullptr) return Usage();
-    QToolTip::showText(field->mapToGlobal(field->rect().bottomLeft()), field->toolTip(), field);
+    // As the pointer resting on the field asks for it: the words are composed then.
+    const QPoint below = field->rect().bottomLeft();
+    QHelpEvent asked(QEvent::ToolTip, below, field->mapToGlobal(below));
+    QApplication::sendEvent(field, &asked);
   }
   Settle(on_screen ? 1000 : 50);
   std::vector<QWidget*> shown = {&form};

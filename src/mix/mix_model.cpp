@@ -84,6 +84,9 @@ void Steps(TMixModel& m, Store store) {
 }
 
 bool FieldsFinite(const TMixModel& m, bool derived) {
+  // Unrolled, the table's member pointers become plain offsets: a check of a few
+  // nanoseconds on every recalculation.
+#pragma GCC unroll 16
   for (const ModelField& field : kModelFields) {
     if (field.derived == derived && !std::isfinite(m.*field.field)) return false;
   }
