@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of whole processes, side by side: runs each program RUNS times in
 // turn and reports the median wall time from start to exit and the median
 // peak resident memory, and the ratios of the first program to the second.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // nivalor-calc and the calculation core under arbitrary input.
 //
 // First byte "," or ".": the rest are nivalor-calc's arguments, separated by NUL

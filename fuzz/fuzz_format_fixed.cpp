@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FormatFixed on any double or 80-bit pattern: each text against the exact
 // decimal expansion of the value (oracle/exact_decimal.h), no minus sign on a
 // zero, and small values read back with ParseNumber.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ParseWhole and ParseNumber on any bytes, under both separators: each verdict,
 // value (bit for bit) and error message against a second reading of the
 // grammar (oracle/number_grammar.h).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The planner window under a sequence of user actions.
 //
 // Byte 0: "," gives the window a comma as its decimal mark, anything else a point. Then up to

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: `cpack -G DEB` in the build directory. The source
 # tarball: `cpack --config CPackSourceConfig.cmake` there.
 set(CPACK_GENERATOR DEB)

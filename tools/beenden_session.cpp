@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program from start to "Beenden": shows the window, waits until the
 // start values are there, clicks "Beenden". For checking a whole run under
 // valgrind on the offscreen platform, where nobody can click.

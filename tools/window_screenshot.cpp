@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a picture of the window, for the README and for checking the layout by
 // eye: nivalor-screenshot OUTPUT.png [--chart | --setup-check GAS FLOW] [--tooltip FIELD]
 //                          [TMIN TMAX OVERMIN OVERMAX POMIN POMAX]

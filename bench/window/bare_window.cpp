@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference for start-up time and memory: an empty Qt window of the
 // planner's size, shown, activated and closed again.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The planner as it starts (RunPlanner), closed with Beenden as soon as its
 // window is active and shows the start values.
 #include <QApplication>

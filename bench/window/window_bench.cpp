@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // User actions on the window, end to end in-process on the offscreen platform:
 // the event, the control's rule, the handler, the calculation, the texts.
 #include <benchmark/benchmark.h>

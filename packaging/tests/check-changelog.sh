@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release's version and date, as CMake keeps them, are the same in the
 # newest entry of CHANGELOG.md (Keep a Changelog), in the Debian changelog and
 # in the metainfo's newest release; both changelogs are gzipped as Debian

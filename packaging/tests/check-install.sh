@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a scratch DESTDIR places exactly the expected files,
 # each PNG icon has the size its folder names, and appstreamcli accepts the
 # installed tree (the metainfo finds its desktop entry).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The licence: LICENSE is the whole GPL version 3; the Debian copyright file
 # is machine-readable (copyright-format 1.0), puts the whole tree and the icon
 # under GPL-3+ by the Nivalor-Projekt in the release's year, refers to

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lintian finds no error and no warning in the Debian package (infos are
 # printed; the package carries no overrides of its own that hide any).
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The man pages render without warnings, from groff and from man; each names
 # itself for whatis; each documents exactly the options that its program's
 # --help lists, and nivalor(1) in English and in German the same shortcuts,

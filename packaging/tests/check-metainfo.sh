@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The metainfo passes appstreamcli validate with no error, warning or info;
 # pedantic notes are printed but accepted.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package that cpack builds holds exactly the expected files,
 # depends on what its programs load, and its programs start.
 set -euo pipefail

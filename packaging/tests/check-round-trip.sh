@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package installs into an empty root with dpkg and leaves nothing
 # behind when removed, nor in dpkg's database when purged.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The source tarball that cpack makes holds the tree without what builds, git
 # and editors leave in it, and it builds and passes a part of the test suite
 # once unpacked: the tests of the calculation core and of nivalor-calc (those

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package once for the checks that inspect it: cpack -G DEB
 # from the build tree, the one .deb it makes left in OUT (emptied first).
 set -euo pipefail

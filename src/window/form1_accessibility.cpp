@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Names and descriptions for screen readers and UI test tools: each slider,
 // its two bound fields and the two result fields say what they are.
 #include <QString>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Safety cues on the results: what a diver sees around the numbers when the
 // plan has no solution, needs an impossible gas or does not hold.
 #include <QLineEdit>

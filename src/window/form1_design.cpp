@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's designed layout: positions, sizes, fonts, tab order and the
 // texts the controls are created with.
 #include <QColor>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the main window offers beside its controls: a context menu on its
 // background and keyboard shortcuts that open the further windows.
 #include <QAction>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # nivalor-calc fails with status 2 and one line on stderr when its output cannot
 # be written: to a full device and to a closed stdout, for the text report, the
 # JSON report, --help and --version.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # nivalor-calc --chart and --card: each format in both modes, without a display;
 # a file that cannot be written is status 2 with one line and nothing on stdout,
 # and an existing file is never left half-written.

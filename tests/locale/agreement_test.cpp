@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window and nivalor-calc write numbers with the same decimal mark under
 // every locale Qt knows: both programs are started with LC_ALL set to it, as a
 // user's session would start them.

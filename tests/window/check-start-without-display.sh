@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # nivalor started where no graphical session can be reached says so in one
 # line and exits with status 1, instead of Qt's abort; under an X server
 # (Xvfb) it starts and keeps running.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the window as the program does, with the number style of the user's
 // regional settings, and prints the dosing flow it shows once the start values
 // are there ("11,6" or "11.6"): for checking the window against nivalor-calc.

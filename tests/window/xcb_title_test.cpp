@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window manager is told the window is called, read back from the X
 // server: run under Xvfb on the xcb platform (the test command does both).
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // nivalor-calc's usage, report and messages.
 #include "mix/setup_check.h"
 #include "texts/german/catalogue.h"

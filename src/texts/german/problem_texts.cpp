@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What is wrong with a plan or needs attention, and failures, in words.
 #include "mix/math_error.h"
 #include "mix/physiology.h"

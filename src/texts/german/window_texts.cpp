@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's texts.
 #include "texts/german/catalogue.h"
 #include "texts/german/words.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Independent reference for the mixture calculation's rounding.
 
 Emulates the x87 extended format with exact fractions: every operation is
