@@ -24,10 +24,7 @@ constexpr int kLegendRows = 3;
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QFont ChartFont(double pixels, bool bold = false) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
-  font.setBold(bold);
-  return font;
+  return PageFont(static_cast<int>(std::lround(pixels)), bold);
 }
 
 // A step between ticks that puts about `ticks` of them on an axis of length `span`:
@@ -306,6 +303,13 @@ class Drawing {
 };
 
 }  // namespace
+
+QFont PageFont(int pixels, bool bold) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(std::max(1, pixels));
+  font.setBold(bold);
+  return font;
+}
 
 QColor LowestConsumptionColour() { return {20, 60, 160}; }
 QColor HighestConsumptionColour() { return {20, 110, 190}; }

@@ -34,6 +34,9 @@ class ChartGeometry {
   double notes_top_;
 };
 
+// The font charts and cards are written in, `pixels` high (at least 1).
+QFont PageFont(int pixels, bool bold = false);
+
 // The colours the chart draws with; tests look for them.
 QColor LowestConsumptionColour();
 QColor HighestConsumptionColour();

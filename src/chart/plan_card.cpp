@@ -21,10 +21,7 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QFont CardFont(double points, bool bold = false) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(std::max(1, static_cast<int>(points)));  // 1 px = 1 pt on the page
-  font.setBold(bold);
-  return font;
+  return PageFont(static_cast<int>(points), bold);  // 1 px = 1 pt on the page
 }
 
 std::string MadeLine(const texts::Catalogue& texts, QDate date) {
@@ -36,14 +33,8 @@ std::string MadeLine(const texts::Catalogue& texts, QDate date) {
 CardSection CornerSection(const std::array<mix::PlanCorner, 4>& corners, mix::NumberStyle style,
                           const texts::Catalogue& texts) {
   CardSection section{texts.ChartWord(texts::ChartText::kCornersHeading), {}};
-  // The catalogue writes the corners under a heading, a line each.
-  std::string lines = texts.CornersText(corners, style);
-  lines.erase(0, lines.find('\n') + 1);
-  std::size_t start = 0;
-  while (start < lines.size()) {
-    const std::size_t end = std::min(lines.find('\n', start), lines.size());
-    section.rows.push_back({lines.substr(start, end - start), ""});
-    start = end + 1;
+  for (const mix::PlanCorner& corner : corners) {
+    section.rows.push_back({texts.CornerText(corner, style), ""});
   }
   return section;
 }

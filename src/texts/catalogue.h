@@ -139,6 +139,8 @@ class Catalogue {
   // The loop pO2 at the four corners, a heading and a line for each.
   virtual std::string CornersText(const std::array<mix::PlanCorner, 4>& corners,
                                   mix::NumberStyle style) const = 0;
+  // One corner's line of it.
+  virtual std::string CornerText(const mix::PlanCorner& corner, mix::NumberStyle style) const = 0;
   // The message for a failure that reaches the user.
   virtual std::string ErrorMessage(const std::exception& error) const = 0;
   // The one line the window program prints when no display can be reached.

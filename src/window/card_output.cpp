@@ -3,14 +3,18 @@
 
 #include "window/card_output.h"
 
+#include <QAction>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <stdexcept>
 
 #include "chart/picture_file.h"
 #include "texts/catalogue.h"
+#include "window/controls/error_report.h"
 
 namespace nivalor::window {
 
@@ -55,6 +59,35 @@ std::optional<std::string> SaveCard(const QString& file, const chart::CardConten
       [&card](QPainter& painter, const QRectF& page) { chart::DrawCard(painter, page, card); });
   if (failed) return Texts().FileNotWritten(file.toStdString(), *failed);
   return std::nullopt;
+}
+
+std::vector<QAction*> AddCardActions(QWidget& window, std::function<chart::CardContent()> card) {
+  const auto print = [&window, card] { PrintCard(&window, card()); };
+  const auto save = [&window, card] {
+    const std::optional<QString> file = AskCardFile(&window);
+    if (!file) return;
+    if (const std::optional<std::string> failed = SaveCard(*file, card())) {
+      throw std::runtime_error(*failed);
+    }
+  };
+  struct Entry {
+    texts::MenuText text;
+    QKeySequence shortcut;
+    std::function<void()> run;
+  };
+  std::vector<QAction*> actions;
+  for (const Entry& entry :
+       {Entry{texts::MenuText::kPrint, QKeySequence(Qt::CTRL | Qt::Key_P), print},
+        Entry{texts::MenuText::kSaveCard, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), save}}) {
+    auto* action = new QAction(QString::fromStdString(Texts().MenuItem(entry.text)), &window);
+    action->setShortcut(entry.shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, &window,
+                     [run = entry.run] { controls::GuardUserEvent(run); });
+    window.addAction(action);
+    actions.push_back(action);
+  }
+  return actions;
 }
 
 }  // namespace nivalor::window

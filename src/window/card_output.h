@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/plan_card.h"
 
+class QAction;
 class QWidget;
 
 namespace nivalor::window {
@@ -19,6 +22,11 @@ void PrintCard(QWidget* parent, const chart::CardContent& card);
 
 // The file name the user picks in the standard file dialog, or none.
 std::optional<QString> AskCardFile(QWidget* parent);
+
+// "Drucken…" (Ctrl+P) and "Als PDF speichern…" (Ctrl+Shift+S) on `window`, in this order,
+// for the card that `card` gives when one of them is triggered; a failure reaches the user as
+// an error report. The actions are the window's, for its context menu too.
+std::vector<QAction*> AddCardActions(QWidget& window, std::function<chart::CardContent()> card);
 
 // Writes the card into `file` as PDF, SVG or PNG by its ending, whole or not at
 // all. Returns what went wrong, in the user's words.

@@ -67,9 +67,6 @@ class TForm1 final : public QWidget {
   SetupCheckWindow* SetupCheck() const;
   void OpenChart();
   ChartWindow* Chart() const;
-  // The plan card of the current plan: to the printer, or into a file the user picks.
-  void PrintPlanCard();
-  void SavePlanCard();
 
   // Handlers, one per control event.
   void FormActivate();

@@ -56,11 +56,7 @@ struct Reasons {
   void Add(mix::Level level, std::size_t problem) {
     (level == mix::Level::kWarning ? warnings : notices).push_back(problem);
   }
-  CueLevel Level() const {
-    return !warnings.empty()  ? CueLevel::kWarning
-           : !notices.empty() ? CueLevel::kNotice
-                              : CueLevel::kNormal;
-  }
+  CueLevel Level() const { return controls::LevelOfReasons(!warnings.empty(), !notices.empty()); }
 };
 
 // What a field always says of itself after its reasons.

@@ -11,7 +11,6 @@
 #include <QRect>
 #include <QScreen>
 #include <algorithm>
-#include <stdexcept>
 
 #include "settings/setup_store.h"
 #include "window/card_output.h"
@@ -33,9 +32,6 @@ struct MenuEntry {
 const MenuEntry kMenu[] = {
     {texts::MenuText::kSetupCheck, QKeySequence(Qt::CTRL | Qt::Key_K), &TForm1::OpenSetupCheck},
     {texts::MenuText::kChart, QKeySequence(Qt::CTRL | Qt::Key_D), &TForm1::OpenChart},
-    {texts::MenuText::kPrint, QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::PrintPlanCard},
-    {texts::MenuText::kSaveCard, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-     &TForm1::SavePlanCard},
 };
 
 }  // namespace
@@ -49,6 +45,9 @@ void TForm1::AddMenuActions() {
       controls::GuardUserEvent([this, open] { (this->*open)(); });
     });
     addAction(action);
+    menu_actions_.push_back(action);
+  }
+  for (QAction* action : AddCardActions(*this, [this] { return PlanCard(); })) {
     menu_actions_.push_back(action);
   }
 }
@@ -94,16 +93,6 @@ void TForm1::OpenChart() {
 chart::CardContent TForm1::PlanCard() const {
   return chart::PlanCard(model_, mix::CheckPlan(model_, mix::PlanCorners(model_)), style_, texts_,
                          QDate::currentDate());
-}
-
-void TForm1::PrintPlanCard() { PrintCard(this, PlanCard()); }
-
-void TForm1::SavePlanCard() {
-  const std::optional<QString> file = AskCardFile(this);
-  if (!file) return;
-  if (const std::optional<std::string> failed = SaveCard(*file, PlanCard())) {
-    throw std::runtime_error(*failed);
-  }
 }
 
 void TForm1::OpenSetupCheck() {

@@ -238,32 +238,7 @@ void SetupCheckWindow::BuildLayout() {
   chart_->setMinimumHeight(300);
 
   // The card of the checked setup, to print or to save, as from the main window.
-  struct CardAction {
-    texts::MenuText text;
-    QKeySequence shortcut;
-    bool print;
-  };
-  for (const CardAction& entry :
-       {CardAction{texts::MenuText::kPrint, QKeySequence(Qt::CTRL | Qt::Key_P), true},
-        CardAction{texts::MenuText::kSaveCard, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                   false}}) {
-    auto* action = new QAction(Q(texts_.MenuItem(entry.text)), this);
-    action->setShortcut(entry.shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, print = entry.print] {
-      controls::GuardUserEvent([this, print] {
-        if (print) {
-          PrintCard(this, Card());
-        } else if (const std::optional<QString> file = AskCardFile(this)) {
-          if (const std::optional<std::string> failed = SaveCard(*file, Card())) {
-            throw std::runtime_error(*failed);
-          }
-        }
-      });
-    });
-    addAction(action);
-    card_actions_.push_back(action);
-  }
+  card_actions_ = AddCardActions(*this, [this] { return Card(); });
 
   auto* left = new QVBoxLayout;
   left->addWidget(saved_group);
@@ -336,10 +311,8 @@ void SetupCheckWindow::ShowResults(const mix::SetupInputs& setup, const mix::Set
     result_labels_[i].first->setText(Q(rows[i].caption) + u':');
     result_labels_[i].second->setText(Q(rows[i].value));
     result_labels_[i].second->setAccessibleName(Q(rows[i].caption));
-    const CueLevel level = !warnings[i].empty()  ? CueLevel::kWarning
-                           : !notices[i].empty() ? CueLevel::kNotice
-                                                 : CueLevel::kNormal;
-    result_cues_[i].Show(level, (warnings[i] + notices[i]).join(u'\n'));
+    result_cues_[i].Show(controls::LevelOfReasons(!warnings[i].empty(), !notices[i].empty()),
+                         (warnings[i] + notices[i]).join(u'\n'));
   }
 }
 

@@ -25,6 +25,7 @@ class GermanCatalogue final : public Catalogue {
   std::string HandTypedResult() const override;
   std::string CornersText(const std::array<mix::PlanCorner, 4>& corners,
                           mix::NumberStyle style) const override;
+  std::string CornerText(const mix::PlanCorner& corner, mix::NumberStyle style) const override;
   std::string ErrorMessage(const std::exception& error) const override;
   std::string NoGraphicalSession() const override;
   std::string WindowUsage() const override;

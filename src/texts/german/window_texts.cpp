@@ -101,6 +101,10 @@ std::string GermanCatalogue::CornersText(const std::array<mix::PlanCorner, 4>& c
   return text;
 }
 
+std::string GermanCatalogue::CornerText(const mix::PlanCorner& corner, NumberStyle style) const {
+  return CornerLine(corner, style);
+}
+
 std::string GermanCatalogue::NoGraphicalSession() const {
   return "Nivalor braucht eine grafische Sitzung (X11 oder Wayland), hier ist keine "
          "erreichbar; für Rechnungen ohne Fenster: nivalor-calc";

@@ -21,6 +21,11 @@ enum class CueLevel {
   kHandTyped,  // the user typed it: it is no calculated result
 };
 
+// The level of a field marked for warnings or notices: a warning outweighs a notice.
+inline CueLevel LevelOfReasons(bool any_warning, bool any_notice) {
+  return any_warning ? CueLevel::kWarning : any_notice ? CueLevel::kNotice : CueLevel::kNormal;
+}
+
 // The text colour of each level but the normal one. Each has a contrast of at
 // least 4.5:1 against white and against the window's grey.
 QColor CueColour(CueLevel level);
