@@ -2,17 +2,15 @@
 # SPDX-FileCopyrightText: 2026 Nivalor-Projekt
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The release's version and date, as CMake keeps them, are the same in the
-# newest entry of CHANGELOG.md (Keep a Changelog), in the Debian changelog and
-# in the metainfo's newest release; both changelogs are gzipped as Debian
-# wants them (-9, no name, no time stamp), and changelog.gz is CHANGELOG.md.
+# newest entry of CHANGELOG.md (Keep a Changelog), in the newest entry of
+# debian/changelog and in the metainfo's newest release.
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 source_dir=$1
 version=$2
 date=$3
-doc_dir=$4
-metainfo=$5
+metainfo=$4
 command -v dpkg-parsechangelog >/dev/null || fail "dpkg-parsechangelog missing (dpkg-dev)"
 
 python3 - "$source_dir/CHANGELOG.md" "$version" "$date" <<'PY' || fail "CHANGELOG.md does not match"
@@ -68,23 +66,7 @@ for problem in problems:
 sys.exit(1 if problems else 0)
 PY
 
-# gzip's header: byte 3 the flags (8 = a file name), bytes 4-7 the time,
-# byte 8 the compression (2 = maximum).
-check_gzip() {
-  local file=$1
-  [ -f "$file" ] || fail "$file is missing"
-  gzip -t "$file" || fail "$file is no valid gzip file"
-  read -r _ _ _ flags t1 t2 t3 t4 level < <(od -An -tu1 -N9 "$file")
-  [ $((flags & 8)) -eq 0 ] || fail "$file keeps a file name in its gzip header (gzip -n)"
-  [ "$t1$t2$t3$t4" = 0000 ] || fail "$file keeps a time stamp in its gzip header (gzip -n)"
-  [ "$level" -eq 2 ] || fail "$file is not compressed at the highest level (gzip -9)"
-}
-check_gzip "$doc_dir/changelog.Debian.gz"
-check_gzip "$doc_dir/changelog.gz"
-cmp -s <(gzip -dc "$doc_dir/changelog.gz") "$source_dir/CHANGELOG.md" ||
-  fail "$doc_dir/changelog.gz is not CHANGELOG.md"
-
-debian=$(gzip -dc "$doc_dir/changelog.Debian.gz")
+debian=$(cat "$source_dir/debian/changelog")
 field() { dpkg-parsechangelog -l- -S "$1" <<<"$debian"; }
 [ "$(field Source)" = nivalor ] || fail "the Debian changelog is for '$(field Source)', not nivalor"
 [ "$(field Version)" = "$version" ] ||

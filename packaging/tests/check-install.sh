@@ -12,7 +12,7 @@ list=$2
 make_scratch
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >"$scratch/install.log" ||
   { cat "$scratch/install.log" >&2; fail "cmake --install $build failed"; }
-check_file_list "$scratch/root" "$list"
+check_file_list "$scratch/root" "$(cat "$list")"
 for icon in "$scratch"/root/usr/share/icons/hicolor/*x*/apps/*.png; do
   folder=$(basename "$(dirname "$(dirname "$icon")")")
   # Width and height are big-endian 32-bit numbers at byte 16 of a PNG.

@@ -24,12 +24,12 @@ for part in 'TERMS AND CONDITIONS' 'END OF TERMS AND CONDITIONS' 'How to Apply T
   grep -q "$part" "$license" || fail "LICENSE lacks \"$part\": not the whole text"
 done
 
-python3 - "$source_dir" "$metainfo" "${release_date%%-*}" <<'PY' || fail "packaging/copyright is wrong"
+python3 - "$source_dir" "$metainfo" "${release_date%%-*}" <<'PY' || fail "debian/copyright is wrong"
 import fnmatch, os, re, sys
 import xml.etree.ElementTree as ET
 
 source_dir, metainfo, year = sys.argv[1], sys.argv[2], int(sys.argv[3])
-path = os.path.join(source_dir, "packaging", "copyright")
+path = os.path.join(source_dir, "debian", "copyright")
 problems = []
 
 # Paragraphs of fields, as deb822: "Name: value", continuation lines start
@@ -128,5 +128,5 @@ PY
 fonts=$(find "$source_dir" -path "$source_dir/.git" -prune -o -path "$source_dir/build*" -prune -o \
   -type f \( -iname '*.ttf' -o -iname '*.otf' -o -iname '*.ttc' -o -iname '*.woff*' -o -iname '*.pf[ab]' \) \
   -print)
-[ -z "$fonts" ] || fail "font files in the tree, which packaging/copyright does not cover:"$'\n'"$fonts"
-echo "licence: LICENSE is the GPL-3 text, packaging/copyright covers the tree and the icon"
+[ -z "$fonts" ] || fail "font files in the tree, which debian/copyright does not cover:"$'\n'"$fonts"
+echo "licence: LICENSE is the GPL-3 text, debian/copyright covers the tree and the icon"

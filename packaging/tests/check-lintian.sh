@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Nivalor-Projekt
 # SPDX-License-Identifier: GPL-3.0-or-later
-# lintian finds no error and no warning in the Debian package (infos are
-# printed; the package carries no overrides of its own that hide any).
+# lintian finds no error and no warning in what dpkg-buildpackage made, read
+# from its .changes (infos are printed; the package carries no overrides of
+# its own that hide any).
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
-deb=$(single_deb "$1")
+changes=("$1"/nivalor_*.changes)
+[ ${#changes[@]} -eq 1 ] && [ -f "${changes[0]}" ] || fail "no single .changes in $1"
+deb=${changes[0]}
 command -v lintian >/dev/null || fail "lintian missing (lintian)"
 status=0
 output=$(lintian --fail-on error,warning --display-info --show-overrides "$deb" 2>&1) || status=$?

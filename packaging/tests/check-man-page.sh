@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The man pages render without warnings, from groff and from man; each names
 # itself for whatis; each documents exactly the options that its program's
-# --help lists, and nivalor(1) in English and in German the same shortcuts,
+# --help lists (both in English and in German), and nivalor(1) in both the same shortcuts,
 # among them those that `nivalor --help` names.
 set -euo pipefail
 # shellcheck source=common.sh
@@ -11,13 +11,14 @@ source "$(dirname "$0")/common.sh"
 calc=$1
 window=$2
 calc_page=$3
-window_page=$4
-window_page_de=$5
+calc_page_de=$4
+window_page=$5
+window_page_de=$6
 command -v groff >/dev/null || fail "groff missing (groff-base)"
 command -v man >/dev/null || fail "man missing (man-db)"
 command -v lexgrog >/dev/null || fail "lexgrog missing (man-db)"
 
-for page in "$calc_page" "$window_page" "$window_page_de"; do
+for page in "$calc_page" "$calc_page_de" "$window_page" "$window_page_de"; do
   warnings=$(groff -man -k -Tutf8 -ww -z "$page" 2>&1)
   [ -z "$warnings" ] || fail "groff warns about $page:"$'\n'"$warnings"
   warnings=$(man --warnings -l "$page" 2>&1 >/dev/null)
@@ -44,11 +45,13 @@ help_options() {
 
 calc_help=$(help_options "$calc")
 [ -n "$calc_help" ] || fail "$calc --help lists no options"
-calc_documented=$(page_options "$calc_page")
-if [ "$calc_help" != "$calc_documented" ]; then
-  report_difference "in --help only" "$calc_help" "in the man page only" "$calc_documented"
-  fail "$calc_page and $calc --help list different options"
-fi
+for page in "$calc_page" "$calc_page_de"; do
+  calc_documented=$(page_options "$page")
+  if [ "$calc_help" != "$calc_documented" ]; then
+    report_difference "in --help only" "$calc_help" "in the man page only" "$calc_documented"
+    fail "$page and $calc --help list different options"
+  fi
+done
 
 window_help=$(help_options "$window")
 [ -n "$window_help" ] || fail "$window --help lists no options"
@@ -71,5 +74,5 @@ page_shortcuts=$(shortcuts <"$window_page")
 unnamed=$(comm -23 <("$window" --help | shortcuts) <(echo "$page_shortcuts"))
 [ -z "$unnamed" ] || fail "$window_page lacks shortcuts that $window --help names:"$'\n'"$unnamed"
 
-echo "man pages render cleanly; nivalor-calc(1) documents $(wc -l <<<"$calc_help") options," \
+echo "man pages render cleanly; nivalor-calc(1) in English and German documents $(wc -l <<<"$calc_help") options," \
   "nivalor(1) $(wc -l <<<"$window_help") options and $(wc -l <<<"$page_shortcuts") shortcuts"

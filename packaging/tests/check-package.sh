@@ -1,24 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Nivalor-Projekt
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package that cpack builds holds exactly the expected files,
-# depends on what its programs load, and its programs start.
+# The Debian package that dpkg-buildpackage made in DIR holds exactly the
+# expected files, depends on what its programs load, carries Debian's
+# hardening, and its programs start.
+# Usage: check-package.sh DIR LIST VERSION EXTRA_DEPENDS
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
-build=$1
+dir=$1
 list=$2
 version=$3
 extra_depends=$4
 make_scratch
-
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-  { cat "$scratch/cpack.log" >&2; fail "cpack -G DEB failed"; }
-debs=("$scratch"/out/*.deb)
-if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-  fail "cpack made no single .deb: ${debs[*]}"
-fi
-deb=${debs[0]}
+deb=$(package_deb "$dir")
 for field in "Package nivalor" "Version $version"; do
   read -r name want <<<"$field"
   got=$(dpkg-deb -f "$deb" "$name")
@@ -27,7 +22,14 @@ done
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
-check_file_list "$root" "$list"
+check_file_list "$root" "$(packaged_files "$list")"
+
+# debhelper's changelogs: the project's own and the Debian one.
+doc=$root/usr/share/doc/nivalor
+cmp -s <(gzip -dc "$doc/changelog.gz") "$dir/nivalor-$version/CHANGELOG.md" ||
+  fail "changelog.gz in the package is not CHANGELOG.md"
+gzip -dc "$doc/changelog.Debian.gz" | head -n 1 | grep -q "^nivalor ($version)" ||
+  fail "changelog.Debian.gz in the package is not the Debian changelog of $version"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -53,7 +55,9 @@ for program in "$root"/usr/bin/*; do
   [ -z "$missing" ] || fail "$program needs libraries that are not installed:"$'\n'"$missing"
   check_hardening "$program"
 done
-check_fortified_build "$build"
+builds=("$dir"/nivalor-"$version"/obj-*)
+[ -d "${builds[0]}" ] || fail "no build folder of dpkg-buildpackage in $dir"
+check_fortified_build "${builds[0]}"
 calc=$root/usr/bin/nivalor-calc
 "$calc" --help >"$scratch/help.txt" || fail "nivalor-calc --help exits with status $?"
 grep -q '^Aufruf: nivalor-calc' "$scratch/help.txt" || fail "nivalor-calc --help prints no usage"

@@ -13,7 +13,7 @@
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
-deb=$(single_deb "$1")
+deb=$(package_deb "$1")
 list=$2
 make_scratch
 root=$scratch/root
@@ -98,7 +98,7 @@ install_and_check() {
   # contents against the package's md5sums.
   local installed expected
   installed=$(cd "$root" && find usr -type f -o -type l | sed 's|^usr/||' | sort)
-  expected=$(sort "$list")
+  expected=$(packaged_files "$list")
   if [ "$installed" != "$expected" ]; then
     report_difference "expected" "$expected" "installed" "$installed"
     fail "the installed files differ from $list"

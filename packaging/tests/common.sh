@@ -24,15 +24,21 @@ report_difference() {
   comm -13 <(echo "$left") <(echo "$right") >&2
 }
 
-# Every file under ROOT must be one of LIST's paths below ROOT/usr, and every
-# path of LIST must be there.
+# What the Debian package holds below /usr: what the build installs (LIST),
+# and the copyright and the changelogs that debhelper adds.
+packaged_files() {
+  { cat "$1"; printf 'share/doc/nivalor/%s\n' copyright changelog.gz changelog.Debian.gz; } | sort
+}
+
+# Every file under ROOT must be one of the paths EXPECTED (below /usr, a line
+# each) and every one of them must be there.
 check_file_list() {
   local root=$1 list=$2 expected actual
-  expected=$(sed 's|^|usr/|' "$list" | sort)
+  expected=$(sed 's|^|usr/|' <<<"$list" | sort)
   actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
   if [ "$expected" != "$actual" ]; then
     report_difference "missing" "$expected" "not expected" "$actual"
-    fail "the files under $root differ from $list"
+    fail "the files under $root differ from what is expected"
   fi
   for program in "$root"/usr/bin/*; do
     [ -x "$program" ] || fail "$program is not executable"
@@ -59,25 +65,26 @@ check_hardening() {
   fi
 }
 
-# Every source of the programs was compiled with _FORTIFY_SOURCE=2, as the
-# build's compile commands show.
+# Every source of the programs was compiled with _FORTIFY_SOURCE defined once
+# (the distribution's flags define it; the build must not add a second), as
+# the compile commands in BUILD show.
 check_fortified_build() {
   local build=$1
-  python3 - "$build/compile_commands.json" <<'PY' || fail "sources compiled without _FORTIFY_SOURCE=2"
-import json, sys
+  python3 - "$build/compile_commands.json" <<'PY' || fail "sources not compiled with one _FORTIFY_SOURCE"
+import json, re, sys
 commands = json.load(open(sys.argv[1]))
 ours = [c for c in commands if "/src/" in c["file"]]
-bare = [c["file"] for c in ours if "-D_FORTIFY_SOURCE=2" not in c["command"]]
-print("\n".join(bare), file=sys.stderr)
-sys.exit(1 if bare or not ours else 0)
+wrong = [c["file"] for c in ours if len(re.findall(r"-D_FORTIFY_SOURCE=[1-9]", c["command"])) != 1]
+print("\n".join(wrong), file=sys.stderr)
+sys.exit(1 if wrong or not ours else 0)
 PY
 }
 
-# The one .deb in DIR, or a failure.
-single_deb() {
-  local debs=("$1"/*.deb)
+# The package nivalor (not its -dbgsym) that dpkg-buildpackage left in DIR.
+package_deb() {
+  local debs=("$1"/nivalor_*.deb)
   if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    fail "no single .deb in $1: ${debs[*]}"
+    fail "no single nivalor_*.deb in $1: ${debs[*]}"
   fi
   echo "${debs[0]}"
 }

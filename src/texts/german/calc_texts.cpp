@@ -44,7 +44,7 @@ std::string UsageSynopsis() {
     synopsis +=
         " [--" + std::string(mix::kInputs[i].option) + " " + Metavar(mix::kInputs[i].unit) + "]";
   }
-  return synopsis + " [--json]\n";
+  return synopsis + " [--json]\n                    [--chart DATEI] [--card DATEI]\n";
 }
 
 // The "WARNUNG" and "HINWEIS" lists of a report, each where it has entries.
@@ -101,6 +101,8 @@ std::string GermanCatalogue::CalcUsage() const {
   for (const mix::InputDescription& input : mix::kInputs) usage += UsageLine(input);
   usage +=
       "  --json        Ergebnis als JSON-Objekt\n"
+      "  --chart DATEI schreibt auch das Diagramm in DATEI (.pdf, .svg oder .png)\n"
+      "  --card DATEI  schreibt auch die Planungskarte in DATEI (.pdf, .svg, .png)\n"
       "  --help        diese Hilfe\n"
       "  --version     die Version\n"
       "\n"
@@ -136,7 +138,8 @@ std::string GermanCatalogue::CalcReport(const mix::TMixModel& m,
   text += CaptionText(Caption::kDosingGas) + " " + results.o2_percent + "\n";
   text += CaptionText(Caption::kEadLead) + results.ead_min + " " + units[0] + results.ead_max +
           " " + units[1].substr(0, units[1].find_last_not_of(' ') + 1) + "\n";
-  text += "\n" + CornerLines(mix::PlanCorners(m), style);
+  text += '\n';
+  text += CornerLines(mix::PlanCorners(m), style);
   return text + ProblemLists(*this, problems, style);
 }
 
@@ -163,7 +166,8 @@ std::string GermanCatalogue::CheckReport(const mix::SetupInputs& setup,
   for (const SetupRow& row : SetupRows(setup, result, style)) {
     text += row.caption + ": " + row.value + "\n";
   }
-  text += "\n" + CornerLines(result.corners, style);
+  text += '\n';
+  text += CornerLines(result.corners, style);
   return text + ProblemLists(*this, result.problems, style);
 }
 

@@ -97,7 +97,10 @@ std::string GermanCatalogue::HandTypedResult() const {
 std::string GermanCatalogue::CornersText(const std::array<mix::PlanCorner, 4>& corners,
                                          NumberStyle style) const {
   std::string text = "pO2 im Loop an den Ecken der Planung:";
-  for (const mix::PlanCorner& corner : corners) text += "\n" + CornerLine(corner, style);
+  for (const mix::PlanCorner& corner : corners) {
+    text += '\n';
+    text += CornerLine(corner, style);
+  }
   return text;
 }
 
