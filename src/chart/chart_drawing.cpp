@@ -144,8 +144,8 @@ class Drawing {
   void Grid() {
     const QRectF& plot = g_.Plot();
     QList<QLineF> lines;
-    for (double depth = 0; depth <= c_.depth_end + 1e-9; depth += DepthStep()) {
-      lines << QLineF(X(depth), plot.top(), X(depth), plot.bottom());
+    for (const AxisTick& tick : g_.DepthTicks()) {
+      lines << QLineF(X(tick.value), plot.top(), X(tick.value), plot.bottom());
     }
     for (double po2 = 0; po2 <= c_.po2_end + 1e-9; po2 += Po2Step()) {
       lines << QLineF(plot.left(), Y(po2), plot.right(), Y(po2));
@@ -198,7 +198,6 @@ class Drawing {
     p_.setBrush(Qt::NoBrush);
   }
 
-  double DepthStep() const { return TickStep(c_.depth_end, 8); }
   double Po2Step() const { return TickStep(c_.po2_end, 8); }
 
   void Axes() {
@@ -208,11 +207,11 @@ class Drawing {
     p_.setFont(ChartFont(g_.FontPixels()));
     const double tick = 0.4 * g_.FontPixels();
     const double line = g_.LineHeight();
-    for (double depth = 0; depth <= c_.depth_end + 1e-9; depth += DepthStep()) {
-      p_.drawLine(QPointF(X(depth), plot.bottom()), QPointF(X(depth), plot.bottom() + tick));
-      p_.drawText(QRectF(X(depth) - 3 * line, plot.bottom() + tick, 6 * line, line),
-                  Qt::AlignHCenter | Qt::AlignTop,
-                  Q(mix::FormatFixed(depth, DepthStep() < 1 ? 1 : 0, c_.style)));
+    for (const AxisTick& depth : g_.DepthTicks()) {
+      const double x = X(depth.value);
+      p_.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + tick));
+      p_.drawText(QRectF(x - 3 * line, plot.bottom() + tick, 6 * line, line),
+                  Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, depth.label);
     }
     for (double po2 = 0; po2 <= c_.po2_end + 1e-9; po2 += Po2Step()) {
       p_.drawLine(QPointF(plot.left() - tick, Y(po2)), QPointF(plot.left(), Y(po2)));
@@ -329,6 +328,41 @@ ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area)
   legend_top_ = notes_top_ - (kLegendRows + 0.6) * line_;
   const double bottom = legend_top_ - 2.6 * line_;
   plot_ = QRectF(QPointF(left, top), QPointF(right, std::max(bottom, top + line_)));
+}
+
+namespace {
+
+// A tick's label: with one decimal where the step is below a metre; for depths
+// no dive reaches, a round mantissa and the power of ten ("2E+299"), since the
+// full digits of such a number say nothing and would not fit.
+QString TickLabel(double value, double step, mix::NumberStyle style) {
+  constexpr double kLongestPlain = 1e6;
+  if (step < kLongestPlain) return Q(mix::FormatFixed(value, step < 1 ? 1 : 0, style));
+  if (value == 0) return QStringLiteral("0");
+  const int power = static_cast<int>(std::floor(std::log10(step)));
+  const double mantissa = std::round(value / std::pow(10.0, power));
+  return Q(mix::FormatFixed(mantissa, 0, style)) + QStringLiteral("E+") + QString::number(power);
+}
+
+}  // namespace
+
+std::vector<AxisTick> ChartGeometry::DepthTicks() const {
+  const QFontMetricsF metrics(ChartFont(font_));
+  std::vector<AxisTick> ticks;
+  if (!(content_.depth_end > 0) || !std::isfinite(content_.depth_end)) return ticks;
+  for (int wanted = 8; wanted >= 1; --wanted) {
+    const double step = TickStep(content_.depth_end, wanted);
+    ticks.clear();
+    double widest = 0;
+    for (int i = 0; i * step <= content_.depth_end * (1 + 1e-12); ++i) {
+      const double value = i * step;
+      ticks.push_back({value, TickLabel(value, step, content_.style)});
+      widest = std::max(widest, metrics.horizontalAdvance(ticks.back().label));
+    }
+    const double spacing = step / content_.depth_end * plot_.width();
+    if (widest + line_ <= spacing) break;
+  }
+  return ticks;
 }
 
 QPointF ChartGeometry::At(double depth, double po2) const {

@@ -6,10 +6,18 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
+#include <vector>
 
 #include "chart/chart_content.h"
 
 namespace nivalor::chart {
+
+// A tick of the depth axis, with its label.
+struct AxisTick {
+  double value;
+  QString label;
+};
 
 // Where the chart puts things inside the area it is drawn in: the plot and the
 // map from depth and pO2 to points in it, and the size of its letters.
@@ -24,6 +32,9 @@ class ChartGeometry {
   double LegendTop() const { return legend_top_; }
   double NotesTop() const { return notes_top_; }
   double LineHeight() const { return line_; }
+  // The depth axis's ticks: round steps, as many as their labels fit side by
+  // side (at most about eight), labelled in the chart's number style.
+  std::vector<AxisTick> DepthTicks() const;
 
  private:
   const ChartContent& content_;

@@ -3,12 +3,14 @@
 
 #include "chart/picture_file.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+#include <variant>
+
+#include "files/regular_file.h"
 
 namespace nivalor::chart {
 
@@ -18,16 +20,16 @@ constexpr double kPngPixelsPerPoint = 2.0;
 constexpr double kPagePngDpi = 150.0;
 constexpr double kPointsPerInch = 72.0;
 
-std::optional<std::string> Draw(const QString& path, FileKind kind, QSizeF size,
-                                std::optional<QPageSize> page, double png_scale,
-                                const Painting& painting) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
+std::optional<QByteArray> Draw(FileKind kind, QSizeF size, std::optional<QPageSize> page,
+                               double png_scale, const Painting& painting) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   const QRectF area(QPointF(0, 0), size);
   bool painted = false;
   switch (kind) {
     case FileKind::kPdf: {
-      QPdfWriter pdf(&file);
+      QPdfWriter pdf(&buffer);
       pdf.setResolution(static_cast<int>(kPointsPerInch));
       pdf.setPageSize(page ? *page : QPageSize(size, QPageSize::Point));
       pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -39,7 +41,7 @@ std::optional<std::string> Draw(const QString& path, FileKind kind, QSizeF size,
     }
     case FileKind::kSvg: {
       QSvgGenerator svg;
-      svg.setOutputDevice(&file);
+      svg.setOutputDevice(&buffer);
       svg.setSize(size.toSize());
       svg.setViewBox(area);
       svg.setResolution(static_cast<int>(kPointsPerInch));
@@ -57,17 +59,12 @@ std::optional<std::string> Draw(const QString& path, FileKind kind, QSizeF size,
         painter.scale(png_scale, png_scale);
         painting(painter, area);
       }
-      painted = image.save(&file, "PNG");
+      painted = image.save(&buffer, "PNG");
       break;
     }
   }
-  if (!painted || file.error() != QFileDevice::NoError) {
-    const std::string reason = file.errorString().toStdString();
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) return file.errorString().toStdString();
-  return std::nullopt;
+  if (!painted || bytes.isEmpty()) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace
@@ -80,26 +77,33 @@ std::optional<FileKind> KindOfFile(const QString& path) {
   return std::nullopt;
 }
 
-std::optional<std::string> WritePicture(const QString& path, FileKind kind, QSizeF size,
-                                        const Painting& painting) {
-  return Draw(path, kind, size, std::nullopt, kPngPixelsPerPoint, painting);
+std::optional<QByteArray> DrawPicture(FileKind kind, QSizeF size, const Painting& painting) {
+  return Draw(kind, size, std::nullopt, kPngPixelsPerPoint, painting);
 }
 
-std::optional<std::string> WritePage(const QString& path, FileKind kind, const QPageSize& page_size,
-                                     const Painting& painting) {
-  return Draw(path, kind, page_size.size(QPageSize::Point), page_size, kPagePngDpi / kPointsPerInch,
+std::optional<QByteArray> DrawPage(FileKind kind, const QPageSize& page_size,
+                                   const Painting& painting) {
+  return Draw(kind, page_size.size(QPageSize::Point), page_size, kPagePngDpi / kPointsPerInch,
               painting);
 }
 
-QPageSize UsersPaper() {
-  QString paper = qEnvironmentVariable("PAPERSIZE");
-  if (paper.isEmpty()) {
-    QFile file(QStringLiteral("/etc/papersize"));
-    if (file.open(QIODevice::ReadOnly)) paper = QString::fromLatin1(file.readLine());
+QPageSize PaperOf(const std::string& papersize) {
+  for (const QString& line : QString::fromStdString(papersize).split(u'\n')) {
+    const QString paper = line.trimmed();
+    if (paper.isEmpty() || paper.startsWith(u'#')) continue;
+    return paper.compare(QStringLiteral("a5"), Qt::CaseInsensitive) == 0 ? QPageSize(QPageSize::A5)
+                                                                         : QPageSize(QPageSize::A4);
   }
-  return paper.trimmed().compare(QStringLiteral("a5"), Qt::CaseInsensitive) == 0
-             ? QPageSize(QPageSize::A5)
-             : QPageSize(QPageSize::A4);
+  return QPageSize(QPageSize::A4);
+}
+
+QPageSize UsersPaper() {
+  const QByteArray paper = qgetenv("PAPERSIZE");
+  if (!paper.isEmpty()) return PaperOf(paper.toStdString());
+  // Read only where it is a regular file: a pipe in its place must not hang a print.
+  const auto file = files::ReadRegularFile("/etc/papersize", 4096);
+  if (const auto* text = std::get_if<std::string>(&file)) return PaperOf(*text);
+  return QPageSize(QPageSize::A4);
 }
 
 }  // namespace nivalor::chart

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QPageSize>
 #include <QPainter>
 #include <QRectF>
@@ -21,17 +22,20 @@ std::optional<FileKind> KindOfFile(const QString& path);
 // Draws into the area it is given, in points.
 using Painting = std::function<void(QPainter& painter, const QRectF& area)>;
 
-// Writes a picture of `size` points (a PNG at 2 pixels a point, sharp on a
-// screen at scale 2) into `path`, whole or not at all: a new file takes the
-// old one's place only once it is complete. Returns the reason it failed.
-std::optional<std::string> WritePicture(const QString& path, FileKind kind, QSizeF size,
-                                        const Painting& painting);
+// A picture of `size` points as the bytes of its file (a PNG at 2 pixels a
+// point, sharp on a screen at scale 2); none where it could not be drawn. The
+// caller writes the bytes whole (files::WriteWhole).
+std::optional<QByteArray> DrawPicture(FileKind kind, QSizeF size, const Painting& painting);
 
 // The same for one page of `page_size`; a PNG at 150 dpi.
-std::optional<std::string> WritePage(const QString& path, FileKind kind, const QPageSize& page_size,
-                                     const Painting& painting);
+std::optional<QByteArray> DrawPage(FileKind kind, const QPageSize& page_size,
+                                   const Painting& painting);
 
-// The user's paper: A5 where PAPERSIZE or /etc/papersize says so, else A4.
+// The user's paper: A5 where PAPERSIZE, or else the first line of
+// /etc/papersize that is no comment, says so; A4 otherwise.
 QPageSize UsersPaper();
+
+// The paper that the text of /etc/papersize names, by the same rule.
+QPageSize PaperOf(const std::string& papersize);
 
 }  // namespace nivalor::chart

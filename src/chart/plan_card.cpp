@@ -64,7 +64,7 @@ CardContent PlanCard(const mix::TMixModel& m, const std::vector<mix::PlanProblem
   CardContent card = Frame(texts, texts::ChartText::kPlanCardTitle, date);
   CardSection inputs{texts.ChartWord(texts::ChartText::kInputsHeading), {}};
   for (const mix::InputDescription& input : mix::kInputs) {
-    inputs.rows.push_back({texts.InputName(input.id), mix::FormatShortest(m.*input.field, style)});
+    inputs.rows.push_back({texts.InputName(input.id), mix::FormatReadable(m.*input.field, style)});
   }
   const texts::ResultTexts results = texts::FormatResults(m, style);
   const std::array<std::string, 2> ead_units = texts.EadUnits(texts::EadLine::kAtStart);
@@ -93,11 +93,11 @@ CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& res
   CardSection inputs{texts.ChartWord(texts::ChartText::kInputsHeading), {}};
   for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
     inputs.rows.push_back({texts.SetupFieldName(field.id),
-                           mix::FormatShortest(setup.*field.member * field.given_per_held, style)});
+                           mix::FormatReadable(mix::GivenOf(field, setup.*field.member), style)});
   }
   for (const mix::InputDescription& input : mix::kInputs) {
     inputs.rows.push_back(
-        {texts.InputName(input.id), mix::FormatShortest(setup.plan.*input.field, style)});
+        {texts.InputName(input.id), mix::FormatReadable(setup.plan.*input.field, style)});
   }
   CardSection outcome{texts.ChartWord(texts::ChartText::kResultsHeading), {}};
   for (const texts::SetupRow& row : texts.SetupRows(setup, result, style)) {

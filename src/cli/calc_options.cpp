@@ -33,8 +33,9 @@ std::vector<std::string> ValueOptions() {
   return options;
 }
 
-// A number with "." or "," as its decimal mark, within the double range.
-double ParseInput(const std::string& option, const std::string& text) {
+// A number with "." or "," as its decimal mark, within the double range, at
+// extended precision.
+long double ParseInput(const std::string& option, const std::string& text) {
   const mix::NumberStyle written{text.find(',') != std::string::npos ? ',' : '.'};
   long double value = 0;
   try {
@@ -42,11 +43,10 @@ double ParseInput(const std::string& option, const std::string& text) {
   } catch (const mix::EConvertError& e) {
     throw BadInput(Texts().BadOptionValue(option, e.what()));
   }
-  const double stored = static_cast<double>(value);
-  if (!std::isfinite(stored)) {
+  if (!std::isfinite(static_cast<double>(value))) {
     throw BadInput(Texts().BadOptionValue(option, Texts().BeyondNumberRange(text)));
   }
-  return stored;
+  return value;
 }
 
 // What QCommandLineParser would read otherwise: an option with its value missing
@@ -76,6 +76,23 @@ std::string TypedArgument(std::span<const std::string> args, const QString& name
   return "--" + name.toStdString();
 }
 
+// The value of the last occurrence of `option` as the bytes the user gave: a file
+// name need not be UTF-8, which a QString could not keep.
+std::string RawValue(std::span<const std::string> args, std::string_view option) {
+  std::string value;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    for (const std::string_view dashes : {"--", "-"}) {
+      const std::string name = std::string(dashes) + std::string(option);
+      if (args[i] == name && i + 1 < args.size()) {
+        value = args[i + 1];
+      } else if (args[i].starts_with(name + "=")) {
+        value = args[i].substr(name.size() + 1);
+      }
+    }
+  }
+  return value;
+}
+
 // Takes the setup's fields from the options; the last occurrence of each wins.
 void ReadSetupFields(const QCommandLineParser& parser, Request& request) {
   for (std::size_t i = 0; i < mix::kSetupFields.size(); ++i) {
@@ -85,7 +102,7 @@ void ReadSetupFields(const QCommandLineParser& parser, Request& request) {
     const std::string option = "--" + std::string(field.option);
     if (!request.check) throw BadInput(Texts().SetupOptionWithoutSetup(option));
     request.setup.*field.member =
-        ParseInput(option, parser.value(name).toStdString()) / field.given_per_held;
+        mix::HeldFrom(field, ParseInput(option, parser.value(name).toStdString()));
     request.given[i] = true;
   }
 }
@@ -125,8 +142,8 @@ Request ParseArguments(std::span<const std::string> args) {
     const QString name = QString::fromLatin1(input.option);
     // The last occurrence wins.
     if (parser.isSet(name)) {
-      request.model.*input.field =
-          ParseInput("--" + std::string(input.option), parser.value(name).toStdString());
+      request.model.*input.field = static_cast<double>(
+          ParseInput("--" + std::string(input.option), parser.value(name).toStdString()));
     }
   }
   request.check = parser.isSet(QStringLiteral("gas")) || parser.isSet(QStringLiteral("flow")) ||
@@ -137,9 +154,7 @@ Request ParseArguments(std::span<const std::string> args) {
   ReadSetupFields(parser, request);
   for (auto [option, file] :
        {std::pair{"chart", &request.chart_file}, std::pair{"card", &request.card_file}}) {
-    if (parser.isSet(QString::fromLatin1(option))) {
-      *file = parser.value(QString::fromLatin1(option)).toStdString();
-    }
+    if (parser.isSet(QString::fromLatin1(option))) *file = RawValue(args, option);
   }
   return request;
 }

@@ -4,12 +4,17 @@
 #include "cli/calc_run.h"
 
 #include <QDate>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSizeF>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <iostream>
+#include <memory>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "chart/chart_content.h"
@@ -19,6 +24,7 @@
 #include "cli/calc_options.h"
 #include "cli/calc_report.h"
 #include "cli/check_report.h"
+#include "files/whole_file.h"
 #include "mix/loop_po2.h"
 #include "mix/mix_model.h"
 #include "mix/plan_check.h"
@@ -62,40 +68,71 @@ struct Outcome {
 // The size of a chart file, in points.
 constexpr QSizeF kChartSize(720, 450);
 
-void WriteFile(const std::string& option, const std::string& path, bool page,
-               const chart::Painting& painting) {
-  const QString file = QString::fromStdString(path);
-  const std::optional<chart::FileKind> kind = chart::KindOfFile(file);
+std::string FileFailure(const std::string& path, const files::FileError& error) {
+  return Texts().FileNotWritten(path, Texts().FileFaultText(error));
+}
+
+// One picture, drawn and written beside its file but not yet in its place.
+files::PreparedFile Prepare(const std::string& option, const std::string& path, bool page,
+                            const chart::Painting& painting) {
+  const std::optional<chart::FileKind> kind =
+      chart::KindOfFile(QFile::decodeName(QByteArray::fromStdString(path)));
   if (!kind) {
     throw BadInput(Texts().BadOptionValue(
         option, Texts().ChartWord(texts::ChartText::kUnknownFileKind) + " ('" + path + "')"));
   }
-  if (QGuiApplication::instance() == nullptr) {
-    throw std::logic_error("charts are drawn in a QGuiApplication");
+  const std::optional<QByteArray> drawn =
+      page ? chart::DrawPage(*kind, chart::UsersPaper(), painting)
+           : chart::DrawPicture(*kind, kChartSize, painting);
+  if (!drawn) throw BadInput(Texts().CalculationFailed(path));
+  auto prepared = files::PreparedFile::Prepare(path, drawn->toStdString());
+  if (const auto* error = std::get_if<files::FileError>(&prepared)) {
+    throw BadInput(FileFailure(path, *error));
   }
-  const std::optional<std::string> failed =
-      page ? chart::WritePage(file, *kind, chart::UsersPaper(), painting)
-           : chart::WritePicture(file, *kind, kChartSize, painting);
-  if (failed) throw BadInput(Texts().FileNotWritten(path, *failed));
+  return std::move(std::get<files::PreparedFile>(prepared));
 }
 
-// The chart and the card, where they are asked for; written before the report,
-// so that a file that cannot be written leaves stdout empty.
-void WriteFiles(const Request& request, const Outcome& outcome) {
+// The chart and the card, where they are asked for, ready to take their places:
+// a run that fails leaves every file as it was.
+std::vector<files::PreparedFile> PrepareFiles(const Request& request, const Outcome& outcome) {
+  if (request.chart_file && request.card_file &&
+      files::SameTarget(*request.chart_file, *request.card_file)) {
+    throw BadInput(Texts().SameFileTwice(*request.card_file));
+  }
+  std::vector<files::PreparedFile> prepared;
   if (request.chart_file) {
     const chart::ChartContent content = outcome.chart();
-    WriteFile("--chart", *request.chart_file, false,
-              [&content](QPainter& painter, const QRectF& area) {
-                chart::DrawChart(painter, area, content);
-              });
+    prepared.push_back(Prepare("--chart", *request.chart_file, false,
+                               [&content](QPainter& painter, const QRectF& area) {
+                                 chart::DrawChart(painter, area, content);
+                               }));
   }
   if (request.card_file) {
     const chart::CardContent content = outcome.card();
-    WriteFile("--card", *request.card_file, true,
-              [&content](QPainter& painter, const QRectF& area) {
-                chart::DrawCard(painter, area, content);
-              });
+    prepared.push_back(Prepare("--card", *request.card_file, true,
+                               [&content](QPainter& painter, const QRectF& area) {
+                                 chart::DrawCard(painter, area, content);
+                               }));
   }
+  return prepared;
+}
+
+// Charts and cards are drawn without a display, on Qt's offscreen platform, in an
+// application of their own where the caller has none.
+std::unique_ptr<QGuiApplication> PictureApplication() {
+  if (QGuiApplication::instance() != nullptr) return nullptr;
+  // Qt's notes on its environment (no runtime folder, ...) are not the calculator's
+  // output: stderr keeps its one line for the user. Qt's errors still go there.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+      std::cerr << "nivalor-calc: " << message.toStdString() << "\n";
+    }
+  });
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "nivalor-calc";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 template <class Calculation>
@@ -132,11 +169,14 @@ mix::SetupInputs SetupToCheck(const Request& request, const settings::SetupStore
     const settings::LoadedSetups loaded = setups.Load();
     const settings::SavedSetup* saved = settings::FindSetup(loaded.setups, *request.saved);
     if (saved == nullptr) {
-      const bool file_unusable =
-          loaded.problem && *loaded.problem != settings::StoreProblem::kEntriesSkipped;
-      throw BadInput(file_unusable
-                         ? Texts().StoreProblemText(*loaded.problem, setups.Path().toStdString())
-                         : Texts().UnknownSetup(*request.saved));
+      if (loaded.problem) {
+        throw BadInput(
+            Texts().StoreProblemText(*loaded.problem, setups.Path().toStdString(), loaded.error));
+      }
+      if (const auto* skipped = settings::FindSkipped(loaded.skipped, *request.saved)) {
+        throw BadInput(Texts().SkippedSetupNamed(*skipped));
+      }
+      throw BadInput(Texts().UnknownSetup(*request.saved));
     }
     const mix::SetupInputs given = setup;
     settings::ApplySaved(*saved, setup);
@@ -173,7 +213,13 @@ Outcome CheckOutcome(const Request& request, const settings::SetupStore& setups,
 
 int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
             const settings::SetupStore& setups, std::ostream& out, std::ostream& err) {
+  const auto bad_input = [&err](const std::string& message) {
+    err << "nivalor-calc: " << OneLine(message) << "\n";
+    return kExitBadInput;
+  };
   Outcome outcome;
+  std::vector<files::PreparedFile> prepared;
+  std::unique_ptr<QGuiApplication> pictures;
   try {
     Request request = ParseArguments(args);
     if (request.help) {
@@ -185,12 +231,26 @@ int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
       return kExitOk;
     }
     outcome = request.check ? CheckOutcome(request, setups, style) : PlanOutcome(request, style);
-    WriteFiles(request, outcome);
+    if (request.chart_file || request.card_file) pictures = PictureApplication();
+    prepared = PrepareFiles(request, outcome);
   } catch (const std::exception& e) {
-    err << "nivalor-calc: " << OneLine(Texts().ErrorMessage(e)) << "\n";
-    return kExitBadInput;
+    return bad_input(Texts().ErrorMessage(e));
   }
+  // The report first: a report that cannot be written is a failed run, and then
+  // no file takes its place either.
+  errno = 0;
   out << outcome.report;
+  out.flush();
+  if (!out.good()) {
+    const int error = errno;
+    return bad_input(Texts().WriteFailed(
+        error == 0 ? std::string() : Texts().FileFaultText({files::FaultOf(error), "", error})));
+  }
+  for (files::PreparedFile& file : prepared) {
+    if (const std::optional<files::FileError> error = file.Commit()) {
+      return bad_input(FileFailure(error->path, *error));
+    }
+  }
   const bool warned = std::any_of(
       outcome.problems.begin(), outcome.problems.end(),
       [](const auto& problem) { return mix::LevelOf(problem.kind) == mix::Level::kWarning; });

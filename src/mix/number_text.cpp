@@ -164,21 +164,14 @@ std::string FormatFixed(long double value, int decimals, NumberStyle style) {
   return text;
 }
 
-std::string FormatShortest(double value, NumberStyle style) {
-  if (!std::isfinite(value)) return FormatFixed(value, 0, style);
-  if (value == 0) value = 0;  // no sign on zero, as everywhere
-  char buffer[400];  // the longest fixed-point double has 309 whole and 17 significant digits
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  std::string text(buffer, result.ptr);
-  const std::size_t point = text.find('.');
-  if (point == std::string::npos) {
-    text += style.decimal_mark;
-    text += '0';
-  } else {
-    text[point] = style.decimal_mark;
+std::string FormatReadable(double value, NumberStyle style) {
+  constexpr long double kClose = 1e-10L;
+  if (!std::isfinite(value)) return FormatFixed(value, 1, style);
+  for (int decimals = 1; decimals < kMaxDecimals; ++decimals) {
+    const std::string text = FormatFixed(value, decimals, style);
+    if (std::fabs(ParseNumber(text, style) - value) <= kClose * std::fabs(value)) return text;
   }
-  return text;
+  return FormatFixed(value, kMaxDecimals, style);
 }
 
 std::int32_t ParseWhole(std::string_view text) {

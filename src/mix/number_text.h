@@ -40,10 +40,12 @@ struct NumberStyle {
 inline constexpr int kMaxDecimals = 15;
 std::string FormatFixed(long double value, int decimals, NumberStyle style);
 
-// The shortest fixed-point text that reads back as the same double, with at
-// least one decimal: 0.21 gives "0.21", 40 "40.0", -0.5 "-0.5"; zero has no
-// sign, and NaN and infinities are written as FormatFixed writes them.
-std::string FormatShortest(double value, NumberStyle style);
+// The value in FormatFixed's text with as few decimals as read back as the
+// value (within a relative 1e-10, so that a sum such as 0.1 + 0.2 reads 0.3),
+// at least one and at most kMaxDecimals: 0.21 gives "0.21", 40 "40.0",
+// 0.7999999999999999 "0.8", 1/3 "0.3333333333". For numbers a user typed or
+// a spin box holds, in every text that names them.
+std::string FormatReadable(double value, NumberStyle style);
 
 // A whole number: leading blanks, then an optional sign and decimal digits in
 // the 32-bit range, or a hexadecimal number after "$", "x", "X", "0x" or "0X"

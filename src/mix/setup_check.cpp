@@ -83,6 +83,14 @@ const SetupFieldDescription& Describe(SetupField field) {
   return kSetupFields[static_cast<std::size_t>(field)];
 }
 
+double HeldFrom(const SetupFieldDescription& field, long double given) {
+  return static_cast<double>(given / field.given_per_held);
+}
+
+double GivenOf(const SetupFieldDescription& field, double held) {
+  return static_cast<double>(held * static_cast<long double>(field.given_per_held));
+}
+
 std::optional<SetupField> FirstImpossibleField(const SetupInputs& s) {
   const auto percentage_point_range = [](double v) { return v >= 0 && v < 100; };
   if (!(s.fo2 > 0 && s.fo2 <= 1)) return SetupField::kGas;

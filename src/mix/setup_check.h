@@ -61,6 +61,12 @@ inline constexpr std::array<SetupFieldDescription, 8> kSetupFields = {{
 
 const SetupFieldDescription& Describe(SetupField field);
 
+// A field's value as held, from the value as a user gives it: divided at
+// extended precision and rounded once, so that a gas of 33.8 % is held as the
+// double nearest to 0.338. GivenOf is the way back, for showing.
+double HeldFrom(const SetupFieldDescription& field, long double given);
+double GivenOf(const SetupFieldDescription& field, double held);
+
 // The first field that holds an impossible value, if any (every number must be finite).
 std::optional<SetupField> FirstImpossibleField(const SetupInputs& setup);
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/file_fault.h"
 #include "mix/setup_check.h"
 #include "settings/store_problem.h"
 
@@ -34,34 +35,69 @@ inline constexpr std::pair<mix::SetupField, double SavedSetup::*> kSavedFields[]
     {mix::SetupField::kReserve, &SavedSetup::reserve},
 };
 
-struct LoadedSetups {
-  std::vector<SavedSetup> setups;
-  std::optional<StoreProblem> problem;
+// An entry of the file that is no setup the programs can use. It stays in the
+// file as it is; the user is told which and why.
+struct SkippedSetup {
+  std::string name;
+  SkipReason reason;
+  std::optional<mix::SetupField> field;  // the field that holds no number or an impossible value
 };
 
-// The user's list of setups in one settings file (INI, written with QSettings),
-// which the window and nivalor-calc share.
+struct LoadedSetups {
+  std::vector<SavedSetup> setups;
+  std::vector<SkippedSetup> skipped;
+  // kUnreadable, kDamaged or kForeign: the list is empty then.
+  std::optional<StoreProblem> problem;
+  std::optional<files::FileError> error;  // the system's reason, for kUnreadable
+};
+
+// What became of a change of the list.
+struct StoreOutcome {
+  std::optional<StoreProblem> problem;  // none when the change was saved
+  std::optional<files::FileError> error;
+  // Where a damaged or foreign file was moved before the new list was written.
+  std::optional<QString> moved_aside;
+  LoadedSetups now;  // the list as the file holds it afterwards
+};
+
+// The user's list of setups in one settings file (INI, read and written with
+// QSettings), which the window and nivalor-calc share. It is the user's data:
+//  - only a regular file is read (through symbolic links), of at most 1 MiB
+//    and kMostEntries entries;
+//  - a file that cannot be read is never written over; a damaged or foreign
+//    one is moved aside to a dated backup before anything is written;
+//  - every change takes the file's lock (waiting at most a few seconds),
+//    reads the file again and changes only the entry it names, so that two
+//    windows or programs lose nothing of each other's;
+//  - entries that cannot be used are written back as they are;
+//  - the new file is written whole beside the old one and then takes its
+//    place, through a symbolic link to the link's target.
 class SetupStore {
  public:
+  static constexpr int kMostEntries = 1000;
+  static constexpr int kLongestName = 200;  // characters
+
   // The file in the standard per-user configuration location:
   // $XDG_CONFIG_HOME/nivalor/setups.ini, usually ~/.config/nivalor/setups.ini.
   static QString DefaultPath();
 
-  explicit SetupStore(QString path);
+  // `lock_wait_ms`: how long a change waits for another program's lock.
+  explicit SetupStore(QString path, int lock_wait_ms = 3000);
   const QString& Path() const { return path_; }
 
-  // The saved setups, in the order kept. A missing file is an empty list; an
-  // unreadable, damaged or foreign one an empty list and its problem; entries
-  // with impossible values are left out and reported.
   LoadedSetups Load() const;
 
-  // Replaces the file by one that holds exactly `setups`, or leaves it as it was:
-  // the list is written to a new file beside it, which then takes its place.
-  // Returns kNotWritten when that fails.
-  std::optional<StoreProblem> Save(const std::vector<SavedSetup>& setups) const;
+  // Adds `setup`, or replaces the setup of its name.
+  StoreOutcome Put(const SavedSetup& setup) const;
+  StoreOutcome Rename(const std::string& from, const std::string& to) const;
+  StoreOutcome Remove(const std::string& name) const;
 
  private:
+  template <class Change>
+  StoreOutcome Changed(Change change) const;
+
   QString path_;
+  int lock_wait_ms_;
 };
 
 // Puts a saved setup's fields into `setup`; the others stay.
@@ -69,5 +105,6 @@ void ApplySaved(const SavedSetup& saved, mix::SetupInputs& setup);
 
 // The setup named `name`, if the list holds one.
 const SavedSetup* FindSetup(const std::vector<SavedSetup>& setups, const std::string& name);
+const SkippedSetup* FindSkipped(const std::vector<SkippedSetup>& skipped, const std::string& name);
 
 }  // namespace nivalor::settings

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "files/file_fault.h"
 #include "mix/inputs.h"
 #include "mix/loop_po2.h"
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
 #include "mix/plan_check.h"
 #include "mix/setup_check.h"
+#include "settings/setup_store.h"
 #include "settings/store_problem.h"
 
 namespace nivalor::texts {
@@ -76,6 +78,7 @@ enum class SetupText {
   kProblemsGroup,
   kSavedGroup,  // the user's own setups
   kNoneSaved,   // the list when it is empty
+  kNoneChosen,  // the list when it holds setups but none is chosen
   kSave,
   kRename,
   kDelete,
@@ -159,8 +162,20 @@ class Catalogue {
                                           mix::NumberStyle style) const = 0;
   virtual std::string SetupWindowText(SetupText text) const = 0;
   virtual std::string DeletePrompt(const std::string& name) const = 0;
-  virtual std::string StoreProblemText(settings::StoreProblem problem,
-                                       const std::string& file) const = 0;
+  // What is wrong with the file of saved setups `file`, or with a change of it; `error`
+  // is the system's reason where there is one.
+  virtual std::string StoreProblemText(settings::StoreProblem problem, const std::string& file,
+                                       const std::optional<files::FileError>& error) const = 0;
+  // The entries of `file` that are no usable setup: kept in the file as they are.
+  virtual std::string SkippedSetupsText(const std::vector<settings::SkippedSetup>& skipped,
+                                        const std::string& file) const = 0;
+  // A damaged or foreign file moved aside before the list was written.
+  virtual std::string MovedAsideText(const std::string& file, const std::string& backup) const = 0;
+  // A saved setup that cannot be used, asked for by name.
+  virtual std::string SkippedSetupNamed(const settings::SkippedSetup& skipped) const = 0;
+  // A saved value that the window's field for it cannot hold: the setup is not taken.
+  virtual std::string OutsideTheField(const std::string& name, mix::SetupField field, double value,
+                                      double low, double high, mix::NumberStyle style) const = 0;
 
   // The chart and the plan card.
   virtual std::string ChartWord(ChartText text) const = 0;
@@ -173,6 +188,12 @@ class Catalogue {
   // "erstellt am 15.12.2026 mit Nivalor 0.1.0"
   virtual std::string CardMade(const std::string& date, const std::string& version) const = 0;
   virtual std::string FileNotWritten(const std::string& file, const std::string& reason) const = 0;
+  // Why a file could not be read or written, as a reason for FileNotWritten and the like.
+  virtual std::string FileFaultText(const files::FileError& error) const = 0;
+  // The card could not be drawn or sent to the printer.
+  virtual std::string PrintFailed() const = 0;
+  // Two outputs of one run that name the same file.
+  virtual std::string SameFileTwice(const std::string& file) const = 0;
 
   // nivalor-calc.
   virtual std::string CalcUsage() const = 0;

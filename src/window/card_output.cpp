@@ -4,6 +4,7 @@
 #include "window/card_output.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QPageLayout>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 
 #include "chart/picture_file.h"
+#include "files/whole_file.h"
 #include "texts/catalogue.h"
 #include "window/controls/error_report.h"
 
@@ -24,19 +26,46 @@ const texts::Catalogue& Texts() { return texts::German(); }
 
 constexpr double kPointsPerInch = 72.0;
 
+// The card drawn on one page and written whole into `file`, or what went wrong.
+std::optional<std::string> WriteCard(const QString& file, chart::FileKind kind,
+                                     const QPageSize& paper, const chart::Painting& draw) {
+  const std::optional<QByteArray> drawn = chart::DrawPage(kind, paper, draw);
+  if (!drawn) return Texts().PrintFailed();
+  if (const auto error =
+          files::WriteWhole(QFile::encodeName(file).toStdString(), drawn->toStdString())) {
+    return Texts().FileNotWritten(file.toStdString(), Texts().FileFaultText(*error));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-void PrintCard(QWidget* parent, const chart::CardContent& card) {
+std::optional<std::string> PrintCard(QWidget* parent, const chart::CardContent& card) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(chart::UsersPaper());
   printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
   QPrintDialog dialog(&printer, parent);
-  if (dialog.exec() != QDialog::Accepted) return;
-  QPainter painter(&printer);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return PrintTo(printer, card);
+}
+
+std::optional<std::string> PrintTo(QPrinter& printer, const chart::CardContent& card) {
+  const auto draw = [&card](QPainter& painter, const QRectF& page) {
+    chart::DrawCard(painter, page, card);
+  };
+  // Printing into a file goes through the same whole-or-nothing writer as saving:
+  // Qt's printer would write it in place and say nothing of a full disk.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    return WriteCard(printer.outputFileName(), chart::FileKind::kPdf,
+                     printer.pageLayout().pageSize(), draw);
+  }
+  QPainter painter;
+  if (!painter.begin(&printer)) return Texts().PrintFailed();
   const double scale = printer.resolution() / kPointsPerInch;
   painter.scale(scale, scale);
-  chart::DrawCard(painter, QRectF(QPointF(0, 0), printer.pageLayout().paintRectPoints().size()),
-                  card);
+  draw(painter, QRectF(QPointF(0, 0), printer.pageLayout().paintRectPoints().size()));
+  if (!painter.end()) return Texts().PrintFailed();
+  return std::nullopt;
 }
 
 std::optional<QString> AskCardFile(QWidget* parent) {
@@ -54,15 +83,17 @@ std::optional<std::string> SaveCard(const QString& file, const chart::CardConten
     return Texts().FileNotWritten(file.toStdString(),
                                   Texts().ChartWord(texts::ChartText::kUnknownFileKind));
   }
-  const std::optional<std::string> failed = chart::WritePage(
+  return WriteCard(
       file, *kind, chart::UsersPaper(),
       [&card](QPainter& painter, const QRectF& page) { chart::DrawCard(painter, page, card); });
-  if (failed) return Texts().FileNotWritten(file.toStdString(), *failed);
-  return std::nullopt;
 }
 
 std::vector<QAction*> AddCardActions(QWidget& window, std::function<chart::CardContent()> card) {
-  const auto print = [&window, card] { PrintCard(&window, card()); };
+  const auto print = [&window, card] {
+    if (const std::optional<std::string> failed = PrintCard(&window, card())) {
+      throw std::runtime_error(*failed);
+    }
+  };
   const auto save = [&window, card] {
     const std::optional<QString> file = AskCardFile(&window);
     if (!file) return;

@@ -12,13 +12,18 @@
 #include "chart/plan_card.h"
 
 class QAction;
+class QPrinter;
 class QWidget;
 
 namespace nivalor::window {
 
 // The plan card on paper, through the system's print dialog, on the user's paper
-// size unless the dialog chooses another.
-void PrintCard(QWidget* parent, const chart::CardContent& card);
+// size unless the dialog chooses another. Returns what went wrong, in the user's words.
+std::optional<std::string> PrintCard(QWidget* parent, const chart::CardContent& card);
+
+// The card on `printer` as the print dialog left it: printed to a PDF file, it is
+// written whole or not at all, as "Als PDF speichern…" writes it.
+std::optional<std::string> PrintTo(QPrinter& printer, const chart::CardContent& card);
 
 // The file name the user picks in the standard file dialog, or none.
 std::optional<QString> AskCardFile(QWidget* parent);

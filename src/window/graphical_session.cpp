@@ -8,6 +8,10 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QStringList>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,16 +26,29 @@ std::string Variable(const char* name) {
 
 bool XServerAnswers(const std::string& display) {
   if (display.empty()) return false;
-  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-  const bool answers = xcb_connection_has_error(connection) == 0;
+  int screen = 0;
+  xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
+  const bool answers = xcb_connection_has_error(connection) == 0 && screen >= 0 &&
+                       screen < xcb_setup_roots_length(xcb_get_setup(connection));
   xcb_disconnect(connection);
   return answers;
+}
+
+// Whether a Wayland platform plugin lies where Qt looks for its plugins.
+bool HasWaylandPlugin() {
+  QStringList folders = QCoreApplication::libraryPaths();
+  folders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+  for (const QString& folder : folders) {
+    const QDir platforms(folder + QStringLiteral("/platforms"));
+    if (!platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty()) return true;
+  }
+  return false;
 }
 
 // WAYLAND_DISPLAY names a socket in XDG_RUNTIME_DIR, or gives its whole path.
 bool WaylandCompositorAnswers(const SessionEnvironment& environment) {
   const std::string& name = environment.wayland_display;
-  if (name.empty()) return false;
+  if (name.empty() || !environment.wayland_plugin) return false;
   const bool absolute = name.front() == '/';
   if (!absolute && environment.runtime_dir.empty()) return false;
   const std::string path = absolute ? name : environment.runtime_dir + "/" + name;
@@ -50,8 +67,10 @@ bool WaylandCompositorAnswers(const SessionEnvironment& environment) {
 }  // namespace
 
 SessionEnvironment SessionEnvironment::OfThisProcess() {
-  return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"),
-          Variable("XDG_RUNTIME_DIR")};
+  SessionEnvironment environment{Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"),
+                                 Variable("WAYLAND_DISPLAY"), Variable("XDG_RUNTIME_DIR")};
+  environment.wayland_plugin = !environment.wayland_display.empty() && HasWaylandPlugin();
+  return environment;
 }
 
 bool CanReachGraphicalSession(const SessionEnvironment& environment) {

@@ -1,44 +1,81 @@
 // SPDX-FileCopyrightText: 2026 Nivalor-Projekt
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <QStringList>
+#include <csignal>
 #include <cstdio>
-#include <cstring>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "nivalor_version.h"
 #include "texts/catalogue.h"
 #include "window/graphical_session.h"
 #include "window/program.h"
 
+namespace {
+
+// What Qt says while its application object starts, kept until it is clear
+// whether Qt found its platform.
+struct StartMessages {
+  static inline QtMessageHandler previous = nullptr;
+  static inline std::vector<std::tuple<QtMsgType, QString>> held;
+
+  static void Hold(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+      // Qt found no platform it could start and is about to abort: the same one
+      // line and status as when none was reachable before.
+      std::fprintf(stderr, "nivalor: %s\n", nivalor::texts::German().NoGraphicalSession().c_str());
+      _exit(1);
+    }
+    held.emplace_back(type, message);
+  }
+  static void Release() {
+    qInstallMessageHandler(previous);
+    if (previous != nullptr) {
+      for (const auto& [type, message] : held) previous(type, QMessageLogContext(), message);
+    }
+    held.clear();
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using nivalor::window::SessionEnvironment;
+  // A file beyond the size limit (ulimit -f) is a failed save with its reason,
+  // not the end of the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   const nivalor::texts::Catalogue& texts = nivalor::texts::German();
-  // Answered without a display.
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(texts.WindowUsage().c_str(), stdout);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::puts("nivalor " NIVALOR_VERSION);
-      return 0;
-    }
+  // The arguments first, so that a mistyped option is named as such anywhere.
+  const nivalor::window::StartArguments start =
+      nivalor::window::ReadStartArguments(std::vector<std::string>(argv + 1, argv + argc));
+  if (start.unknown) {
+    std::fprintf(stderr, "nivalor: %s\n", texts.UnknownOption(*start.unknown).c_str());
+    return 2;
+  }
+  if (start.help) {
+    std::fputs(texts.WindowUsage().c_str(), stdout);
+    return 0;
+  }
+  if (start.version) {
+    std::puts("nivalor " NIVALOR_VERSION);
+    return 0;
   }
   // Qt aborts where it finds no platform: say so in words before it gets the chance.
-  if (!nivalor::window::CanReachGraphicalSession(SessionEnvironment::OfThisProcess())) {
+  SessionEnvironment environment = SessionEnvironment::OfThisProcess();
+  if (start.platform_given) environment.qpa_platform = "-platform";
+  if (!nivalor::window::CanReachGraphicalSession(environment)) {
     std::fprintf(stderr, "nivalor: %s\n", texts.NoGraphicalSession().c_str());
     return 1;
   }
+  // Where Qt still fails to start its platform, it says so in the same words.
+  StartMessages::previous = qInstallMessageHandler(StartMessages::Hold);
   QApplication application(argc, argv);
-  // Qt has taken its own options (-platform, -style, ...) from the arguments by now.
-  const std::optional<nivalor::window::StartOptions> options =
-      nivalor::window::ReadStartOptions(QApplication::arguments());
-  if (!options) {
-    std::fprintf(
-        stderr, "nivalor: %s\n",
-        texts.UnknownOption(QApplication::arguments().mid(1).join(u' ').toStdString()).c_str());
-    return 2;
-  }
-  return nivalor::window::RunPlanner(application, *options);
+  StartMessages::Release();
+  return nivalor::window::RunPlanner(application, start.options);
 }

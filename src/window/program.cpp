@@ -3,9 +3,10 @@
 
 #include "window/program.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QIcon>
+#include <algorithm>
+#include <span>
+#include <string_view>
 
 #include "nivalor_version.h"
 
@@ -22,13 +23,54 @@ void IdentifyApplication(QApplication& application) {
   QApplication::setWindowIcon(icon);
 }
 
-std::optional<StartOptions> ReadStartOptions(const QStringList& arguments) {
-  QCommandLineParser parser;
-  const QCommandLineOption check(QStringLiteral("check"));
-  const QCommandLineOption chart(QStringLiteral("chart"));
-  parser.addOptions({check, chart});
-  if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) return std::nullopt;
-  return StartOptions{parser.isSet(check), parser.isSet(chart)};
+namespace {
+
+// Qt's own options, which its application object takes from the arguments:
+// those that take a value (as the next argument or after "="), and switches.
+constexpr std::string_view kQtValueOptions[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "qmljsdebugger"};
+constexpr std::string_view kQtSwitches[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+bool Listed(std::string_view name, std::span<const std::string_view> list) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+}  // namespace
+
+StartArguments ReadStartArguments(const std::vector<std::string>& arguments) {
+  StartArguments start;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    if (arg == "--check") {
+      start.options.setup_check = true;
+    } else if (arg == "--chart") {
+      start.options.chart = true;
+    } else if (arg == "--help" || arg == "-h") {
+      start.help = true;
+    } else if (arg == "--version") {
+      start.version = true;
+    } else {
+      // Qt takes its options with one dash or two.
+      std::string_view name(arg);
+      if (name.starts_with("--")) name.remove_prefix(1);
+      if (!name.starts_with("-")) {
+        if (!start.unknown) start.unknown = arg;
+        continue;
+      }
+      name.remove_prefix(1);
+      const std::size_t equals = name.find('=');
+      const std::string_view plain = name.substr(0, equals);
+      if (Listed(plain, kQtValueOptions)) {
+        start.platform_given = start.platform_given || plain == "platform";
+        if (equals == std::string_view::npos) ++i;  // its value follows
+      } else if (!Listed(plain, kQtSwitches) && !start.unknown) {
+        start.unknown = arg;
+      }
+    }
+  }
+  return start;
 }
 
 int RunPlanner(QApplication& application, const StartOptions& options,

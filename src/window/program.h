@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "window/form1.h"
 
@@ -22,9 +24,16 @@ struct StartOptions {
   bool chart = false;        // --chart: the chart beside it, with the focus
 };
 
-// The options of the arguments (Qt's own already taken out), or none when one
-// is not known.
-std::optional<StartOptions> ReadStartOptions(const QStringList& arguments);
+// The arguments as the program reads them before the application object
+// exists, Qt's own options (-platform, -style, ...) among them.
+struct StartArguments {
+  StartOptions options;
+  bool help = false;                   // --help, -h
+  bool version = false;                // --version
+  bool platform_given = false;         // -platform: the platform is left to Qt
+  std::optional<std::string> unknown;  // the first argument that is no option of ours or Qt's
+};
+StartArguments ReadStartArguments(const std::vector<std::string>& arguments);
 
 // Runs the planner in `application`: identifies it, shows its main window, asks
 // for the window's activation (which applies the start values), opens what

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "chart/chart_content.h"
@@ -33,24 +34,44 @@ using texts::SetupItem;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// A spin box's range, decimals and step, in the units the user reads.
-struct BoxDesign {
-  double min, max;
-  int decimals;
-  double step;
+// Each input's box, in the order of mix::InputId.
+struct InputBoxDesign {
+  mix::InputId id;
+  BoxDesign design;
+};
+constexpr InputBoxDesign kInputBoxes[] = {
+    {mix::InputId::kTMin, {0, 200, 1, 2, 1}},    {mix::InputId::kTMax, {0, 200, 1, 2, 1}},
+    {mix::InputId::kVo2Min, {0, 10, 2, 3, 0.1}}, {mix::InputId::kVo2Max, {0, 10, 2, 3, 0.1}},
+    {mix::InputId::kPo2Min, {0, 3, 2, 3, 0.05}}, {mix::InputId::kPo2Max, {0, 3, 2, 3, 0.05}},
 };
 
-// In the order of mix::InputId.
-constexpr BoxDesign kInputBoxes[] = {
-    {0, 200, 1, 1},  {0, 200, 1, 1},  {0, 10, 2, 0.1},
-    {0, 10, 2, 0.1}, {0, 3, 2, 0.05}, {0, 3, 2, 0.05},
+// Each setup field's box, in the order of mix::SetupField: wide enough for any
+// setup a diver can have, so that a saved one is taken as it is.
+struct SetupBoxDesign {
+  mix::SetupField id;
+  BoxDesign design;
+};
+constexpr SetupBoxDesign kSetupBoxes[] = {
+    {mix::SetupField::kGas, {0.1, 100, 1, 6, 0.5}},
+    {mix::SetupField::kFlow, {0.01, 1000, 2, 6, 0.1}},
+    {mix::SetupField::kCylinder, {0.1, 1000, 1, 3, 0.5}},
+    {mix::SetupField::kFill, {0.01, 1000, 0, 2, 10}},
+    {mix::SetupField::kReserve, {0, 1000, 0, 2, 10}},
+    {mix::SetupField::kBottomTime, {0, 100000, 0, 1, 5}},
+    {mix::SetupField::kGasTolerance, {0, 99.9, 1, 2, 0.5}},
+    {mix::SetupField::kFlowTolerance, {0, 99.9, 1, 2, 1}},
 };
 
-// In the order of mix::SetupField: gas [%], flow, cylinder, fill, reserve, time, tolerances.
-constexpr BoxDesign kSetupBoxes[] = {
-    {0.1, 100, 1, 0.5}, {0.1, 100, 2, 0.1}, {0.1, 50, 1, 0.5}, {1, 400, 0, 10},
-    {0, 400, 0, 10},    {0, 1440, 0, 5},    {0, 10, 1, 0.5},   {0, 50, 1, 1},
-};
+template <class Table, class Ids>
+constexpr bool KeyedInOrder(const Table& table, const Ids& ids) {
+  if (std::size(table) != std::size(ids)) return false;
+  for (std::size_t i = 0; i < std::size(table); ++i) {
+    if (table[i].id != ids[i].id) return false;
+  }
+  return true;
+}
+static_assert(KeyedInOrder(kInputBoxes, mix::kInputs), "a box for each input, in id order");
+static_assert(KeyedInOrder(kSetupBoxes, mix::kSetupFields), "a box for each field, in id order");
 
 // The result fields a problem is shown on.
 std::vector<SetupItem> ItemsOf(mix::PlanProblemKind kind) {
@@ -85,17 +106,6 @@ std::vector<SetupItem> ItemsOf(mix::PlanProblemKind kind) {
   return {};
 }
 
-QDoubleSpinBox* MakeBox(const BoxDesign& design, const QString& name, QWidget* parent) {
-  auto* box = new QDoubleSpinBox(parent);
-  box->setRange(design.min, design.max);
-  box->setDecimals(design.decimals);
-  box->setSingleStep(design.step);
-  box->setAccessibleName(name);
-  // Results follow each keystroke, not only the end of an edit.
-  box->setKeyboardTracking(true);
-  return box;
-}
-
 void AddRow(QGridLayout* grid, const QString& caption, QWidget* field) {
   const int row = grid->rowCount();
   auto* label = new QLabel(caption + u':', grid->parentWidget());
@@ -120,34 +130,29 @@ SetupCheckWindow::SetupCheckWindow(const mix::TMixModel& plan, settings::SetupSt
   start.plan = plan;
   // The plan's dosing where it has one: a flow above its consumption, a gas that exists.
   if (plan.dosierung > 0 && plan.fo2_dosiergas > 0 && plan.fo2_dosiergas <= 1) {
-    start.flow = plan.dosierung;
-    start.fo2 = plan.fo2_dosiergas;
+    // As an analyser (0.1 %) and a flow meter (0.01 l/min) read them.
+    start.flow = std::round(plan.dosierung * 100) / 100;
+    start.fo2 = std::round(plan.fo2_dosiergas * 1000) / 1000;
   }
   for (const mix::InputDescription& input : mix::kInputs) {
     InputBox(input.id)->setValue(plan.*input.field);
   }
   for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
-    SetupBox(field.id)->setValue(start.*field.member * field.given_per_held);
+    SetupBox(field.id)->setValue(mix::GivenOf(field, start.*field.member));
   }
-  for (QDoubleSpinBox* box : input_boxes_) {
+  for (NumberBox* box : input_boxes_) {
     connect(box, &QDoubleSpinBox::valueChanged, this, [this] { Check(); });
   }
-  for (QDoubleSpinBox* box : setup_boxes_) {
+  for (NumberBox* box : setup_boxes_) {
     connect(box, &QDoubleSpinBox::valueChanged, this, [this] { Check(); });
   }
   // The reserve can be no more than the fill.
-  QDoubleSpinBox* fill = SetupBox(mix::SetupField::kFill);
+  NumberBox* fill = SetupBox(mix::SetupField::kFill);
   connect(fill, &QDoubleSpinBox::valueChanged, this,
           [this](double value) { SetupBox(mix::SetupField::kReserve)->setMaximum(value); });
   SetupBox(mix::SetupField::kReserve)->setMaximum(fill->value());
 
-  const settings::LoadedSetups loaded = store_.Load();
-  setups_ = loaded.setups;
-  if (loaded.problem) {
-    store_message_->setText(
-        Q(texts_.StoreProblemText(*loaded.problem, store_.Path().toStdString())));
-  }
-  ShowSaved({});
+  ShowSaved(store_.Load(), {});
   Check();
 }
 
@@ -160,6 +165,9 @@ void SetupCheckWindow::BuildLayout() {
   QGroupBox* saved_group = group(texts::SetupText::kSavedGroup);
   auto* saved_layout = new QGridLayout(saved_group);
   saved_ = new QComboBox(saved_group);
+  // A long name is cut in the list, not the window widened for it.
+  saved_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  saved_->setMinimumContentsLength(24);
   saved_->setPlaceholderText(Q(texts_.SetupWindowText(texts::SetupText::kNoneSaved)));
   saved_->setAccessibleName(Q(texts_.SetupWindowText(texts::SetupText::kSavedGroup)));
   save_ = new QPushButton(Q(texts_.SetupWindowText(texts::SetupText::kSave)), saved_group);
@@ -187,7 +195,7 @@ void SetupCheckWindow::BuildLayout() {
     const bool of_the_dive = field.id == mix::SetupField::kBottomTime;
     QGroupBox* parent = of_the_dive ? dive_group : setup_group;
     const QString name = Q(texts_.SetupFieldName(field.id));
-    setup_boxes_[index] = MakeBox(kSetupBoxes[index], name, parent);
+    setup_boxes_[index] = new NumberBox(kSetupBoxes[index].design, name, parent);
   }
   for (const mix::SetupField field :
        {mix::SetupField::kGas, mix::SetupField::kFlow, mix::SetupField::kCylinder,
@@ -198,7 +206,7 @@ void SetupCheckWindow::BuildLayout() {
   for (const mix::InputDescription& input : mix::kInputs) {
     const auto index = static_cast<std::size_t>(input.id);
     const QString name = Q(texts_.InputName(input.id));
-    input_boxes_[index] = MakeBox(kInputBoxes[index], name, dive_group);
+    input_boxes_[index] = new NumberBox(kInputBoxes[index].design, name, dive_group);
     AddRow(dive_grid, name, input_boxes_[index]);
   }
   AddRow(dive_grid, Q(texts_.SetupFieldName(mix::SetupField::kBottomTime)),
@@ -256,11 +264,11 @@ void SetupCheckWindow::BuildLayout() {
   resize(1000, 900);
 }
 
-QDoubleSpinBox* SetupCheckWindow::InputBox(mix::InputId input) const {
+NumberBox* SetupCheckWindow::InputBox(mix::InputId input) const {
   return input_boxes_[static_cast<std::size_t>(input)];
 }
 
-QDoubleSpinBox* SetupCheckWindow::SetupBox(mix::SetupField field) const {
+NumberBox* SetupCheckWindow::SetupBox(mix::SetupField field) const {
   return setup_boxes_[static_cast<std::size_t>(field)];
 }
 
@@ -274,7 +282,7 @@ mix::SetupInputs SetupCheckWindow::Inputs() const {
     setup.plan.*input.field = InputBox(input.id)->value();
   }
   for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
-    setup.*field.member = SetupBox(field.id)->value() / field.given_per_held;
+    setup.*field.member = mix::HeldFrom(field, SetupBox(field.id)->Given());
   }
   return setup;
 }
@@ -346,19 +354,45 @@ void SetupCheckWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 // Saved setups.
 
-void SetupCheckWindow::ShowSaved(const QString& selected) {
+void SetupCheckWindow::ShowSaved(const settings::LoadedSetups& loaded, const QString& selected) {
+  setups_ = loaded.setups;
   saved_->clear();
   for (const settings::SavedSetup& setup : setups_) saved_->addItem(Q(setup.name));
   saved_->setCurrentIndex(saved_->findText(selected));
+  saved_->setPlaceholderText(Q(texts_.SetupWindowText(
+      setups_.empty() ? texts::SetupText::kNoneSaved : texts::SetupText::kNoneChosen)));
   rename_->setEnabled(!setups_.empty());
   delete_->setEnabled(!setups_.empty());
+  QStringList messages;
+  const std::string file = store_.Path().toStdString();
+  if (loaded.problem) messages << Q(texts_.StoreProblemText(*loaded.problem, file, loaded.error));
+  if (!loaded.skipped.empty()) messages << Q(texts_.SkippedSetupsText(loaded.skipped, file));
+  store_message_->setText(messages.join(u'\n'));
 }
 
 void SetupCheckWindow::PickSaved(int index) {
   if (index < 0 || index >= static_cast<int>(setups_.size())) return;
+  const settings::SavedSetup& saved = setups_[static_cast<std::size_t>(index)];
+  // A value that a box cannot hold would be clamped and then saved so: the
+  // setup is not taken at all, and it stays in the file as it is.
   for (const auto& [field, member] : settings::kSavedFields) {
-    const mix::SetupFieldDescription& description = mix::Describe(field);
-    SetupBox(field)->setValue(setups_[index].*member * description.given_per_held);
+    const double given = mix::GivenOf(mix::Describe(field), saved.*member);
+    if (!SetupBox(field)->Holds(given)) {
+      store_message_->setText(
+          Q(texts_.OutsideTheField(saved.name, field, given, SetupBox(field)->minimum(),
+                                   SetupBox(field)->maximum(), style_)));
+      return;
+    }
+  }
+  // The fill first: the reserve may be no more than the fill shown.
+  for (const mix::SetupField field :
+       {mix::SetupField::kFill, mix::SetupField::kGas, mix::SetupField::kFlow,
+        mix::SetupField::kCylinder, mix::SetupField::kReserve}) {
+    for (const auto& [saved_field, member] : settings::kSavedFields) {
+      if (saved_field == field) {
+        SetupBox(field)->setValue(mix::GivenOf(mix::Describe(field), saved.*member));
+      }
+    }
   }
 }
 
@@ -372,51 +406,43 @@ void SetupCheckWindow::SaveSetup() {
   for (const auto& [field, member] : settings::kSavedFields) {
     saved.*member = setup.*mix::Describe(field).member;
   }
-  std::vector<settings::SavedSetup> setups = setups_;
-  const auto same_name = [&saved](const auto& other) { return other.name == saved.name; };
-  if (auto it = std::find_if(setups.begin(), setups.end(), same_name); it != setups.end()) {
-    *it = saved;  // the same name again replaces what it held
-  } else {
-    setups.push_back(saved);
-  }
-  Store(std::move(setups), Q(saved.name));
+  AfterChange(store_.Put(saved), Q(saved.name));
 }
 
 void SetupCheckWindow::RenameSetup() {
   const int index = saved_->currentIndex();
   if (index < 0) return;
+  const QString current = saved_->currentText();
   const std::optional<QString> name = dialogs_->AskName(
-      this, windowTitle(), Q(texts_.SetupWindowText(texts::SetupText::kNewNamePrompt)),
-      saved_->currentText());
-  if (!name || name->trimmed().isEmpty() || *name == saved_->currentText()) return;
-  if (settings::FindSetup(setups_, name->trimmed().toStdString()) != nullptr) {
-    store_message_->setText(Q(texts_.SetupWindowText(texts::SetupText::kNameTaken)));
-    return;
-  }
-  std::vector<settings::SavedSetup> setups = setups_;
-  setups[index].name = name->trimmed().toStdString();
-  Store(std::move(setups), name->trimmed());
+      this, windowTitle(), Q(texts_.SetupWindowText(texts::SetupText::kNewNamePrompt)), current);
+  if (!name || name->trimmed().isEmpty() || name->trimmed() == current) return;
+  const settings::StoreOutcome outcome =
+      store_.Rename(current.toStdString(), name->trimmed().toStdString());
+  AfterChange(outcome, outcome.problem ? current : name->trimmed());
 }
 
 void SetupCheckWindow::DeleteSetup() {
   const int index = saved_->currentIndex();
   if (index < 0) return;
-  if (!dialogs_->Confirm(this, windowTitle(), Q(texts_.DeletePrompt(setups_[index].name)))) {
-    return;
-  }
-  std::vector<settings::SavedSetup> setups = setups_;
-  setups.erase(setups.begin() + index);
-  Store(std::move(setups), {});
+  const std::string name = setups_[static_cast<std::size_t>(index)].name;
+  if (!dialogs_->Confirm(this, windowTitle(), Q(texts_.DeletePrompt(name)))) return;
+  AfterChange(store_.Remove(name), {});
 }
 
-void SetupCheckWindow::Store(std::vector<settings::SavedSetup> setups, const QString& selected) {
-  if (const std::optional<settings::StoreProblem> problem = store_.Save(setups)) {
-    store_message_->setText(Q(texts_.StoreProblemText(*problem, store_.Path().toStdString())));
-    return;
+void SetupCheckWindow::AfterChange(const settings::StoreOutcome& outcome, const QString& selected) {
+  // The list as the file holds it now, with what other windows and programs saved meanwhile.
+  ShowSaved(outcome.now, selected);
+  const std::string file = store_.Path().toStdString();
+  QStringList messages;
+  if (outcome.moved_aside) {
+    messages << Q(texts_.MovedAsideText(file, outcome.moved_aside->toStdString()));
   }
-  setups_ = std::move(setups);
-  store_message_->clear();
-  ShowSaved(selected);
+  if (outcome.problem)
+    messages << Q(texts_.StoreProblemText(*outcome.problem, file, outcome.error));
+  if (!outcome.now.skipped.empty()) {
+    messages << Q(texts_.SkippedSetupsText(outcome.now.skipped, file));
+  }
+  store_message_->setText(messages.join(u'\n'));
 }
 
 }  // namespace nivalor::window

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QWidget>
 #include <array>
@@ -20,6 +19,7 @@
 #include "texts/catalogue.h"
 #include "window/chart_view.h"
 #include "window/controls/field_cue.h"
+#include "window/number_box.h"
 #include "window/setup_dialogs.h"
 
 class QAction;
@@ -42,8 +42,8 @@ class SetupCheckWindow final : public QWidget {
   mix::SetupInputs Inputs() const;
 
   // The controls, for tests and assistive tools.
-  QDoubleSpinBox* InputBox(mix::InputId input) const;
-  QDoubleSpinBox* SetupBox(mix::SetupField field) const;
+  NumberBox* InputBox(mix::InputId input) const;
+  NumberBox* SetupBox(mix::SetupField field) const;
   QLabel* ResultValue(texts::SetupItem item) const;
   QLabel* Warnings() const { return warnings_; }
   QLabel* Notices() const { return notices_; }
@@ -67,21 +67,22 @@ class SetupCheckWindow final : public QWidget {
   void ShowProblems(const std::vector<mix::PlanProblem>& problems);
 
   // Saved setups.
-  void ShowSaved(const QString& selected);
+  void ShowSaved(const settings::LoadedSetups& loaded, const QString& selected);
   void PickSaved(int index);
   void SaveSetup();
   void RenameSetup();
   void DeleteSetup();
-  void Store(std::vector<settings::SavedSetup> setups, const QString& selected);
+  // Shows the list as a change left it, and what became of the change.
+  void AfterChange(const settings::StoreOutcome& outcome, const QString& selected);
 
   const texts::Catalogue& texts_ = texts::German();
   mix::NumberStyle style_;
   settings::SetupStore store_;
-  std::vector<settings::SavedSetup> setups_;
+  std::vector<settings::SavedSetup> setups_;  // as the list shows them
   std::unique_ptr<SetupDialogs> dialogs_;
 
-  std::array<QDoubleSpinBox*, mix::kInputs.size()> input_boxes_{};
-  std::array<QDoubleSpinBox*, mix::kSetupFields.size()> setup_boxes_{};
+  std::array<NumberBox*, mix::kInputs.size()> input_boxes_{};
+  std::array<NumberBox*, mix::kSetupFields.size()> setup_boxes_{};
   std::vector<std::pair<QLabel*, QLabel*>> result_labels_;  // caption and value per item
   std::deque<controls::FieldCue> result_cues_;
   QLabel* warnings_ = nullptr;

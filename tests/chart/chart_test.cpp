@@ -164,6 +164,11 @@ class CardFiles : public ::testing::Test {
     return QString::fromUtf8(process.readAllStandardOutput());
   }
 
+  static bool Save(const QString& path, const std::optional<QByteArray>& drawn) {
+    QFile file(path);
+    return drawn && file.open(QIODevice::WriteOnly) && file.write(*drawn) == drawn->size();
+  }
+
   QTemporaryDir folder_;
 };
 
@@ -172,10 +177,10 @@ TEST_F(CardFiles, ThePdfHoldsThePlanOnOnePageThatRenders) {
   const CardContent card = PlanCard(plan, mix::CheckPlan(plan, mix::PlanCorners(plan)), kComma,
                                     texts::German(), QDate(2026, 12, 15));
   const QString pdf = PathOf("card.pdf");
-  ASSERT_FALSE(
-      WritePage(pdf, FileKind::kPdf, QPageSize(QPageSize::A4),
-                [&card](QPainter& painter, const QRectF& page) { DrawCard(painter, page, card); })
-          .has_value());
+  ASSERT_TRUE(Save(pdf, DrawPage(FileKind::kPdf, QPageSize(QPageSize::A4),
+                                 [&card](QPainter& painter, const QRectF& page) {
+                                   DrawCard(painter, page, card);
+                                 })));
   const QString text = Run("pdftotext", {"-layout", pdf, "-"}).simplified();
   for (const char* expected :
        {"Nivalor – Gasplanung für ein aktives SCR", "erstellt am 15.12.2026 mit Nivalor",
@@ -195,11 +200,10 @@ TEST_F(CardFiles, ThePdfHoldsThePlanOnOnePageThatRenders) {
 TEST_F(CardFiles, TheSvgParsesAndHoldsTheLoopLines) {
   const ChartContent content = ChartOf(Plan(0, 40, 0.3, 2.0, 0.2, 1.6));
   const QString svg = PathOf("chart.svg");
-  ASSERT_FALSE(WritePicture(svg, FileKind::kSvg, QSizeF(720, 450),
-                            [&content](QPainter& painter, const QRectF& area) {
-                              DrawChart(painter, area, content);
-                            })
-                   .has_value());
+  ASSERT_TRUE(Save(svg, DrawPicture(FileKind::kSvg, QSizeF(720, 450),
+                                    [&content](QPainter& painter, const QRectF& area) {
+                                      DrawChart(painter, area, content);
+                                    })));
   EXPECT_TRUE(QSvgRenderer(svg).isValid());
   QFile file(svg);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -210,6 +214,30 @@ TEST_F(CardFiles, TheSvgParsesAndHoldsTheLoopLines) {
         << series.name().toStdString();
   }
   EXPECT_TRUE(xml.contains("Loop bei 0,3 l/min"));
+}
+
+// However deep the plan, the depth labels stand side by side without touching.
+TEST(DepthTicks, LabelsNeverOverlap) {
+  for (const double t_max : {40.0, 1234.5, 1e7, 3.3e17, 1e300}) {
+    for (const double width : {300.0, 720.0}) {
+      SCOPED_TRACE(t_max);
+      const ChartContent content = ChartOf(Plan(0, t_max, 0.3, 2.0, 0.2, 1.6));
+      const ChartGeometry geometry(content, QRectF(0, 0, width, 450));
+      const std::vector<AxisTick> ticks = geometry.DepthTicks();
+      ASSERT_GE(ticks.size(), 2u);
+      const QFontMetricsF metrics(PageFont(static_cast<int>(std::lround(geometry.FontPixels()))));
+      for (std::size_t i = 1; i < ticks.size(); ++i) {
+        const double gap =
+            geometry.At(ticks[i].value, 0).x() - geometry.At(ticks[i - 1].value, 0).x();
+        EXPECT_LT((metrics.horizontalAdvance(ticks[i].label) +
+                   metrics.horizontalAdvance(ticks[i - 1].label)) /
+                      2,
+                  gap)
+            << ticks[i - 1].label.toStdString() << " " << ticks[i].label.toStdString();
+        EXPECT_LE(ticks[i].label.size(), 12) << ticks[i].label.toStdString();
+      }
+    }
+  }
 }
 
 TEST(KindOfFile, ByItsEndingInAnyCase) {
@@ -226,6 +254,15 @@ TEST(UsersPaper, IsA5WhereTheUserSaysSoElseA4) {
   qputenv("PAPERSIZE", "letter");
   EXPECT_EQ(UsersPaper().id(), QPageSize::A4);
   qunsetenv("PAPERSIZE");
+}
+
+// /etc/papersize as Debian's libpaper writes it: comments, then the paper's name.
+TEST(PaperOf, TheFirstLineThatIsNoCommentNamesThePaper) {
+  EXPECT_EQ(PaperOf("# the system's paper\n\na5\n").id(), QPageSize::A5);
+  EXPECT_EQ(PaperOf("  A5  \n").id(), QPageSize::A5);
+  EXPECT_EQ(PaperOf("letter\na5\n").id(), QPageSize::A4);
+  EXPECT_EQ(PaperOf("# a5\n").id(), QPageSize::A4);
+  EXPECT_EQ(PaperOf("").id(), QPageSize::A4);
 }
 
 }  // namespace

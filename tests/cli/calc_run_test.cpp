@@ -303,8 +303,8 @@ TEST(CalcCheck, ADamagedSetupFileIsNamedWhenASetupIsAskedFor) {
   EXPECT_EQ(status, kExitBadInput);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), "nivalor-calc: Die Datei " + path.toStdString() +
-                           " ist beschädigt; die Liste bleibt leer, und die Datei wird erst beim "
-                           "nächsten Speichern ersetzt.\n");
+                           " ist beschädigt; die Liste bleibt leer. Vor dem nächsten Speichern "
+                           "wird die Datei unter einem Namen mit Datum aufbewahrt.\n");
 }
 
 TEST(CalcVersion, PrintsTheProjectVersion) {
@@ -380,7 +380,7 @@ TEST(CalcCheck, WarningsFailTheRunLikeAPlans) {
 
 TEST(CalcCheck, ASavedSetupIsUsedAndOptionsGoFirst) {
   const Setups setups;
-  ASSERT_FALSE(setups.Store().Save({{"Dolphin", 0.32, 12, 10, 200, 50}}).has_value());
+  ASSERT_FALSE(setups.Store().Put({"Dolphin", 0.32, 12, 10, 200, 50}).problem.has_value());
   const std::vector<std::string> plan = {"--t-max", "30",        "--vo2-min", "0.5",   "--vo2-max",
                                          "1.5",     "--po2-max", "1.4",       "--json"};
   const CalcResult saved = Calc(With(plan, {"--setup", "Dolphin"}), ',', setups);
@@ -389,6 +389,22 @@ TEST(CalcCheck, ASavedSetupIsUsedAndOptionsGoFirst) {
   const CalcResult overridden =
       Calc(With(plan, {"--setup", "Dolphin", "--cylinder", "5"}), ',', setups);
   EXPECT_EQ(Json(overridden).value("check").toObject().value("endurance_min").toDouble(), 62.5);
+}
+
+// A saved entry that is no usable setup is named as such, not as missing.
+TEST(CalcCheck, ASavedSetupWithImpossibleValuesSaysWhy) {
+  const Setups setups;
+  QFile file(QString::fromStdString(setups.Store().Path().toStdString()));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "[nivalor]\nformat=setups-1\n[setups]\n1\\name=Dolphin\n1\\gas=0.32\n"
+      "1\\flow=12\n1\\cylinder=5\n1\\fill=200\n1\\reserve=250\nsize=1\n");
+  file.close();
+  const CalcResult run = Calc({"--setup", "Dolphin"}, ',', setups);
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_EQ(run.err,
+            "nivalor-calc: die gespeicherte Ausrüstung 'Dolphin' ist unbrauchbar: Die Reserve "
+            "muss zwischen 0 und dem Fülldruck liegen\n");
 }
 
 struct BadInputCase {

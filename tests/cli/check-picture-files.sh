@@ -50,11 +50,67 @@ grep -q "^nivalor-calc: Die Datei missing/folder/card.pdf lässt sich nicht schr
 expect_one_error "unknown format" german --chart plan.txt
 grep -q "Dateiendung nennt kein Format" err.txt || fail "unknown format: $(cat err.txt)"
 
-# A write that fails halfway (the file size limit) keeps the old file as it was.
+# A write that fails halfway (the file size limit) keeps the old file as it was,
+# and names the reason; nivalor-calc ignores SIGXFSZ itself.
 printf 'the old card\n' >keep.pdf
 expect_one_error "file size limit" \
-  bash -c "trap '' XFSZ; ulimit -f 4; exec env LC_ALL=de_DE.UTF-8 '$calc' --card keep.pdf"
+  bash -c "ulimit -f 4; exec env LC_ALL=de_DE.UTF-8 '$calc' --card keep.pdf"
+grep -q "Datei zu groß" err.txt || fail "file size limit: $(cat err.txt)"
 [ "$(cat keep.pdf)" = "the old card" ] || fail "keep.pdf was changed by a failed write"
-leftovers=$(find . -name 'keep.pdf?*' | wc -l)
+leftovers=$(find . -name '*keep.pdf?*' | wc -l)
 [ "$leftovers" -eq 0 ] || fail "a failed write left files behind"
-echo "picture files: 12 written, 3 failures reported, the old file kept"
+
+# Only regular files are written: a device or a pipe stays what it is, through a
+# link too. The device is a null device of the test's own (root may make one),
+# never the system's: a program that failed here must not replace /dev/null.
+if [ "$(id -u)" -eq 0 ]; then
+  mknod -m 666 device.svg c 1 3
+  kind=-c
+else
+  mkfifo device.svg
+  kind=-p
+fi
+ln -s device.svg to-device.svg
+ln -s device.svg to-device.pdf
+for target in device.svg to-device.svg to-device.pdf; do
+  expect_one_error "device $target" german --card "$target"
+  grep -q "keine gewöhnliche Datei" err.txt || fail "device $target: $(cat err.txt)"
+done
+[ "$kind" device.svg ] && [ -L to-device.svg ] && [ -L to-device.pdf ] ||
+  fail "the device or a link to it was replaced"
+# A link to a regular file is written through, as editors do.
+printf 'old\n' >real.svg
+ln -s real.svg link.svg
+german --chart link.svg >/dev/null || fail "writing through a link: status $?"
+[ -L link.svg ] && grep -q "<svg" real.svg || fail "the link was replaced, or its target not written"
+
+# A run that fails writes nothing, not even the outputs that were ready.
+printf 'the old chart\n' >chart-old.svg
+expect_one_error "one output of two fails" german --chart chart-old.svg --card missing/card.pdf
+[ "$(cat chart-old.svg)" = "the old chart" ] || fail "a failed run replaced chart-old.svg"
+status=0
+german --chart chart-old.svg >/dev/full 2>err.txt || status=$?
+[ "$status" -eq 2 ] || fail "report to a full disk: status $status"
+[ "$(cat chart-old.svg)" = "the old chart" ] || fail "a run whose report was lost replaced the chart"
+
+# The same file twice is refused, by its name or through a link.
+ln -s chart-old.svg same.svg
+for second in chart-old.svg same.svg; do
+  expect_one_error "same file twice ($second)" german --chart chart-old.svg --card "$second"
+  grep -q "zweimal" err.txt || fail "same file twice: $(cat err.txt)"
+done
+
+# A file name is the bytes the user gave, UTF-8 or not.
+german --card $'\xff-karte.pdf' >/dev/null || fail "a name in Latin-1: status $?"
+[ -f $'\xff-karte.pdf' ] || fail "the card was not written under the bytes given: $(ls)"
+
+# A single-dash long option draws as well as the double-dash one.
+german -chart single.svg >/dev/null || fail "-chart: status $?"
+grep -q "<svg" single.svg || fail "-chart wrote no chart"
+
+# A reader that goes away ends the program quietly (SIGPIPE, as every filter).
+status=0
+bash -c "set -o pipefail; env LC_ALL=de_DE.UTF-8 '$calc' --help 2>err.txt | head -c 1 >/dev/null" || status=$?
+[ ! -s err.txt ] || fail "a closed pipe gave a message: $(cat err.txt)"
+echo "picture files: 12 written; size limit, devices, links, failed runs, the same file twice," \
+  "byte names and -chart handled"

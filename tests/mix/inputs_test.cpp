@@ -71,7 +71,7 @@ TEST(ValueAt, IsTheInverseOfPositionFromText) {
     EXPECT_EQ(ValueAt(SliderScale::kMetres, position), position);
     const double tenths = ValueAt(SliderScale::kTenths, position);
     EXPECT_EQ(tenths, static_cast<double>(position / 10.0L)) << position;
-    EXPECT_EQ(PositionFromText(SliderScale::kTenths, FormatShortest(tenths, kComma), kComma),
+    EXPECT_EQ(PositionFromText(SliderScale::kTenths, FormatReadable(tenths, kComma), kComma),
               position);
   }
 }

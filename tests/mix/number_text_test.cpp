@@ -92,36 +92,38 @@ TEST(FormatFixed, MoreDecimalsPadAndRound) {
   EXPECT_THROW(FormatFixed(1, kMaxDecimals + 1, kPoint), std::invalid_argument);
 }
 
-struct ShortestCase {
+struct ReadableCase {
   const char* name;
   double value;
   const char* comma_text;
 };
 
-const ShortestCase kShortestCases[] = {
+const ReadableCase kReadableCases[] = {
     {"two_decimals_typed", 0.21, "0,21"},
     {"whole_keeps_one_decimal", 40, "40,0"},
     {"negative", -0.5, "-0,5"},
-    {"seventeen_digits", 1.0 / 3, "0,3333333333333333"},
-    {"sum_that_is_no_short_decimal", 0.1 + 0.2, "0,30000000000000004"},
+    {"spin_box_step_sum", 0.7999999999999999, "0,8"},
+    {"sum_that_is_no_short_decimal", 0.1 + 0.2, "0,3"},
+    {"third_to_ten_digits", 1.0 / 3, "0,3333333333"},
     {"negative_zero_has_no_sign", -0.0, "0,0"},
-    {"large", 1e20, "100000000000000000000,0"},
-    {"tiny", 5e-7, "0,0000005"},
+    {"large_in_exponent_form", 1e20, "1E+20"},
+    {"tiny_keeps_its_digit", 5e-7, "0,0000005"},
     {"infinity", __builtin_inf(), "INF"},
 };
 
-class FormatShortestTable : public testing::TestWithParam<ShortestCase> {};
+class FormatReadableTable : public testing::TestWithParam<ReadableCase> {};
 
-TEST_P(FormatShortestTable, WritesWhatReadsBackAsTheSameDouble) {
-  const ShortestCase& c = GetParam();
-  const std::string text = FormatShortest(c.value, kComma);
+TEST_P(FormatReadableTable, WritesTheFewestDecimalsThatReadBackAsTheValue) {
+  const ReadableCase& c = GetParam();
+  const std::string text = FormatReadable(c.value, kComma);
   EXPECT_EQ(text, c.comma_text);
   if (std::isfinite(c.value)) {
-    EXPECT_EQ(static_cast<double>(ParseNumber(text, kComma)), c.value);
+    // Within 1e-10 of the value, reckoned at extended precision.
+    EXPECT_LE(std::fabs(ParseNumber(text, kComma) - c.value), 1e-10L * std::fabs(c.value));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FormatShortestTable, testing::ValuesIn(kShortestCases),
+INSTANTIATE_TEST_SUITE_P(Table, FormatReadableTable, testing::ValuesIn(kReadableCases),
                          testing_support::CaseName());
 
 struct WholeCase {

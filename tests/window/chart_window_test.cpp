@@ -3,11 +3,17 @@
 
 #include "window/chart_window.h"
 
+#include <sys/resource.h>
+
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
+#include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <csignal>
 
 #include "chart/plan_card.h"
 #include "form1_fixture.h"
@@ -87,13 +93,16 @@ TEST_F(ChartFromForm1, AtStartItShowsTheStartValues) {
   EXPECT_EQ(fresh.Chart()->View()->Content().planned_min, fresh.Model().t_min);
 }
 
-TEST(SaveCard, WritesTheCardOrSaysWhyNot) {
+chart::CardContent StartPlanCard() {
   mix::TMixModel plan;
   mix::SetStartValues(plan);
   mix::Recalculate(plan);
-  const chart::CardContent card =
-      chart::PlanCard(plan, mix::CheckPlan(plan, mix::PlanCorners(plan)), mix::NumberStyle{','},
-                      texts::German(), QDate(2026, 12, 15));
+  return chart::PlanCard(plan, mix::CheckPlan(plan, mix::PlanCorners(plan)), mix::NumberStyle{','},
+                         texts::German(), QDate(2026, 12, 15));
+}
+
+TEST(SaveCard, WritesTheCardOrSaysWhyNot) {
+  const chart::CardContent card = StartPlanCard();
   QTemporaryDir folder;
   const QString written = folder.filePath("karte.PDF");
   EXPECT_EQ(SaveCard(written, card), std::nullopt);
@@ -107,15 +116,52 @@ TEST(SaveCard, WritesTheCardOrSaysWhyNot) {
     const char* says;
   } failures[] = {
       {"unknown_ending", folder.filePath("karte.txt"), "Dateiendung nennt kein Format"},
-      {"missing_folder", folder.filePath("fehlt/karte.pdf"), "lässt sich nicht schreiben"},
+      {"missing_folder", folder.filePath("fehlt/karte.pdf"), "den Ordner gibt es nicht"},
+      {"a_folder_in_its_place", folder.path() + "/folder.pdf", "keine gewöhnliche Datei"},
   };
+  ASSERT_TRUE(QDir().mkpath(folder.path() + "/folder.pdf"));
   for (const auto& failure : failures) {
     SCOPED_TRACE(failure.name);
     const std::optional<std::string> said = SaveCard(failure.file, card);
     ASSERT_TRUE(said.has_value());
     EXPECT_NE(said->find(failure.says), std::string::npos) << *said;
-    EXPECT_FALSE(QFile::exists(failure.file));
+    EXPECT_FALSE(QFileInfo(failure.file).isFile());
   }
+}
+
+// Printed to a PDF file on a full disk (here: the file size limit), the old file
+// stays whole and the failure is said, as when the card is saved.
+TEST(PrintTo, APdfFileThatCannotBeWrittenWholeKeepsTheOldOne) {
+  const chart::CardContent card = StartPlanCard();
+  QTemporaryDir folder;
+  const QString file = folder.filePath("karte.pdf");
+  {
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old card\n");
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit small{4096, limit.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::optional<std::string> said = PrintTo(printer, card);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  std::signal(SIGXFSZ, SIG_DFL);
+  ASSERT_TRUE(said.has_value());
+  EXPECT_NE(said->find("Datei zu groß"), std::string::npos) << *said;
+  QFile old(file);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "the old card\n");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"karte.pdf"});
+  // With room it is written whole, as a PDF.
+  EXPECT_EQ(PrintTo(printer, card), std::nullopt);
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_EQ(pdf.read(5), "%PDF-");
 }
 
 }  // namespace

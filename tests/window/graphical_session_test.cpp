@@ -48,9 +48,11 @@ TEST(GraphicalSession, AWaylandCompositorAnswersAtItsSocket) {
   ASSERT_TRUE(runtime.isValid());
   const std::string dir = runtime.path().toStdString();
   const ListeningSocket compositor(dir + "/wayland-9");
-  EXPECT_TRUE(CanReachGraphicalSession({"", "", "wayland-9", dir}));
-  EXPECT_TRUE(CanReachGraphicalSession({"", "", dir + "/wayland-9", ""}));
-  EXPECT_FALSE(CanReachGraphicalSession({"", "", "wayland-8", dir}));
+  EXPECT_TRUE(CanReachGraphicalSession({"", "", "wayland-9", dir, true}));
+  EXPECT_TRUE(CanReachGraphicalSession({"", "", dir + "/wayland-9", "", true}));
+  EXPECT_FALSE(CanReachGraphicalSession({"", "", "wayland-8", dir, true}));
+  // Without Qt's Wayland plugin a compositor is of no use: Qt would abort.
+  EXPECT_FALSE(CanReachGraphicalSession({"", "", "wayland-9", dir, false}));
 }
 
 }  // namespace

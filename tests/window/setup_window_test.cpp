@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -159,11 +160,80 @@ TEST_F(SetupWindowTest, ADamagedSettingsFileGivesAMessageAndAnEmptyList) {
   EXPECT_EQ(window->SavedList()->count(), 0);
   EXPECT_TRUE(window->StoreMessage()->text().contains("ist beschädigt"));
   EXPECT_FALSE(window->RenameButton()->isEnabled());
-  // The next save replaces it with a whole new list.
+  // The next save moves it aside, says where, and starts a new list.
   names_ = {QStringLiteral("neu")};
   QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
   EXPECT_EQ(SavedNames(*window), QStringList{"neu"});
-  EXPECT_TRUE(window->StoreMessage()->text().isEmpty());
+  EXPECT_TRUE(window->StoreMessage()->text().contains("liegt jetzt unter " + Path() + "."))
+      << window->StoreMessage()->text().toStdString();
+  EXPECT_EQ(settings::SetupStore(Path()).Load().setups.size(), 1u);
+  EXPECT_EQ(QDir(folder_.path()).entryList({"setups.ini.*"}, QDir::Files).size(), 1);
+}
+
+TEST_F(SetupWindowTest, TwoWindowsSavingLoseNothingOfEachOthers) {
+  const auto one = Open();
+  const auto other = Open();
+  names_ = {QStringLiteral("Dolphin 32")};
+  QTest::mouseClick(one->SaveButton(), Qt::LeftButton);
+  names_ = {QStringLiteral("Ray 40")};
+  QTest::mouseClick(other->SaveButton(), Qt::LeftButton);
+  // The other window's list shows both: it read the file again before it wrote.
+  EXPECT_EQ(SavedNames(*other), (QStringList{"Dolphin 32", "Ray 40"}));
+  EXPECT_EQ(settings::SetupStore(Path()).Load().setups.size(), 2u);
+}
+
+void WriteFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
+
+// A saved value that a field cannot hold is neither clamped into it nor saved back so.
+TEST_F(SetupWindowTest, ASetupBeyondTheFieldsIsNotTakenAndStaysAsSaved) {
+  WriteFile(Path(),
+            "[nivalor]\nformat=setups-1\n[setups]\n1\\name=Blower\n1\\gas=0.32\n"
+            "1\\flow=1500\n1\\cylinder=5\n1\\fill=200\n1\\reserve=50\nsize=1\n");
+  const auto window = Open();
+  const double flow = window->SetupBox(mix::SetupField::kFlow)->value();
+  ASSERT_EQ(SavedNames(*window), QStringList{"Blower"});
+  window->SavedList()->setCurrentIndex(0);
+  emit window->SavedList()->activated(0);
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kFlow)->value(), flow);
+  EXPECT_TRUE(window->StoreMessage()->text().contains("Dosierfluss [l/min] 1500,0"))
+      << window->StoreMessage()->text().toStdString();
+  EXPECT_TRUE(window->StoreMessage()->text().contains("bleibt gespeichert, wie sie ist"));
+  names_ = {QStringLiteral("Dolphin")};
+  QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+  EXPECT_EQ(settings::SetupStore(Path()).Load().setups.front().flow, 1500.0);
+}
+
+TEST_F(SetupWindowTest, EntriesThatCannotBeUsedAreNamedAndKept) {
+  WriteFile(Path(),
+            "[nivalor]\nformat=setups-1\n[setups]\n1\\name=ok\n1\\gas=0.32\n1\\flow=12\n"
+            "1\\cylinder=5\n1\\fill=200\n1\\reserve=50\n2\\name=Reserve\n2\\gas=0.32\n"
+            "2\\flow=12\n2\\cylinder=5\n2\\fill=200\n2\\reserve=250\nsize=2\n");
+  const auto window = Open();
+  EXPECT_EQ(SavedNames(*window), QStringList{"ok"});
+  const QString message = window->StoreMessage()->text();
+  EXPECT_TRUE(message.contains("„Reserve“: Die Reserve muss zwischen 0 und dem Fülldruck liegen"))
+      << message.toStdString();
+  // The list says none is chosen, not that none is saved.
+  EXPECT_EQ(window->SavedList()->placeholderText(), "(keine gewählt)");
+  names_ = {QStringLiteral("neu")};
+  QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+  EXPECT_EQ(settings::SetupStore(Path()).Load().skipped.size(), 1u);
+}
+
+TEST_F(SetupWindowTest, ALongNameNeitherWidensTheWindowNorIsSaved) {
+  const QByteArray long_name(10000, 'x');
+  WriteFile(Path(), "[nivalor]\nformat=setups-1\n[setups]\n1\\name=" + long_name +
+                        "\n1\\gas=0.32\n1\\flow=12\n1\\cylinder=5\n1\\fill=200\n"
+                        "1\\reserve=50\nsize=1\n");
+  const auto window = Open();
+  EXPECT_LT(window->sizeHint().width(), 2000);
+  names_ = {QString(10000, u'y')};
+  QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+  EXPECT_TRUE(window->StoreMessage()->text().contains("Der Name ist zu lang"));
   EXPECT_EQ(settings::SetupStore(Path()).Load().setups.size(), 1u);
 }
 

@@ -79,7 +79,7 @@ std::string SetupUsageLine(const Catalogue& texts, const mix::SetupFieldDescript
   line += texts.SetupFieldName(field.id);
   if (field.id != mix::SetupField::kGas && field.id != mix::SetupField::kFlow) {
     line += " (Standard " +
-            mix::FormatShortest(defaults.*field.member * field.given_per_held, NumberStyle{'.'}) +
+            mix::FormatReadable(mix::GivenOf(field, defaults.*field.member), NumberStyle{'.'}) +
             ")";
   }
   return line + "\n";
@@ -129,7 +129,7 @@ std::string GermanCatalogue::CalcReport(const mix::TMixModel& m,
                                         NumberStyle style) const {
   std::string text;
   for (const mix::InputDescription& input : mix::kInputs) {
-    text += InputName(input.id) + ": " + mix::FormatShortest(m.*input.field, style) + "\n";
+    text += InputName(input.id) + ": " + mix::FormatReadable(m.*input.field, style) + "\n";
   }
   const ResultTexts results = FormatResults(m, style);
   const std::array<std::string, 2> units = EadUnits(EadLine::kAtStart);
@@ -149,13 +149,12 @@ std::string GermanCatalogue::CheckReport(const mix::SetupInputs& setup,
   const auto field_line = [&](mix::SetupField field) {
     const mix::SetupFieldDescription& description = mix::Describe(field);
     text += SetupFieldName(field) + ": " +
-            mix::FormatShortest(setup.*description.member * description.given_per_held, style) +
-            "\n";
+            mix::FormatReadable(mix::GivenOf(description, setup.*description.member), style) + "\n";
   };
   field_line(mix::SetupField::kGas);
   field_line(mix::SetupField::kFlow);
   for (const mix::InputDescription& input : mix::kInputs) {
-    text += InputName(input.id) + ": " + mix::FormatShortest(setup.plan.*input.field, style) + "\n";
+    text += InputName(input.id) + ": " + mix::FormatReadable(setup.plan.*input.field, style) + "\n";
   }
   for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
     if (field.id != mix::SetupField::kGas && field.id != mix::SetupField::kFlow) {

@@ -36,8 +36,14 @@ class GermanCatalogue final : public Catalogue {
                                   mix::NumberStyle style) const override;
   std::string SetupWindowText(SetupText text) const override;
   std::string DeletePrompt(const std::string& name) const override;
-  std::string StoreProblemText(settings::StoreProblem problem,
-                               const std::string& file) const override;
+  std::string StoreProblemText(settings::StoreProblem problem, const std::string& file,
+                               const std::optional<files::FileError>& error) const override;
+  std::string SkippedSetupsText(const std::vector<settings::SkippedSetup>& skipped,
+                                const std::string& file) const override;
+  std::string MovedAsideText(const std::string& file, const std::string& backup) const override;
+  std::string SkippedSetupNamed(const settings::SkippedSetup& skipped) const override;
+  std::string OutsideTheField(const std::string& name, mix::SetupField field, double value,
+                              double low, double high, mix::NumberStyle style) const override;
   std::string ChartWord(ChartText text) const override;
   std::string LoopLine(double vo2, mix::NumberStyle style) const override;
   std::string ToleratedBand(double low, double high, mix::NumberStyle style) const override;
@@ -47,6 +53,9 @@ class GermanCatalogue final : public Catalogue {
                             mix::NumberStyle style) const override;
   std::string CardMade(const std::string& date, const std::string& version) const override;
   std::string FileNotWritten(const std::string& file, const std::string& reason) const override;
+  std::string FileFaultText(const files::FileError& error) const override;
+  std::string SameFileTwice(const std::string& file) const override;
+  std::string PrintFailed() const override;
   std::string CalcUsage() const override;
   std::string CalcReport(const mix::TMixModel& m, const std::vector<mix::PlanProblem>& problems,
                          mix::NumberStyle style) const override;

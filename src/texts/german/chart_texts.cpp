@@ -83,4 +83,40 @@ std::string GermanCatalogue::FileNotWritten(const std::string& file,
   return "Die Datei " + file + " lässt sich nicht schreiben: " + reason;
 }
 
+std::string GermanCatalogue::FileFaultText(const files::FileError& error) const {
+  switch (error.fault) {
+    case files::FileFault::kMissing:
+      return "die Datei gibt es nicht";
+    case files::FileFault::kNoFolder:
+      return "den Ordner gibt es nicht";
+    case files::FileFault::kNotRegular:
+      return "dort steht keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe";
+    case files::FileFault::kNoPermission:
+      return "keine Berechtigung";
+    case files::FileFault::kNoSpace:
+      return "kein Platz mehr auf dem Datenträger";
+    case files::FileFault::kTooLarge:
+      return "Datei zu groß";
+    case files::FileFault::kReadOnly:
+      return "das Dateisystem ist schreibgeschützt";
+    case files::FileFault::kSymlinkLoop:
+      return "symbolische Verweise im Kreis";
+    case files::FileFault::kSamePathTwice:
+      return "dieselbe Datei ist zweimal genannt";
+    case files::FileFault::kClosed:
+      return "die Ausgabe ist geschlossen";
+    case files::FileFault::kOther:
+      return "Systemfehler " + std::to_string(error.error_number);
+  }
+  return "";
+}
+
+std::string GermanCatalogue::PrintFailed() const {
+  return "Die Karte ließ sich nicht zeichnen oder an den Drucker geben.";
+}
+
+std::string GermanCatalogue::SameFileTwice(const std::string& file) const {
+  return "'" + file + "' ist zweimal als Ausgabe genannt; jede Ausgabe braucht eine eigene Datei";
+}
+
 }  // namespace nivalor::texts::german

@@ -134,12 +134,12 @@ const char* QuantityGenitive(mix::Quantity quantity) {
 // What an option's value stands for in the usage: Meter, Liter pro Minute, Bar.
 std::string EnduranceText(const mix::PlanProblem& problem, NumberStyle style) {
   return "Der Gasvorrat reicht bis zur Reserve nur " + mix::FormatFixed(*problem.amount, 1, style) +
-         " min, weniger als die Grundzeit von " + mix::FormatShortest(*problem.bottom_time, style) +
+         " min, weniger als die Grundzeit von " + mix::FormatReadable(*problem.bottom_time, style) +
          " min.";
 }
 
 std::string CnsText(const mix::PlanProblem& problem, NumberStyle style) {
-  return "Sauerstoffbelastung: " + mix::FormatShortest(*problem.bottom_time, style) + " min bei " +
+  return "Sauerstoffbelastung: " + mix::FormatReadable(*problem.bottom_time, style) + " min bei " +
          Bar(*problem.corner->po2, style) + " sind " + mix::FormatFixed(*problem.amount, 0, style) +
          " % der NOAA-Grenze für eine Einzelexposition (CNS).";
 }

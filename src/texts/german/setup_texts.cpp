@@ -132,7 +132,7 @@ std::vector<SetupRow> GermanCatalogue::SetupRows(const mix::SetupInputs& setup,
       {SetupItem::kEndurance, "Gasvorrat bis zur Reserve",
        Fixed(result.endurance, 1, style) + " min"},
       {SetupItem::kExposure,
-       "Sauerstoff in " + mix::FormatShortest(setup.bottom_time, style) + " min" +
+       "Sauerstoff in " + mix::FormatReadable(setup.bottom_time, style) + " min" +
            (result.highest_po2
                 ? " bei " + BarBeside(*result.highest_po2, mix::kHyperoxiaCeilingBar, style)
                 : std::string()),
@@ -160,6 +160,8 @@ std::string GermanCatalogue::SetupWindowText(SetupText text) const {
       return "Eigene Ausrüstungen";
     case SetupText::kNoneSaved:
       return "(keine gespeichert)";
+    case SetupText::kNoneChosen:
+      return "(keine gewählt)";
     case SetupText::kSave:
       return "Speichern…";
     case SetupText::kRename:
@@ -187,27 +189,85 @@ std::string GermanCatalogue::DeletePrompt(const std::string& name) const {
 }
 
 std::string GermanCatalogue::StoreProblemText(settings::StoreProblem problem,
-                                              const std::string& file) const {
+                                              const std::string& file,
+                                              const std::optional<files::FileError>& error) const {
+  const std::string reason = error ? " (" + FileFaultText(*error) + ")" : "";
   switch (problem) {
     case settings::StoreProblem::kUnreadable:
-      return "Die gespeicherten Ausrüstungen in " + file +
-             " lassen sich nicht lesen; die Liste bleibt leer.";
+      return "Die gespeicherten Ausrüstungen in " + file + " lassen sich nicht lesen" + reason +
+             "; die Liste bleibt leer, und die Datei wird nicht überschrieben.";
     case settings::StoreProblem::kDamaged:
       return "Die Datei " + file +
-             " ist beschädigt; die Liste bleibt leer, und die Datei wird erst beim nächsten "
-             "Speichern ersetzt.";
+             " ist beschädigt; die Liste bleibt leer. Vor dem nächsten Speichern wird die Datei "
+             "unter einem Namen mit Datum aufbewahrt.";
     case settings::StoreProblem::kForeign:
       return "Die Datei " + file +
-             " enthält keine Ausrüstungen von Nivalor; die Liste bleibt leer, und die Datei wird "
-             "erst beim nächsten Speichern ersetzt.";
-    case settings::StoreProblem::kEntriesSkipped:
-      return "Einige gespeicherte Ausrüstungen in " + file +
-             " haben unmögliche Werte und wurden ausgelassen.";
+             " enthält keine Ausrüstungen von Nivalor in diesem Format; die Liste bleibt leer. Vor "
+             "dem nächsten Speichern wird die Datei unter einem Namen mit Datum aufbewahrt.";
+    case settings::StoreProblem::kLocked:
+      return "Die Datei " + file +
+             " wird gerade von einem anderen Programm geändert; nichts wurde gespeichert. Bitte "
+             "noch einmal versuchen.";
     case settings::StoreProblem::kNotWritten:
-      return "Die Ausrüstungen ließen sich nicht nach " + file +
-             " schreiben; die Datei ist unverändert.";
+      return "Die Ausrüstungen ließen sich nicht nach " + file + " schreiben" + reason +
+             "; die Datei ist unverändert.";
+    case settings::StoreProblem::kNameTaken:
+      return SetupWindowText(SetupText::kNameTaken);
+    case settings::StoreProblem::kNameTooLong:
+      return "Der Name ist zu lang: höchstens " +
+             std::to_string(settings::SetupStore::kLongestName) + " Zeichen.";
   }
   return "";
+}
+
+namespace {
+
+std::string SkipReasonText(const Catalogue& texts, const settings::SkippedSetup& skipped) {
+  switch (skipped.reason) {
+    case settings::SkipReason::kNoName:
+      return "ohne Namen";
+    case settings::SkipReason::kNotANumber:
+      return texts.SetupFieldName(*skipped.field) + " ist keine Zahl";
+    case settings::SkipReason::kImpossible:
+      return texts.ImpossibleSetupField(*skipped.field);
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string GermanCatalogue::SkippedSetupsText(const std::vector<settings::SkippedSetup>& skipped,
+                                               const std::string& file) const {
+  std::string list;
+  for (const settings::SkippedSetup& entry : skipped) {
+    if (!list.empty()) list += "; ";
+    list += "„" + entry.name + "“: " + SkipReasonText(*this, entry);
+  }
+  return "Nicht in der Liste, weil unbrauchbar, aber in " + file +
+         " unverändert aufbewahrt: " + list + ".";
+}
+
+std::string GermanCatalogue::MovedAsideText(const std::string& file,
+                                            const std::string& backup) const {
+  return "Die bisherige Datei " + file +
+         " war beschädigt oder nicht von Nivalor; sie liegt jetzt "
+         "unter " +
+         backup + ".";
+}
+
+std::string GermanCatalogue::SkippedSetupNamed(const settings::SkippedSetup& skipped) const {
+  return "die gespeicherte Ausrüstung '" + skipped.name +
+         "' ist unbrauchbar: " + SkipReasonText(*this, skipped);
+}
+
+std::string GermanCatalogue::OutsideTheField(const std::string& name, mix::SetupField field,
+                                             double value, double low, double high,
+                                             NumberStyle style) const {
+  return "Die Ausrüstung „" + name + "“ hat " + SetupFieldName(field) + " " +
+         mix::FormatReadable(value, style) + ", außerhalb dessen, was das Feld fasst (" +
+         mix::FormatReadable(low, style) + " bis " + mix::FormatReadable(high, style) +
+         "). Sie wird nicht übernommen und bleibt gespeichert, wie sie ist; nivalor-calc --setup "
+         "prüft sie.";
 }
 
 std::string GermanCatalogue::MenuItem(MenuText item) const {

@@ -42,7 +42,7 @@ const char* UnitText(mix::Unit unit) {
 }
 
 std::string Amount(const mix::InputValue& input, mix::NumberStyle style) {
-  return mix::FormatShortest(input.value, style) + " " + UnitText(mix::Describe(input.input).unit);
+  return mix::FormatReadable(input.value, style) + " " + UnitText(mix::Describe(input.input).unit);
 }
 
 std::string CornerPlace(const mix::PlanCorner& corner, mix::NumberStyle style) {
@@ -60,7 +60,7 @@ std::string Bar(double value, mix::NumberStyle style) {
 }
 
 std::string Limit(double value, mix::NumberStyle style) {
-  return mix::FormatShortest(value, style) + " bar";
+  return mix::FormatReadable(value, style) + " bar";
 }
 
 std::string BarBeside(double value, double limit, mix::NumberStyle style) {

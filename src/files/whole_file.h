@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "files/file_fault.h"
+
+namespace nivalor::files {
+
+// A file written whole or not at all, at a path taken as the bytes the user
+// gave. Preparing follows the path's symbolic links to the file they lead to
+// (as editors write through a link), refuses a folder, device, pipe or socket
+// there, and writes the content into a new file beside it; committing puts that
+// new file in the target's place in one rename, with the old file's permissions.
+// Until then the old file stays as it was, and a prepared file that is never
+// committed is removed again.
+class PreparedFile {
+ public:
+  static std::variant<PreparedFile, FileError> Prepare(const std::string& path,
+                                                       std::string_view content);
+  PreparedFile(PreparedFile&& other) noexcept;
+  PreparedFile& operator=(PreparedFile&& other) noexcept;
+  PreparedFile(const PreparedFile&) = delete;
+  PreparedFile& operator=(const PreparedFile&) = delete;
+  ~PreparedFile();
+
+  // Where the content lands: the path with its links followed.
+  const std::string& Target() const { return target_; }
+  std::optional<FileError> Commit();
+
+ private:
+  PreparedFile(std::string path, std::string target, std::string temporary);
+  void Discard();
+
+  std::string path_;
+  std::string target_;
+  std::string temporary_;  // empty once committed or discarded
+};
+
+// Prepares and commits at once.
+std::optional<FileError> WriteWhole(const std::string& path, std::string_view content);
+
+// The file `path` leads to through its symbolic links; the path itself where it
+// is no link or names nothing yet.
+std::variant<std::string, FileError> FollowLinks(const std::string& path);
+
+// Whether two paths lead to the same file, existing or to be made: their
+// targets lie in the same folder under the same name.
+bool SameTarget(const std::string& a, const std::string& b);
+
+}  // namespace nivalor::files

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/number_box.h"
+
+#include <QLocale>
+
+#include "mix/number_text.h"
+
+namespace nivalor::window {
+
+NumberBox::NumberBox(const BoxDesign& design, const QString& accessible_name, QWidget* parent)
+    : QDoubleSpinBox(parent), least_decimals_(design.least_decimals) {
+  setDecimals(design.most_decimals);
+  setRange(design.min, design.max);
+  setSingleStep(design.step);
+  setAccessibleName(accessible_name);
+  // Results follow each keystroke, not only the end of an edit.
+  setKeyboardTracking(true);
+}
+
+bool NumberBox::Holds(double value) const { return value >= minimum() && value <= maximum(); }
+
+long double NumberBox::Given() const {
+  const mix::NumberStyle point{'.'};
+  return mix::ParseNumber(mix::FormatFixed(value(), decimals(), point), point);
+}
+
+QString NumberBox::textFromValue(double value) const {
+  QString text = locale().toString(value, 'f', decimals());
+  text.remove(locale().groupSeparator());
+  const qsizetype mark = text.indexOf(locale().decimalPoint());
+  if (mark < 0) return text;
+  // Trailing zeros go, down to the decimals the box always shows.
+  qsizetype end = text.size();
+  while (end > mark + 1 + least_decimals_ && text[end - 1] == u'0') --end;
+  if (end == mark + 1) --end;  // no mark without a decimal
+  return text.left(end);
+}
+
+}  // namespace nivalor::window

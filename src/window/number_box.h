@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QDoubleSpinBox>
+#include <QString>
+
+namespace nivalor::window {
+
+// What a number box holds: its range, the decimals it shows at least and
+// keeps at most, and its step, in the units the user reads.
+struct BoxDesign {
+  double min, max;
+  int least_decimals, most_decimals;
+  double step;
+};
+
+// A spin box for a number a user gives: it keeps up to `most_decimals` and
+// shows as few of them as the value needs (at least `least_decimals`), with
+// the mark of its locale. Results follow every keystroke.
+class NumberBox final : public QDoubleSpinBox {
+ public:
+  NumberBox(const BoxDesign& design, const QString& accessible_name, QWidget* parent);
+
+  // Whether the box can show `value` as it is, without clamping it.
+  bool Holds(double value) const;
+  // The decimal number the box shows, at extended precision: 33,8 is 33.8, not
+  // the double nearest to it.
+  long double Given() const;
+
+ protected:
+  QString textFromValue(double value) const override;
+
+ private:
+  int least_decimals_;
+};
+
+}  // namespace nivalor::window
