@@ -5,8 +5,12 @@
 //
 // First byte "," or ".": the rest are nivalor-calc's arguments, separated by NUL
 // bytes, run with that decimal mark for the result texts (and two saved setups,
-// "a" and "Dolphin 40", for --setup). Any other first byte:
+// "a" and "Dolphin 40", for --setup), in a folder of its own: every "/" in an
+// argument becomes "_", so that a chart or card it asks for lands there and
+// nowhere else. Any other first byte:
 // the next 48 bytes (zeros past the end) are the bit patterns of the six inputs.
+#include <unistd.h>
+
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -50,12 +54,16 @@ bool ShowsNonFinite(const std::string& text) {
   return false;
 }
 
-// Two saved setups for --setup to find, in a folder of the fuzzer's own.
+// Two saved setups for --setup to find, in the fuzzer's own folder, which is
+// also where it works.
 const nivalor::settings::SetupStore& Setups() {
   static const QTemporaryDir folder;
   static const nivalor::settings::SetupStore store = [] {
+    Expect(folder.isValid() && ::chdir(folder.path().toLocal8Bit().constData()) == 0,
+           "no folder of its own", folder.path().toStdString());
     nivalor::settings::SetupStore setups(folder.filePath("setups.ini"));
-    setups.Save({{"a", 0.32, 12, 5, 200, 50}, {"Dolphin 40", 0.4, 10.5, 4, 200, 30}});
+    setups.Put({"a", 0.32, 12, 5, 200, 50});
+    setups.Put({"Dolphin 40", 0.4, 10.5, 4, 200, 30});
     return setups;
   }();
   return store;
@@ -67,6 +75,7 @@ std::vector<std::string> SplitArguments(std::string_view rest) {
   for (std::size_t start = 0; args.size() < kMaxArguments;) {
     const std::size_t end = std::min(rest.find('\0', start), rest.size());
     args.emplace_back(rest.substr(start, end - start));
+    std::replace(args.back().begin(), args.back().end(), '/', '_');
     if (end == rest.size()) break;
     start = end + 1;
   }
@@ -81,9 +90,10 @@ std::string Describe(const std::vector<std::string>& args, const std::string& ou
 }
 
 void FuzzCalc(char separator, std::string_view rest) {
+  const nivalor::settings::SetupStore& setups = Setups();  // the folder first
   const std::vector<std::string> args = SplitArguments(rest);
   std::ostringstream out_stream, err_stream;
-  const int status = nivalor::cli::RunCalc(args, nivalor::mix::NumberStyle{separator}, Setups(),
+  const int status = nivalor::cli::RunCalc(args, nivalor::mix::NumberStyle{separator}, setups,
                                            out_stream, err_stream);
   const std::string out = out_stream.str(), err = err_stream.str();
   const std::string detail = Describe(args, out, err);

@@ -6,15 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
-#include "mix/loop_po2.h"
 #include "mix/physiology.h"
 
 namespace nivalor::chart {
 
 namespace {
 
-constexpr double kSurfaceBar = 1.0;
 // The depth axis reaches a little beyond the deepest planned depth.
 constexpr double kDepthBeyond = 1.15;
 constexpr double kShallowestDepthAxis = 10.0;
@@ -28,8 +27,9 @@ double RoundedUp(double value, double step) { return std::ceil(value / step) * s
 
 bool CornerWarned(const mix::PlanCorner& corner, const std::vector<mix::PlanProblem>& problems) {
   return std::any_of(problems.begin(), problems.end(), [&corner](const mix::PlanProblem& p) {
-    return p.kind == mix::PlanProblemKind::kCornerOutsideLimits && p.corner &&
-           p.corner->depth == corner.depth && p.corner->vo2 == corner.vo2;
+    if (p.kind != mix::PlanProblemKind::kCornerOutsideLimits) return false;
+    const mix::PlanCorner& outside = p.Details<mix::PlanProblemKind::kCornerOutsideLimits>().corner;
+    return outside.depth == corner.depth && outside.vo2 == corner.vo2;
   });
 }
 
@@ -74,20 +74,21 @@ ChartContent Common(const mix::TMixModel& m, const std::array<mix::PlanCorner, 4
 
 }  // namespace
 
-ChartContent PlanChart(const mix::TMixModel& m, const std::vector<mix::PlanProblem>& problems,
-                       mix::NumberStyle style, const texts::Catalogue& texts) {
+ChartContent PlanChart(const mix::PlanResult& plan, mix::NumberStyle style,
+                       const texts::Catalogue& texts) {
+  const mix::TMixModel& m = plan.model;
   std::vector<ChartLine> lines;
-  for (const auto& [vo2, line_style] : {std::pair{m.vo2_min, LineStyle::kLowestConsumption},
-                                        std::pair{m.vo2_max, LineStyle::kHighestConsumption}}) {
-    if (const auto fraction = mix::LoopPO2(kSurfaceBar, vo2, m.dosierung, m.fo2_dosiergas)) {
-      lines.push_back({*fraction, line_style, texts.LoopLine(vo2, style)});
-    }
+  // The loop's fraction is its pO2 at the surface.
+  for (const auto& [fraction, vo2, line_style] :
+       {std::tuple{plan.facts.surface_po2_vo2_min, m.vo2_min, LineStyle::kLowestConsumption},
+        std::tuple{plan.facts.surface_po2_vo2_max, m.vo2_max, LineStyle::kHighestConsumption}}) {
+    if (fraction) lines.push_back({*fraction, line_style, texts.LoopLine(vo2, style)});
   }
   if (m.fo2_dosiergas > 0 && m.fo2_dosiergas <= 1) {
     lines.push_back({m.fo2_dosiergas, LineStyle::kDosingGas,
                      texts.ChartWord(texts::ChartText::kDosingGasLine)});
   }
-  return Common(m, mix::PlanCorners(m), problems, std::move(lines), style, texts);
+  return Common(m, plan.corners, plan.problems, std::move(lines), style, texts);
 }
 
 ChartContent SetupChart(const mix::SetupInputs& setup, const mix::SetupResult& result,

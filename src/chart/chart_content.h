@@ -8,6 +8,7 @@
 
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
+#include "mix/plan.h"
 #include "mix/plan_check.h"
 #include "mix/setup_check.h"
 #include "texts/catalogue.h"
@@ -59,9 +60,9 @@ struct ChartContent {
   mix::NumberStyle style;
 };
 
-// The chart of a calculated plan and its problems.
-ChartContent PlanChart(const mix::TMixModel& plan, const std::vector<mix::PlanProblem>& problems,
-                       mix::NumberStyle style, const texts::Catalogue& texts);
+// The chart of a calculated plan.
+ChartContent PlanChart(const mix::PlanResult& plan, mix::NumberStyle style,
+                       const texts::Catalogue& texts);
 
 // The chart of a checked setup.
 ChartContent SetupChart(const mix::SetupInputs& setup, const mix::SetupResult& result,

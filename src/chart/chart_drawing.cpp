@@ -11,12 +11,12 @@
 #include <cmath>
 
 #include "look/cue_colours.h"
+#include "mix/units.h"
 
 namespace nivalor::chart {
 
 namespace {
 
-constexpr double kMetresPerBar = 10.0;
 constexpr int kMostNotes = 6;
 // The legend's rows: its six entries in two columns.
 constexpr int kLegendRows = 3;
@@ -171,7 +171,8 @@ class Drawing {
     for (const ChartLine& line : c_.lines) {
       p_.setPen(LinePen(line.style, unit_));
       p_.drawLine(g_.At(0, line.fraction),
-                  g_.At(c_.depth_end, line.fraction * (1 + c_.depth_end / kMetresPerBar)));
+                  g_.At(c_.depth_end,
+                        line.fraction * (mix::kSurfaceBar + c_.depth_end / mix::kMetresPerBar)));
     }
   }
 

@@ -10,9 +10,7 @@
 
 #include "chart/chart_drawing.h"
 #include "look/cue_colours.h"
-#include "mix/inputs.h"
 #include "nivalor_version.h"
-#include "texts/result_texts.h"
 
 namespace nivalor::chart {
 
@@ -30,13 +28,16 @@ std::string MadeLine(const texts::Catalogue& texts, QDate date) {
       NIVALOR_VERSION);
 }
 
-CardSection CornerSection(const std::array<mix::PlanCorner, 4>& corners, mix::NumberStyle style,
-                          const texts::Catalogue& texts) {
-  CardSection section{texts.ChartWord(texts::ChartText::kCornersHeading), {}};
-  for (const mix::PlanCorner& corner : corners) {
-    section.rows.push_back({texts.CornerText(corner, style), ""});
-  }
-  return section;
+// The rows in the card's three sections: inputs, results and the corners.
+template <class Id>
+std::vector<CardSection> Sections(const std::vector<texts::Row<Id>>& rows,
+                                  const texts::Catalogue& texts) {
+  return {{texts.ChartWord(texts::ChartText::kInputsHeading),
+           texts::RowLines(rows, texts::RowSection::kInputs)},
+          {texts.ChartWord(texts::ChartText::kResultsHeading),
+           texts::RowLines(rows, texts::RowSection::kResults)},
+          {texts.ChartWord(texts::ChartText::kCornersHeading),
+           texts::RowLines(rows, texts::RowSection::kCorners)}};
 }
 
 void SortProblems(const std::vector<mix::PlanProblem>& problems, mix::NumberStyle style,
@@ -59,30 +60,12 @@ CardContent Frame(const texts::Catalogue& texts, texts::ChartText title, QDate d
 
 }  // namespace
 
-CardContent PlanCard(const mix::TMixModel& m, const std::vector<mix::PlanProblem>& problems,
-                     mix::NumberStyle style, const texts::Catalogue& texts, QDate date) {
+CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
+                     const texts::Catalogue& texts, QDate date) {
   CardContent card = Frame(texts, texts::ChartText::kPlanCardTitle, date);
-  CardSection inputs{texts.ChartWord(texts::ChartText::kInputsHeading), {}};
-  for (const mix::InputDescription& input : mix::kInputs) {
-    inputs.rows.push_back({texts.InputName(input.id), mix::FormatReadable(m.*input.field, style)});
-  }
-  const texts::ResultTexts results = texts::FormatResults(m, style);
-  const std::array<std::string, 2> ead_units = texts.EadUnits(texts::EadLine::kAtStart);
-  // The window's captions and EAD line, as rows: without their colons and spare blanks.
-  const auto plain = [](const std::string& text) {
-    return Q(text).remove(u':').simplified().toStdString();
-  };
-  CardSection outcome{
-      texts.ChartWord(texts::ChartText::kResultsHeading),
-      {{plain(texts.CaptionText(texts::Caption::kDosingFlow)), results.dosierung},
-       {plain(texts.CaptionText(texts::Caption::kDosingGas)), results.o2_percent},
-       {plain(texts.CaptionText(texts::Caption::kEadLead)),
-        Q(results.ead_min + " " + ead_units[0] + results.ead_max + " " + ead_units[1])
-            .simplified()
-            .toStdString()}}};
-  card.sections = {inputs, outcome, CornerSection(mix::PlanCorners(m), style, texts)};
-  SortProblems(problems, style, texts, card);
-  card.chart = PlanChart(m, problems, style, texts);
+  card.sections = Sections(texts.PlanRowsOf(plan, style), texts);
+  SortProblems(plan.problems, style, texts, card);
+  card.chart = PlanChart(plan, style, texts);
   card.chart.notes.clear();
   return card;
 }
@@ -90,20 +73,7 @@ CardContent PlanCard(const mix::TMixModel& m, const std::vector<mix::PlanProblem
 CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& result,
                       mix::NumberStyle style, const texts::Catalogue& texts, QDate date) {
   CardContent card = Frame(texts, texts::ChartText::kSetupCardTitle, date);
-  CardSection inputs{texts.ChartWord(texts::ChartText::kInputsHeading), {}};
-  for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
-    inputs.rows.push_back({texts.SetupFieldName(field.id),
-                           mix::FormatReadable(mix::GivenOf(field, setup.*field.member), style)});
-  }
-  for (const mix::InputDescription& input : mix::kInputs) {
-    inputs.rows.push_back(
-        {texts.InputName(input.id), mix::FormatReadable(setup.plan.*input.field, style)});
-  }
-  CardSection outcome{texts.ChartWord(texts::ChartText::kResultsHeading), {}};
-  for (const texts::SetupRow& row : texts.SetupRows(setup, result, style)) {
-    outcome.rows.push_back({row.caption, row.value});
-  }
-  card.sections = {inputs, outcome, CornerSection(result.corners, style, texts)};
+  card.sections = Sections(texts.SetupRowsOf(setup, result, style), texts);
   SortProblems(result.problems, style, texts, card);
   card.chart = SetupChart(setup, result, style, texts);
   card.chart.notes.clear();
@@ -143,8 +113,8 @@ void DrawCard(QPainter& painter, const QRectF& page, const CardContent& card) {
     line_y += metrics.height() * 1.2;
     painter.setFont(CardFont(small));
     const QFontMetricsF rows(painter.font());
-    for (const auto& [caption, value] : part.rows) {
-      const QString line = value.empty() ? Q(caption) : Q(caption + ": " + value);
+    for (const std::string& text : part.lines) {
+      const QString line = Q(text);
       const QRectF bounds =
           painter.boundingRect(QRectF(left, line_y, width, 1e6), Qt::TextWordWrap, line);
       painter.drawText(QRectF(left, line_y, width, bounds.height()), Qt::TextWordWrap, line);

@@ -14,10 +14,10 @@
 
 namespace nivalor::chart {
 
-// A heading and its "caption: value" rows.
+// A heading and its lines, a row each ("caption value unit").
 struct CardSection {
   std::string heading;
-  std::vector<std::pair<std::string, std::string>> rows;
+  std::vector<std::string> lines;
 };
 
 // The one-page plan card: what a diver takes along on paper.
@@ -31,8 +31,8 @@ struct CardContent {
   std::string safety_note;
 };
 
-CardContent PlanCard(const mix::TMixModel& plan, const std::vector<mix::PlanProblem>& problems,
-                     mix::NumberStyle style, const texts::Catalogue& texts, QDate date);
+CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
+                     const texts::Catalogue& texts, QDate date);
 
 CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& result,
                       mix::NumberStyle style, const texts::Catalogue& texts, QDate date);

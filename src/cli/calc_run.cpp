@@ -25,9 +25,8 @@
 #include "cli/calc_report.h"
 #include "cli/check_report.h"
 #include "files/whole_file.h"
-#include "mix/loop_po2.h"
 #include "mix/mix_model.h"
-#include "mix/plan_check.h"
+#include "mix/plan.h"
 #include "mix/setup_check.h"
 #include "nivalor_version.h"
 #include "texts/catalogue.h"
@@ -145,20 +144,14 @@ auto Calculated(Calculation&& calculation) {
 }
 
 Outcome PlanOutcome(Request& request, mix::NumberStyle style) {
-  Calculated([&] {
+  const mix::PlanResult plan = Calculated([&] {
     mix::Recalculate(request.model);
-    return 0;
+    return mix::Plan(request.model);
   });
-  std::vector<mix::PlanProblem> problems =
-      Calculated([&] { return mix::CheckPlan(request.model, mix::PlanCorners(request.model)); });
-  std::string report = request.json ? JsonReport(request.model, problems, style)
-                                    : Texts().CalcReport(request.model, problems, style);
-  const mix::TMixModel& plan = request.model;
-  return {std::move(report), problems,
-          [&plan, problems, style] { return chart::PlanChart(plan, problems, style, Texts()); },
-          [&plan, problems, style] {
-            return chart::PlanCard(plan, problems, style, Texts(), QDate::currentDate());
-          }};
+  std::string report = request.json ? JsonReport(plan, style) : Texts().CalcReport(plan, style);
+  return {std::move(report), plan.problems,
+          [plan, style] { return chart::PlanChart(plan, style, Texts()); },
+          [plan, style] { return chart::PlanCard(plan, style, Texts(), QDate::currentDate()); }};
 }
 
 // The setup to check: a saved one's fields where the options give none.
@@ -251,10 +244,7 @@ int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
       return bad_input(FileFailure(error->path, *error));
     }
   }
-  const bool warned = std::any_of(
-      outcome.problems.begin(), outcome.problems.end(),
-      [](const auto& problem) { return mix::LevelOf(problem.kind) == mix::Level::kWarning; });
-  return warned ? kExitPlanProblem : kExitOk;
+  return mix::HasWarning(outcome.problems) ? kExitPlanProblem : kExitOk;
 }
 
 }  // namespace nivalor::cli

@@ -9,8 +9,41 @@
 
 namespace nivalor::cli {
 
-QJsonValue JsonNumber(const std::optional<double>& value) {
+namespace {
+
+QJsonValue Number(const std::optional<double>& value) {
   return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+struct ToJson {
+  QJsonValue operator()(std::monostate) const { return QJsonValue(QJsonValue::Null); }
+  QJsonValue operator()(double number) const { return number; }
+  QJsonValue operator()(const std::string& text) const { return QString::fromStdString(text); }
+  QJsonValue operator()(const texts::JsonNumbers& numbers) const {
+    QJsonObject object;
+    for (const auto& [name, number] : numbers.members) {
+      object.insert(QString::fromStdString(name), Number(number));
+    }
+    return object;
+  }
+};
+
+void Insert(QJsonObject& object, QStringView key, const QJsonValue& value) {
+  const qsizetype dot = key.indexOf(u'.');
+  if (dot < 0) {
+    object.insert(key.toString(), value);
+    return;
+  }
+  const QString name = key.left(dot).toString();
+  QJsonObject inner = object.value(name).toObject();
+  Insert(inner, key.mid(dot + 1), value);
+  object.insert(name, inner);
+}
+
+}  // namespace
+
+void InsertAt(QJsonObject& report, const std::string& key, const texts::JsonValue& value) {
+  Insert(report, QString::fromStdString(key), std::visit(ToJson{}, value));
 }
 
 QJsonArray JsonProblems(const std::vector<mix::PlanProblem>& problems, mix::Level level,

@@ -6,19 +6,30 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <optional>
 #include <vector>
 
 #include "mix/number_text.h"
 #include "mix/plan_check.h"
+#include "texts/rows.h"
 
 namespace nivalor::cli {
-
-// A number, or null where it has no value.
-QJsonValue JsonNumber(const std::optional<double>& value);
 
 // The problems of one level as {"kind", "text"} objects.
 QJsonArray JsonProblems(const std::vector<mix::PlanProblem>& problems, mix::Level level,
                         mix::NumberStyle style);
+
+// Puts the JSON entries of every row into `report`, each at its key path.
+template <class Id>
+void InsertRows(QJsonObject& report, const std::vector<texts::Row<Id>>& rows);
+
+// Puts `value` at the key path `key` ("loop_po2.t_min_vo2_min") of `report`.
+void InsertAt(QJsonObject& report, const std::string& key, const texts::JsonValue& value);
+
+template <class Id>
+void InsertRows(QJsonObject& report, const std::vector<texts::Row<Id>>& rows) {
+  for (const texts::Row<Id>& row : rows) {
+    for (const texts::JsonEntry& entry : row.json) InsertAt(report, entry.key, entry.value);
+  }
+}
 
 }  // namespace nivalor::cli

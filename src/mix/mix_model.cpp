@@ -8,6 +8,8 @@
 
 #include "mix/inputs.h"
 #include "mix/math_error.h"
+#include "mix/physiology.h"
+#include "mix/units.h"
 
 namespace nivalor::mix {
 
@@ -22,12 +24,12 @@ namespace {
 using Ext = long double;
 
 constexpr Ext kThreshold = 0.00001L;
-constexpr Ext kMetresPerBar = 10.0L;
-constexpr Ext kAirN2Fraction = 0.79L;
 
 }  // namespace
 
-double AmbientPressure(double depth) { return static_cast<double>(Ext{depth} / kMetresPerBar + 1); }
+double AmbientPressure(double depth) {
+  return static_cast<double>(Ext{depth} / kMetresPerBar + kSurfaceBar);
+}
 
 bool ReachesSteadyState(double dosierung, double vo2_max) {
   return !(Ext{dosierung} - vo2_max < kThreshold);
@@ -41,8 +43,8 @@ namespace {
 template <class Store>
 void Steps(TMixModel& m, Store store) {
   // 1. Ambient pressures: 1 bar at the surface, 10 m of water per bar.
-  m.p_min = store(Ext{m.t_min} / kMetresPerBar + 1, Quantity::kAmbientPressure);
-  m.p_max = store(Ext{m.t_max} / kMetresPerBar + 1, Quantity::kAmbientPressure);
+  m.p_min = store(Ext{m.t_min} / kMetresPerBar + kSurfaceBar, Quantity::kAmbientPressure);
+  m.p_max = store(Ext{m.t_max} / kMetresPerBar + kSurfaceBar, Quantity::kAmbientPressure);
 
   // 2.-3. Dosing flow from the determinant of the two conditions "po2_max at t_max
   //    with vo2_min" and "po2_min at t_min with vo2_max"; the determinant stays an

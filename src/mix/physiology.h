@@ -15,8 +15,10 @@ namespace nivalor::mix {
 inline constexpr double kHypoxiaFloorBar = 0.16;
 inline constexpr double kHyperoxiaCeilingBar = 1.6;
 
-// The O2 fraction of air, as the EAD reckons with it (79 % nitrogen).
+// The O2 fraction of air, and its nitrogen fraction as the EAD reckons with it
+// (79 %, at extended precision as the calculation divides by it).
 inline constexpr double kAirO2Fraction = 0.21;
+inline constexpr long double kAirN2Fraction = 0.79L;
 
 // The maximum operating depth [m] of a gas with O2 fraction `fo2` at the pO2
 // limit `po2_limit` [bar]: (limit / fraction - 1) × 10 m. No value for a gas

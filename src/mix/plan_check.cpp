@@ -8,6 +8,7 @@
 
 #include "mix/math_error.h"
 #include "mix/physiology.h"
+#include "mix/units.h"
 
 namespace nivalor::mix {
 
@@ -18,7 +19,6 @@ namespace {
 constexpr double kRoundingBar = 1e-9;
 // Fractions within this of a bound (0, 1, air) are rounding, not a problem.
 constexpr double kRoundingFraction = 1e-9;
-constexpr double kSurfaceBar = 1.0;
 
 InputValue ValueOf(InputId input, const TMixModel& m) { return {input, m.*Describe(input).field}; }
 
@@ -27,7 +27,7 @@ InputValue ValueOf(InputId input, const TMixModel& m) { return {input, m.*Descri
 void CheckInputs(const TMixModel& m, std::vector<PlanProblem>& problems) {
   for (const InputId input : {InputId::kTMin, InputId::kTMax, InputId::kVo2Min, InputId::kVo2Max}) {
     if (ValueOf(input, m).value < 0) {
-      problems.push_back({PlanProblemKind::kInputNotPhysical, {ValueOf(input, m)}});
+      problems.push_back(MakeProblem<PlanProblemKind::kInputNotPhysical>({{ValueOf(input, m)}}));
     }
   }
   const std::pair<InputId, InputId> ranges[] = {{InputId::kTMin, InputId::kTMax},
@@ -35,7 +35,8 @@ void CheckInputs(const TMixModel& m, std::vector<PlanProblem>& problems) {
                                                 {InputId::kPo2Min, InputId::kPo2Max}};
   for (const auto& [low, high] : ranges) {
     if (ValueOf(low, m).value > ValueOf(high, m).value) {
-      problems.push_back({PlanProblemKind::kInputNotPhysical, {ValueOf(low, m), ValueOf(high, m)}});
+      problems.push_back(
+          MakeProblem<PlanProblemKind::kInputNotPhysical>({{ValueOf(low, m), ValueOf(high, m)}}));
     }
   }
 }
@@ -45,7 +46,7 @@ void CheckLimits(const TMixModel& m, std::vector<PlanProblem>& problems) {
   for (const InputId limit : {InputId::kPo2Min, InputId::kPo2Max}) {
     const InputValue value = ValueOf(limit, m);
     if (value.value < kHypoxiaFloorBar || value.value > kHyperoxiaCeilingBar) {
-      problems.push_back({PlanProblemKind::kLimitOutsidePhysiology, {value}});
+      problems.push_back(MakeProblem<PlanProblemKind::kLimitOutsidePhysiology>({{value}}));
     }
   }
 }
@@ -58,9 +59,8 @@ bool GasExists(double fo2) { return fo2 >= -kRoundingFraction && fo2 <= 1 + kRou
 void CheckLoopAgainstPhysiology(const TMixModel& m, const PlanFacts& facts,
                                 std::vector<PlanProblem>& problems) {
   if (facts.surface_po2_vo2_max && *facts.surface_po2_vo2_max < kHypoxiaFloorBar - kRoundingBar) {
-    problems.push_back({PlanProblemKind::kHypoxicAtSurface,
-                        {},
-                        PlanCorner{0.0, m.vo2_max, facts.surface_po2_vo2_max}});
+    problems.push_back(MakeProblem<PlanProblemKind::kHypoxicAtSurface>(
+        {PlanCorner{0.0, m.vo2_max, facts.surface_po2_vo2_max}}));
   }
   if (!facts.surface_po2_vo2_min || !facts.surface_po2_vo2_max) return;
   const bool richer_at_min = *facts.surface_po2_vo2_min >= *facts.surface_po2_vo2_max;
@@ -69,25 +69,22 @@ void CheckLoopAgainstPhysiology(const TMixModel& m, const PlanFacts& facts,
   const double deepest = std::max(m.t_max, 0.0);
   const double po2 = fraction * (deepest == m.t_max ? m.p_max : kSurfaceBar);
   if (po2 > kHyperoxiaCeilingBar + kRoundingBar) {
-    problems.push_back({PlanProblemKind::kLoopPo2AboveCeiling, {}, PlanCorner{deepest, vo2, po2}});
+    problems.push_back(
+        MakeProblem<PlanProblemKind::kLoopPo2AboveCeiling>({PlanCorner{deepest, vo2, po2}}));
   }
 }
 
 void CheckNotices(const TMixModel& m, const PlanFacts& facts, std::vector<PlanProblem>& problems) {
   const double gas_po2 = m.fo2_dosiergas * m.p_max;
   if (gas_po2 > m.po2_max + kRoundingBar) {
-    PlanProblem problem{PlanProblemKind::kDosingGasAboveLimit,
-                        {ValueOf(InputId::kPo2Max, m)},
-                        PlanCorner{m.t_max, 0.0, gas_po2}};
-    problem.mod = facts.dosing_gas_mod;
-    problem.flush_safe = facts.flush_safe;
-    problems.push_back(problem);
+    problems.push_back(MakeProblem<PlanProblemKind::kDosingGasAboveLimit>(
+        {ValueOf(InputId::kPo2Max, m), PlanCorner{m.t_max, 0.0, gas_po2}, facts.dosing_gas_mod,
+         facts.flush_safe}));
   }
   if (facts.surface_po2_vo2_max &&
       *facts.surface_po2_vo2_max < kAirO2Fraction - kRoundingFraction) {
-    PlanProblem problem{PlanProblemKind::kLoopLeanerThanAir};
-    problem.loop_fraction = facts.surface_po2_vo2_max;
-    problems.push_back(problem);
+    problems.push_back(
+        MakeProblem<PlanProblemKind::kLoopLeanerThanAir>({*facts.surface_po2_vo2_max}));
   }
 }
 
@@ -123,31 +120,31 @@ namespace {
 enum class DosingOrigin { kCalculated, kGiven };
 
 std::vector<PlanProblem> CheckDosing(const TMixModel& m, const std::array<PlanCorner, 4>& corners,
-                                     DosingOrigin origin) {
+                                     const PlanFacts& facts, DosingOrigin origin) {
   std::vector<PlanProblem> problems;
   const bool calculated = origin == DosingOrigin::kCalculated;
   const bool has_flow = m.dosierung != kNoSolution;
   const bool steady = ReachesSteadyState(m.dosierung, m.vo2_max);
   const bool gas_exists = GasExists(m.fo2_dosiergas);
-  const PlanFacts facts = FactsOf(m);
 
   CheckInputs(m, problems);
   CheckLimits(m, problems);
   if (calculated) {
-    if (!has_flow) problems.push_back({PlanProblemKind::kNoDosingFlow});
-    if (m.fo2_dosiergas < -kRoundingFraction) problems.push_back({PlanProblemKind::kGasBelowZero});
+    if (!has_flow) problems.push_back(MakeProblem<PlanProblemKind::kNoDosingFlow>());
+    if (m.fo2_dosiergas < -kRoundingFraction) {
+      problems.push_back(MakeProblem<PlanProblemKind::kGasBelowZero>());
+    }
     if (m.fo2_dosiergas > 1 + kRoundingFraction) {
-      problems.push_back({PlanProblemKind::kGasAboveHundred});
+      problems.push_back(MakeProblem<PlanProblemKind::kGasAboveHundred>());
     }
   }
-  if (has_flow && !steady) problems.push_back({PlanProblemKind::kNoSteadyState});
+  if (has_flow && !steady) problems.push_back(MakeProblem<PlanProblemKind::kNoSteadyState>());
   if (has_flow && steady) {
     for (const PlanCorner& corner : corners) {
       if (corner.po2 &&
           (*corner.po2 < m.po2_min - kRoundingBar || *corner.po2 > m.po2_max + kRoundingBar)) {
-        problems.push_back({PlanProblemKind::kCornerOutsideLimits,
-                            {ValueOf(InputId::kPo2Min, m), ValueOf(InputId::kPo2Max, m)},
-                            corner});
+        problems.push_back(MakeProblem<PlanProblemKind::kCornerOutsideLimits>(
+            {ValueOf(InputId::kPo2Min, m), ValueOf(InputId::kPo2Max, m), corner}));
       }
     }
   }
@@ -155,8 +152,8 @@ std::vector<PlanProblem> CheckDosing(const TMixModel& m, const std::array<PlanCo
   const bool loop_exists = has_flow && steady && gas_exists;
   if (loop_exists) CheckLoopAgainstPhysiology(m, facts, problems);
   if (calculated) {
-    if (m.pinert_min < 0) problems.push_back({PlanProblemKind::kEadMinUndefined});
-    if (!steady) problems.push_back({PlanProblemKind::kEadMaxUndefined});
+    if (m.pinert_min < 0) problems.push_back(MakeProblem<PlanProblemKind::kEadMinUndefined>());
+    if (!steady) problems.push_back(MakeProblem<PlanProblemKind::kEadMaxUndefined>());
   }
   if (loop_exists) CheckNotices(m, facts, problems);
   return problems;
@@ -164,13 +161,15 @@ std::vector<PlanProblem> CheckDosing(const TMixModel& m, const std::array<PlanCo
 
 }  // namespace
 
-std::vector<PlanProblem> CheckPlan(const TMixModel& m, const std::array<PlanCorner, 4>& corners) {
-  return CheckDosing(m, corners, DosingOrigin::kCalculated);
+std::vector<PlanProblem> CheckPlan(const TMixModel& m, const std::array<PlanCorner, 4>& corners,
+                                   const PlanFacts& facts) {
+  return CheckDosing(m, corners, facts, DosingOrigin::kCalculated);
 }
 
 std::vector<PlanProblem> CheckGivenDosing(const TMixModel& m,
-                                          const std::array<PlanCorner, 4>& corners) {
-  return CheckDosing(m, corners, DosingOrigin::kGiven);
+                                          const std::array<PlanCorner, 4>& corners,
+                                          const PlanFacts& facts) {
+  return CheckDosing(m, corners, facts, DosingOrigin::kGiven);
 }
 
 void SortByKind(std::vector<PlanProblem>& problems) {

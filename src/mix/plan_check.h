@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "mix/inputs.h"
@@ -62,33 +63,122 @@ struct InputValue {
   friend bool operator==(const InputValue&, const InputValue&) = default;
 };
 
-// One problem and what it is about; the text module puts it into words.
+// What a problem is about, one kind of details for each family of kinds.
+struct NoDetails {};
+// The input, or the minimum and its maximum (kInputNotPhysical); the limit
+// (kLimitOutsidePhysiology).
+struct InputDetails {
+  std::vector<InputValue> inputs;
+};
+// A corner of the plan outside the tolerated pO2.
+struct CornerOutsideDetails {
+  InputValue po2_min, po2_max;
+  PlanCorner corner;
+};
+// Where the loop pO2 breaks a physiological limit: 0 m at the highest
+// consumption (hypoxic), or where it is highest (above the ceiling).
+struct AtCornerDetails {
+  PlanCorner corner;
+};
+// The dosing gas breathed straight at the deepest point (its pO2 in `at`), the
+// tolerated maximum, its MOD there [m] and the flow and gas that a loop flush
+// can take (the plan with a lowest consumption of 0), where there are such.
+struct DosingGasDetails {
+  InputValue po2_max;
+  PlanCorner at;
+  std::optional<double> mod;
+  std::optional<Dosing> flush_safe;
+};
+// The loop's O2 fraction at the highest consumption.
+struct LoopFractionDetails {
+  double fraction;
+};
+// The endurance and the bottom time [min].
+struct EnduranceDetails {
+  double endurance;
+  double bottom_time;
+};
+// The CNS share [%] of the bottom time [min] at the pO2 of `at`.
+struct CnsDetails {
+  PlanCorner at;
+  double cns_percent;
+  double bottom_time;
+};
+// The depth window at the worst tolerances; none where the loop holds nowhere then.
+struct ToleranceWindowDetails {
+  std::optional<DepthWindow> window;
+};
+
+// The details that each kind carries.
+template <PlanProblemKind>
+struct DetailsOf {
+  using type = NoDetails;
+};
+template <>
+struct DetailsOf<PlanProblemKind::kInputNotPhysical> {
+  using type = InputDetails;
+};
+template <>
+struct DetailsOf<PlanProblemKind::kLimitOutsidePhysiology> {
+  using type = InputDetails;
+};
+template <>
+struct DetailsOf<PlanProblemKind::kCornerOutsideLimits> {
+  using type = CornerOutsideDetails;
+};
+template <>
+struct DetailsOf<PlanProblemKind::kHypoxicAtSurface> {
+  using type = AtCornerDetails;
+};
+template <>
+struct DetailsOf<PlanProblemKind::kLoopPo2AboveCeiling> {
+  using type = AtCornerDetails;
+};
+template <>
+struct DetailsOf<PlanProblemKind::kEnduranceBelowBottomTime> {
+  using type = EnduranceDetails;
+};
+template <>
+struct DetailsOf<PlanProblemKind::kCnsAboveLimit> {
+  using type = CnsDetails;
+};
+template <>
+struct DetailsOf<PlanProblemKind::kDosingGasAboveLimit> {
+  using type = DosingGasDetails;
+};
+template <>
+struct DetailsOf<PlanProblemKind::kLoopLeanerThanAir> {
+  using type = LoopFractionDetails;
+};
+template <>
+struct DetailsOf<PlanProblemKind::kToleranceNarrowsWindow> {
+  using type = ToleranceWindowDetails;
+};
+template <PlanProblemKind kind>
+using DetailsType = typename DetailsOf<kind>::type;
+
+using ProblemDetails =
+    std::variant<NoDetails, InputDetails, CornerOutsideDetails, AtCornerDetails, DosingGasDetails,
+                 LoopFractionDetails, EnduranceDetails, CnsDetails, ToleranceWindowDetails>;
+
+// One problem and what it is about; the text module puts it into words. Made
+// by MakeProblem, which takes exactly the details of its kind.
 struct PlanProblem {
   PlanProblemKind kind;
-  // kInputNotPhysical: the input, or the minimum and its maximum.
-  // kLimitOutsidePhysiology: the limit. kCornerOutsideLimits: the tolerated pO2,
-  // minimum and maximum. kDosingGasAboveLimit: the tolerated maximum.
-  std::vector<InputValue> inputs = {};
-  // kCornerOutsideLimits: the corner. kHypoxicAtSurface: 0 m at the highest
-  // consumption. kLoopPo2AboveCeiling: where the loop pO2 is highest.
-  // kDosingGasAboveLimit: the deepest point, with the pO2 of the dosing gas itself.
-  std::optional<PlanCorner> corner = {};
-  // kDosingGasAboveLimit: the gas's maximum operating depth at the tolerated
-  // maximum [m], and the flow and gas that a loop flush can take (the plan with
-  // a lowest consumption of 0), where that plan has a solution.
-  std::optional<double> mod = {};
-  std::optional<Dosing> flush_safe = {};
-  // kLoopLeanerThanAir: the loop's O2 fraction at the highest consumption.
-  std::optional<double> loop_fraction = {};
-  // kEnduranceBelowBottomTime: the endurance and the bottom time [min].
-  // kCnsAboveLimit: the CNS share [%] and the bottom time [min], with the pO2
-  // it is reckoned at in `corner`.
-  std::optional<double> amount = {};
-  std::optional<double> bottom_time = {};
-  // kToleranceNarrowsWindow: the depth window at the worst tolerances, none
-  // where the loop holds nowhere then.
-  std::optional<DepthWindow> window = {};
+  ProblemDetails details;
+
+  // The details of the problem's kind `K` (the compiler checks the type; the
+  // kind is checked when the details are read).
+  template <PlanProblemKind K>
+  const DetailsType<K>& Details() const {
+    return std::get<DetailsType<K>>(details);
+  }
 };
+
+template <PlanProblemKind K>
+PlanProblem MakeProblem(DetailsType<K> details = {}) {
+  return PlanProblem{K, std::move(details)};
+}
 
 // Numbers of a recalculated plan that the checks rest on and the reports show.
 struct PlanFacts {
@@ -106,17 +196,18 @@ struct PlanFacts {
 // any dive).
 PlanFacts FactsOf(const TMixModel& model);
 
-// The problems of a recalculated plan with its corners (PlanCorners), in the
-// order of the kinds above; empty when the plan holds and needs no notice.
-std::vector<PlanProblem> CheckPlan(const TMixModel& model,
-                                   const std::array<PlanCorner, 4>& corners);
+// The problems of a recalculated plan with its corners and facts, in the order
+// of the kinds above; empty when the plan holds and needs no notice.
+std::vector<PlanProblem> CheckPlan(const TMixModel& model, const std::array<PlanCorner, 4>& corners,
+                                   const PlanFacts& facts);
 
 // The same checks of a loop whose flow and gas were given, not calculated (a
 // checked setup): `model` holds the six inputs, the ambient pressures, and the
 // setup's flow and gas as dosierung and fo2_dosiergas. What only a calculated
 // plan can have (no solution, an impossible gas, an EAD without meaning) is left out.
 std::vector<PlanProblem> CheckGivenDosing(const TMixModel& model,
-                                          const std::array<PlanCorner, 4>& corners);
+                                          const std::array<PlanCorner, 4>& corners,
+                                          const PlanFacts& facts);
 
 // Puts problems into the order of their kinds, keeping the order within a kind.
 void SortByKind(std::vector<PlanProblem>& problems);

@@ -9,13 +9,12 @@
 #include "mix/math_error.h"
 #include "mix/oxygen_exposure.h"
 #include "mix/physiology.h"
+#include "mix/units.h"
 
 namespace nivalor::mix {
 
 namespace {
 
-constexpr double kSurfaceBar = 1.0;
-constexpr double kMetresPerBar = 10.0;
 // Depths within this of the planned range count as covering it: the window's
 // edges are computed from rounded fractions.
 constexpr double kRoundingMetres = 1e-6;
@@ -45,17 +44,13 @@ std::optional<double> LoopFraction(double flow, double fo2, double vo2) {
 void CheckSupply(const SetupInputs& setup, const SetupResult& result,
                  std::vector<PlanProblem>& problems) {
   if (result.endurance < setup.bottom_time) {
-    PlanProblem problem{PlanProblemKind::kEnduranceBelowBottomTime};
-    problem.amount = result.endurance;
-    problem.bottom_time = setup.bottom_time;
-    problems.push_back(problem);
+    problems.push_back(MakeProblem<PlanProblemKind::kEnduranceBelowBottomTime>(
+        {result.endurance, setup.bottom_time}));
   }
   if (result.cns_percent && *result.cns_percent > 100) {
-    PlanProblem problem{PlanProblemKind::kCnsAboveLimit};
-    problem.corner = PlanCorner{setup.plan.t_max, setup.plan.vo2_min, result.highest_po2};
-    problem.amount = result.cns_percent;
-    problem.bottom_time = setup.bottom_time;
-    problems.push_back(problem);
+    problems.push_back(MakeProblem<PlanProblemKind::kCnsAboveLimit>(
+        {PlanCorner{setup.plan.t_max, setup.plan.vo2_min, result.highest_po2}, *result.cns_percent,
+         setup.bottom_time}));
   }
   const auto covers = [&setup](const std::optional<DepthWindow>& window) {
     return window && window->min <= setup.plan.t_min + kRoundingMetres &&
@@ -63,9 +58,8 @@ void CheckSupply(const SetupInputs& setup, const SetupResult& result,
   };
   // Where the loop does not hold over the planned range even as set, the corners say so.
   if (covers(result.depth_window) && !covers(result.tolerance_window)) {
-    PlanProblem problem{PlanProblemKind::kToleranceNarrowsWindow};
-    problem.window = result.tolerance_window;
-    problems.push_back(problem);
+    problems.push_back(
+        MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>({result.tolerance_window}));
   }
 }
 
@@ -146,7 +140,7 @@ SetupResult CheckSetup(const SetupInputs& s) {
       LoopFraction(s.flow * (1 + flow_tolerance), std::min(1.0, s.fo2 + gas_tolerance), m.vo2_min),
       low, high);
 
-  r.problems = CheckGivenDosing(m, r.corners);
+  r.problems = CheckGivenDosing(m, r.corners, FactsOf(m));
   CheckSupply(s, r, r.problems);
   SortByKind(r.problems);
   return r;

@@ -13,10 +13,12 @@
 #include "mix/loop_po2.h"
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
+#include "mix/plan.h"
 #include "mix/plan_check.h"
 #include "mix/setup_check.h"
 #include "settings/setup_store.h"
 #include "settings/store_problem.h"
+#include "texts/rows.h"
 
 namespace nivalor::texts {
 
@@ -47,8 +49,47 @@ enum class Ead { kMin, kMax };
 // reset ("m  min   " against "m min   ").
 enum class EadLine { kAtStart, kAfterReset };
 
-// The results of a setup check, in the order they are shown.
-enum class SetupItem {
+// The rows of a plan (texts/rows.h): its inputs in the order of mix::InputId,
+// its results, and the loop pO2 at the corners in the order of mix::PlanCorners.
+enum class PlanRow {
+  kTMin,
+  kTMax,
+  kVo2Min,
+  kVo2Max,
+  kPo2Min,
+  kPo2Max,
+  kDosingFlow,    // Edit13
+  kDosingGas,     // Edit14
+  kEadMin,        // Label18
+  kEadMax,        // Label20
+  kSurfacePo2,    // the loop pO2 at 0 m at both consumptions
+  kDosingGasMod,  // the dosing gas's MOD at the tolerated maximum
+  kFlushSafe,     // the flow and gas with a lowest consumption of 0
+  kCornerShallowLeast,
+  kCornerShallowMost,
+  kCornerDeepLeast,
+  kCornerDeepMost,
+};
+using PlanRows = std::vector<Row<PlanRow>>;
+inline constexpr std::size_t kPlanRows = static_cast<std::size_t>(PlanRow::kCornerDeepMost) + 1;
+
+// The rows of a checked setup: its fields in the order of mix::SetupField, the
+// plan's inputs in the order of mix::InputId, its results, and the corners.
+enum class SetupRow {
+  kGas,
+  kFlow,
+  kCylinder,
+  kFill,
+  kReserve,
+  kBottomTime,
+  kGasTolerance,
+  kFlowTolerance,
+  kTMin,
+  kTMax,
+  kVo2Min,
+  kVo2Max,
+  kPo2Min,
+  kPo2Max,
   kLoopO2,           // the loop's O2 fraction at both consumptions
   kSurfacePo2,       // its pO2 at the surface
   kPlannedPo2,       // the loop pO2 over the planned depth range
@@ -58,16 +99,39 @@ enum class SetupItem {
   kEndurance,        // the gas endurance
   kExposure,         // CNS and OTU of the bottom time
   kToleranceWindow,  // the depth window at the worst tolerances
+  kCornerShallowLeast,
+  kCornerShallowMost,
+  kCornerDeepLeast,
+  kCornerDeepMost,
 };
+using SetupRows = std::vector<Row<SetupRow>>;
+inline constexpr std::size_t kSetupRows = static_cast<std::size_t>(SetupRow::kCornerDeepMost) + 1;
 
-inline constexpr std::size_t kSetupItems =
-    static_cast<std::size_t>(SetupItem::kToleranceWindow) + 1;
-
-struct SetupRow {
-  SetupItem item;
-  std::string caption;
-  std::string value;
-};
+// The row of an input, of a setup field and of a corner, by their order.
+constexpr PlanRow PlanInputRow(mix::InputId input) { return static_cast<PlanRow>(input); }
+constexpr PlanRow PlanCornerRow(std::size_t corner) {
+  return static_cast<PlanRow>(static_cast<std::size_t>(PlanRow::kCornerShallowLeast) + corner);
+}
+constexpr SetupRow SetupFieldRow(mix::SetupField field) { return static_cast<SetupRow>(field); }
+constexpr SetupRow SetupInputRow(mix::InputId input) {
+  return static_cast<SetupRow>(static_cast<std::size_t>(SetupRow::kTMin) +
+                               static_cast<std::size_t>(input));
+}
+constexpr SetupRow SetupCornerRow(std::size_t corner) {
+  return static_cast<SetupRow>(static_cast<std::size_t>(SetupRow::kCornerShallowLeast) + corner);
+}
+static_assert(PlanInputRow(mix::InputId::kPo2Max) == PlanRow::kPo2Max &&
+                  static_cast<std::size_t>(PlanRow::kPo2Max) + 1 == mix::kInputs.size(),
+              "a plan row for each input, in the inputs' order");
+static_assert(SetupFieldRow(mix::SetupField::kFlowTolerance) == SetupRow::kFlowTolerance &&
+                  static_cast<std::size_t>(SetupRow::kFlowTolerance) + 1 ==
+                      mix::kSetupFields.size(),
+              "a setup row for each setup field, in the fields' order");
+static_assert(SetupInputRow(mix::InputId::kPo2Max) == SetupRow::kPo2Max,
+              "a setup row for each input, in the inputs' order");
+static_assert(PlanCornerRow(3) == PlanRow::kCornerDeepMost &&
+                  SetupCornerRow(3) == SetupRow::kCornerDeepMost,
+              "a row for each of the four corners");
 
 // The fixed texts of the setup-check window.
 enum class SetupText {
@@ -139,11 +203,11 @@ class Catalogue {
                                      mix::NumberStyle style) const = 0;
   // A result field the user typed into: its text is no calculated result.
   virtual std::string HandTypedResult() const = 0;
-  // The loop pO2 at the four corners, a heading and a line for each.
-  virtual std::string CornersText(const std::array<mix::PlanCorner, 4>& corners,
-                                  mix::NumberStyle style) const = 0;
-  // One corner's line of it.
-  virtual std::string CornerText(const mix::PlanCorner& corner, mix::NumberStyle style) const = 0;
+  // One row of a recalculated plan; PlanRowsOf gives all of them.
+  virtual Row<PlanRow> PlanRowOf(PlanRow id, const mix::PlanResult& plan,
+                                 mix::NumberStyle style) const = 0;
+  // Every row of a recalculated plan, in the order of PlanRow, which the reports follow.
+  PlanRows PlanRowsOf(const mix::PlanResult& plan, mix::NumberStyle style) const;
   // The message for a failure that reaches the user.
   virtual std::string ErrorMessage(const std::exception& error) const = 0;
   // The one line the window program prints when no display can be reached.
@@ -157,9 +221,13 @@ class Catalogue {
   // The setup check.
   virtual std::string SetupFieldName(mix::SetupField field) const = 0;
   virtual std::string ImpossibleSetupField(mix::SetupField field) const = 0;
-  virtual std::vector<SetupRow> SetupRows(const mix::SetupInputs& setup,
-                                          const mix::SetupResult& result,
-                                          mix::NumberStyle style) const = 0;
+  // One row of a checked setup; SetupRowsOf gives all of them.
+  virtual Row<SetupRow> SetupRowOf(SetupRow id, const mix::SetupInputs& setup,
+                                   const mix::SetupResult& result,
+                                   mix::NumberStyle style) const = 0;
+  // Every row of a checked setup, in the order of SetupRow, which the reports follow.
+  SetupRows SetupRowsOf(const mix::SetupInputs& setup, const mix::SetupResult& result,
+                        mix::NumberStyle style) const;
   virtual std::string SetupWindowText(SetupText text) const = 0;
   virtual std::string DeletePrompt(const std::string& name) const = 0;
   // What is wrong with the file of saved setups `file`, or with a change of it; `error`
@@ -198,9 +266,7 @@ class Catalogue {
   // nivalor-calc.
   virtual std::string CalcUsage() const = 0;
   // The text report: inputs, results, corners, and the warnings and notices.
-  virtual std::string CalcReport(const mix::TMixModel& model,
-                                 const std::vector<mix::PlanProblem>& problems,
-                                 mix::NumberStyle style) const = 0;
+  virtual std::string CalcReport(const mix::PlanResult& plan, mix::NumberStyle style) const = 0;
   // The report of a checked setup: its inputs, its results, and the warnings and notices.
   virtual std::string CheckReport(const mix::SetupInputs& setup, const mix::SetupResult& result,
                                   mix::NumberStyle style) const = 0;

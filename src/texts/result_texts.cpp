@@ -5,11 +5,26 @@
 
 namespace nivalor::texts {
 
-ResultTexts FormatResults(const mix::TMixModel& m, mix::NumberStyle style) {
+std::string DosingFlowText(const mix::TMixModel& m, mix::NumberStyle style) {
+  return mix::FormatFixed(m.dosierung, 1, style);
+}
+
+std::string DosingGasText(const mix::TMixModel& m, mix::NumberStyle style) {
   // The percentage is formatted from the extended product, never stored.
-  return {mix::FormatFixed(m.dosierung, 1, style),
-          mix::FormatFixed(m.fo2_dosiergas * 100.0L, 1, style),
-          mix::FormatFixed(m.ead_min, 0, style), mix::FormatFixed(m.ead_max, 0, style)};
+  return mix::FormatFixed(m.fo2_dosiergas * 100.0L, 1, style);
+}
+
+std::string EadMinText(const mix::TMixModel& m, mix::NumberStyle style) {
+  return mix::FormatFixed(m.ead_min, 0, style);
+}
+
+std::string EadMaxText(const mix::TMixModel& m, mix::NumberStyle style) {
+  return mix::FormatFixed(m.ead_max, 0, style);
+}
+
+ResultTexts FormatResults(const mix::TMixModel& m, mix::NumberStyle style) {
+  return {DosingFlowText(m, style), DosingGasText(m, style), EadMinText(m, style),
+          EadMaxText(m, style)};
 }
 
 }  // namespace nivalor::texts

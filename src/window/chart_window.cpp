@@ -20,9 +20,8 @@ ChartWindow::ChartWindow(QWidget* parent)
   resize(760, 520);
 }
 
-void ChartWindow::ShowPlan(const mix::TMixModel& plan,
-                           const std::vector<mix::PlanProblem>& problems, mix::NumberStyle style) {
-  view_->Show(chart::PlanChart(plan, problems, style, texts::German()));
+void ChartWindow::ShowPlan(const mix::PlanResult& plan, mix::NumberStyle style) {
+  view_->Show(chart::PlanChart(plan, style, texts::German()));
 }
 
 }  // namespace nivalor::window

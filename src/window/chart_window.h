@@ -6,9 +6,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "mix/mix_model.h"
 #include "mix/number_text.h"
-#include "mix/plan_check.h"
+#include "mix/plan.h"
 #include "window/chart_view.h"
 
 namespace nivalor::window {
@@ -19,8 +18,7 @@ class ChartWindow final : public QWidget {
  public:
   explicit ChartWindow(QWidget* parent = nullptr);
 
-  void ShowPlan(const mix::TMixModel& plan, const std::vector<mix::PlanProblem>& problems,
-                mix::NumberStyle style);
+  void ShowPlan(const mix::PlanResult& plan, mix::NumberStyle style);
   ChartView* View() const { return view_; }
 
  private:

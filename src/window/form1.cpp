@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "locale/number_style.h"
 #include "texts/result_texts.h"
@@ -39,6 +40,9 @@ TForm1::StyleSource TForm1::SystemStyleSource() { return locale::SystemNumberSty
 
 TForm1::TForm1(StyleSource style_source)
     : style_source_(std::move(style_source)), style_(style_source_()) {
+  for (const InputControls& controls : kInputControls) {
+    input_cues_.emplace_back((this->*controls.value_label.member).Widget(), QPalette::WindowText);
+  }
   Design();
   DescribeForAssistiveTools();
   BindHandlers();
@@ -93,17 +97,27 @@ void TForm1::overmaxChange() { SliderChange(mix::InputId::kVo2Max); }
 void TForm1::pominChange() { SliderChange(mix::InputId::kPo2Min); }
 void TForm1::pomaxChange() { SliderChange(mix::InputId::kPo2Max); }
 
+// The window's four result fields and the row each shows, in the order they are written.
+struct ResultField {
+  texts::PlanRow row;
+  std::variant<LineEditor TForm1::*, Label TForm1::*> field;
+};
+const ResultField kResultFields[] = {
+    {texts::PlanRow::kDosingFlow, &TForm1::Edit13},
+    {texts::PlanRow::kDosingGas, &TForm1::Edit14},
+    {texts::PlanRow::kEadMin, &TForm1::Label18},
+    {texts::PlanRow::kEadMax, &TForm1::Label20},
+};
+
 void TForm1::ShowResults() {
-  const texts::ResultTexts results = texts::FormatResults(model_, style_);
-  Edit13.SetText(Text(results.dosierung));
-  Edit14.SetText(Text(results.o2_percent));
-  Label18.SetText(Text(results.ead_min));
-  Label20.SetText(Text(results.ead_max));
-  // What the cues and the chart read of the plan; they never write it.
-  const std::array<mix::PlanCorner, 4> corners = mix::PlanCorners(model_);
-  const std::vector<mix::PlanProblem> problems = mix::CheckPlan(model_, corners);
-  ShowPlanCues(corners, problems);
-  if (!chart_.isNull()) chart_->ShowPlan(model_, problems, style_);
+  // The plan once, for everything that shows it; the cues and the chart read it.
+  plan_ = mix::Plan(model_);
+  for (const ResultField& shown : kResultFields) {
+    const QString text = Text(texts_.PlanRowOf(shown.row, plan_, style_).value);
+    std::visit([this, &text](auto field) { (this->*field).SetText(text); }, shown.field);
+  }
+  ShowPlanCues();
+  if (!chart_.isNull()) chart_->ShowPlan(plan_, style_);
 }
 
 // Bound editors.
@@ -187,9 +201,9 @@ void TForm1::ShowInputLabels() {
 void TForm1::ShowEadLine(texts::EadLine line) {
   const std::array<std::string, 2> units = texts_.EadUnits(line);
   Label17.SetText(Text(texts_.CaptionText(texts::Caption::kEadLead)));
-  Label18.SetText(Text(mix::FormatFixed(model_.ead_min, 0, style_)));
+  Label18.SetText(Text(texts::EadMinText(model_, style_)));
   Label19.SetText(Text(units[0]));
-  Label20.SetText(Text(mix::FormatFixed(model_.ead_max, 0, style_)));
+  Label20.SetText(Text(texts::EadMaxText(model_, style_)));
   Label21.SetText(Text(units[1]));
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "mix/inputs.h"
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
+#include "mix/plan.h"
 #include "mix/plan_check.h"
 #include "texts/catalogue.h"
 #include "window/controls/field_cue.h"
@@ -128,8 +130,7 @@ class TForm1 final : public QWidget {
   void SliderChange(mix::InputId input);
   void BoundChange(mix::InputId input, Bound bound);
   void ShowResults();
-  void ShowPlanCues(const std::array<mix::PlanCorner, 4>& corners,
-                    const std::vector<mix::PlanProblem>& problems);
+  void ShowPlanCues();
   // The context menu's actions, with their shortcuts on this window.
   void AddMenuActions();
   chart::CardContent PlanCard() const;
@@ -150,13 +151,8 @@ class TForm1 final : public QWidget {
   FieldCue gas_cue_{Edit14.Widget(), QPalette::Text, Described(texts::Result::kDosingGas)};
   FieldCue ead_min_cue_{Label18.Widget(), QPalette::WindowText};
   FieldCue ead_max_cue_{Label20.Widget(), QPalette::WindowText};
-  // On the value labels of the inputs, in the order of mix::InputId.
-  std::array<FieldCue, 6> input_cues_{{{Label11.Widget(), QPalette::WindowText},
-                                       {Label12.Widget(), QPalette::WindowText},
-                                       {Label13.Widget(), QPalette::WindowText},
-                                       {Label14.Widget(), QPalette::WindowText},
-                                       {Label15.Widget(), QPalette::WindowText},
-                                       {Label16.Widget(), QPalette::WindowText}}};
+  // On the value labels of the inputs, in the order of mix::InputId (filled from kInputControls).
+  std::deque<FieldCue> input_cues_;
 
   std::vector<QAction*> menu_actions_;
   QPointer<SetupCheckWindow> setup_check_;
@@ -166,6 +162,9 @@ class TForm1 final : public QWidget {
   StyleSource style_source_;
   mix::NumberStyle style_;
   mix::TMixModel model_;
+  // The plan of the model as the last recalculation left it: what the cues, the
+  // chart and the card read.
+  mix::PlanResult plan_;
   bool activated_ = false;
 };
 

@@ -41,12 +41,28 @@ QString Wrapped(const std::string& utf8) {
 
 // The plan whose cues are shown, kept for the tooltips composed from it later.
 struct CuedPlan {
-  std::array<mix::PlanCorner, 4> corners;
-  std::vector<mix::PlanProblem> problems;
-  mix::TMixModel model;
+  mix::PlanResult plan;
   mix::NumberStyle style;
   const texts::Catalogue& texts;
 };
+
+// What a plan that holds gives beyond the four fields: the loop pO2 at its
+// corners under their heading, then its further results.
+QStringList FurtherResults(const CuedPlan& cued) {
+  const texts::PlanRows rows = cued.texts.PlanRowsOf(cued.plan, cued.style);
+  QStringList lines{
+      QString::fromStdString(cued.texts.ChartWord(texts::ChartText::kCornersHeading) + ":")};
+  for (const std::string& line : texts::RowLines(rows, texts::RowSection::kCorners)) {
+    lines << QString::fromStdString(line);
+  }
+  for (const texts::Row<texts::PlanRow>& row : rows) {
+    const bool on_a_field = row.id <= texts::PlanRow::kEadMax;
+    if (row.section == texts::RowSection::kResults && !on_a_field) {
+      lines << Wrapped(texts::RowText(row));
+    }
+  }
+  return lines;
+}
 
 // The problems a field is marked for, by level, as indices into the plan's problems.
 struct Reasons {
@@ -68,24 +84,21 @@ FieldCue::Reasons Tooltip(std::shared_ptr<const CuedPlan> plan, Reasons reasons,
     QStringList lines;
     for (const std::vector<std::size_t>* level : {&reasons.warnings, &reasons.notices}) {
       for (const std::size_t problem : *level) {
-        lines << Wrapped(plan->texts.ProblemText(plan->problems[problem], plan->style));
+        lines << Wrapped(plan->texts.ProblemText(plan->plan.problems[problem], plan->style));
       }
     }
-    const bool holds = std::none_of(
-        plan->problems.begin(), plan->problems.end(),
-        [](const auto& problem) { return mix::LevelOf(problem.kind) == mix::Level::kWarning; });
+    const bool holds = !mix::HasWarning(plan->plan.problems);
     switch (always) {
       case Always::kNothing:
         break;
       case Always::kCornersIfHeld:
         // A plan that holds shows where its loop pO2 lies.
-        if (holds)
-          lines << QString::fromStdString(plan->texts.CornersText(plan->corners, plan->style));
+        if (holds) lines << FurtherResults(*plan);
         break;
       case Always::kEadMin:
       case Always::kEadMax:
         lines << Wrapped(plan->texts.EadExplanation(
-            always == Always::kEadMin ? texts::Ead::kMin : texts::Ead::kMax, plan->model,
+            always == Always::kEadMin ? texts::Ead::kMin : texts::Ead::kMax, plan->plan.model,
             plan->style));
         break;
     }
@@ -95,10 +108,10 @@ FieldCue::Reasons Tooltip(std::shared_ptr<const CuedPlan> plan, Reasons reasons,
 
 }  // namespace
 
-void TForm1::ShowPlanCues(const std::array<mix::PlanCorner, 4>& corners,
-                          const std::vector<mix::PlanProblem>& problems) {
+void TForm1::ShowPlanCues() {
+  const std::vector<mix::PlanProblem>& problems = plan_.problems;
   Reasons flow, gas, ead_min, ead_max;
-  std::array<Reasons, std::tuple_size_v<decltype(input_cues_)>> inputs;
+  std::array<Reasons, mix::kInputs.size()> inputs;
   for (std::size_t index = 0; index < problems.size(); ++index) {
     const mix::PlanProblem& problem = problems[index];
     const mix::Level level = mix::LevelOf(problem.kind);
@@ -110,7 +123,7 @@ void TForm1::ShowPlanCues(const std::array<mix::PlanCorner, 4>& corners,
     switch (problem.kind) {
       case mix::PlanProblemKind::kInputNotPhysical:
       case mix::PlanProblemKind::kLimitOutsidePhysiology:
-        for (const mix::InputValue& input : problem.inputs) {
+        for (const mix::InputValue& input : std::get<mix::InputDetails>(problem.details).inputs) {
           inputs[static_cast<std::size_t>(input.input)].Add(level, index);
         }
         plan();
@@ -140,8 +153,7 @@ void TForm1::ShowPlanCues(const std::array<mix::PlanCorner, 4>& corners,
         break;  // only a checked setup has these
     }
   }
-  const auto plan =
-      std::make_shared<const CuedPlan>(CuedPlan{corners, problems, model_, style_, texts_});
+  const auto plan = std::make_shared<const CuedPlan>(CuedPlan{plan_, style_, texts_});
   const auto show = [&plan](FieldCue& cue, Reasons& reasons, Always always) {
     const CueLevel level = reasons.Level();
     cue.Show(level, Tooltip(plan, std::move(reasons), always));

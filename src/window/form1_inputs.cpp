@@ -6,7 +6,7 @@
 namespace nivalor::window {
 
 // clang-format off
-const std::array<InputControls, 6> kInputControls = {{
+constexpr std::array<InputControls, mix::kInputs.size()> kInputControls = {{
     {mix::InputId::kTMin,
      {&TForm1::Label3, "Label3", 72, 88}, {&TForm1::Label11, "Label11", 208, 88},
      {&TForm1::Tmin, "Tmin", 64, 112},
@@ -39,5 +39,18 @@ const std::array<InputControls, 6> kInputControls = {{
      &TForm1::pomaxChange, &TForm1::poma_lChange, &TForm1::poma_hChange, 0, 16, 0},
 }};
 // clang-format on
+
+namespace {
+
+constexpr bool KeyedInOrder() {
+  for (std::size_t i = 0; i < mix::kInputs.size(); ++i) {
+    if (kInputControls[i].id != mix::kInputs[i].id) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+static_assert(KeyedInOrder(), "the controls of each input, in the inputs' order");
 
 }  // namespace nivalor::window

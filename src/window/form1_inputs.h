@@ -36,7 +36,7 @@ struct InputControls {
 };
 
 // In the order of mix::InputId, which is also the tab order.
-extern const std::array<InputControls, 6> kInputControls;
+extern const std::array<InputControls, mix::kInputs.size()> kInputControls;
 
 inline const InputControls& ControlsOf(mix::InputId id) {
   return kInputControls[static_cast<std::size_t>(id)];

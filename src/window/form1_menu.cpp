@@ -81,7 +81,7 @@ void TForm1::OpenChart() {
   if (chart_.isNull()) {
     chart_ = new ChartWindow(this);
     chart_->setAttribute(Qt::WA_DeleteOnClose);
-    chart_->ShowPlan(model_, mix::CheckPlan(model_, mix::PlanCorners(model_)), style_);
+    chart_->ShowPlan(plan_, style_);
     chart_->show();
     PlaceBeside(*chart_);
   }
@@ -91,8 +91,7 @@ void TForm1::OpenChart() {
 }
 
 chart::CardContent TForm1::PlanCard() const {
-  return chart::PlanCard(model_, mix::CheckPlan(model_, mix::PlanCorners(model_)), style_, texts_,
-                         QDate::currentDate());
+  return chart::PlanCard(plan_, style_, texts_, QDate::currentDate());
 }
 
 void TForm1::OpenSetupCheck() {

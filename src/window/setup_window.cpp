@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "chart/chart_content.h"
@@ -30,7 +31,7 @@ namespace nivalor::window {
 namespace {
 
 using controls::CueLevel;
-using texts::SetupItem;
+using texts::SetupRow;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -74,28 +75,28 @@ static_assert(KeyedInOrder(kInputBoxes, mix::kInputs), "a box for each input, in
 static_assert(KeyedInOrder(kSetupBoxes, mix::kSetupFields), "a box for each field, in id order");
 
 // The result fields a problem is shown on.
-std::vector<SetupItem> ItemsOf(mix::PlanProblemKind kind) {
+std::vector<SetupRow> RowsOf(mix::PlanProblemKind kind) {
   using Kind = mix::PlanProblemKind;
   switch (kind) {
     case Kind::kInputNotPhysical:
     case Kind::kCornerOutsideLimits:
     case Kind::kLoopPo2AboveCeiling:
-      return {SetupItem::kPlannedPo2, SetupItem::kDepthWindow};
+      return {SetupRow::kPlannedPo2, SetupRow::kDepthWindow};
     case Kind::kLimitOutsidePhysiology:
-      return {SetupItem::kDepthWindow};
+      return {SetupRow::kDepthWindow};
     case Kind::kNoSteadyState:
     case Kind::kHypoxicAtSurface:
-      return {SetupItem::kLoopO2, SetupItem::kSurfacePo2};
+      return {SetupRow::kLoopO2, SetupRow::kSurfacePo2};
     case Kind::kLoopLeanerThanAir:
-      return {SetupItem::kLoopO2};
+      return {SetupRow::kLoopO2};
     case Kind::kDosingGasAboveLimit:
-      return {SetupItem::kDosingGasMod, SetupItem::kMaxDepth};
+      return {SetupRow::kDosingGasMod, SetupRow::kMaxDepth};
     case Kind::kEnduranceBelowBottomTime:
-      return {SetupItem::kEndurance};
+      return {SetupRow::kEndurance};
     case Kind::kCnsAboveLimit:
-      return {SetupItem::kExposure};
+      return {SetupRow::kExposure};
     case Kind::kToleranceNarrowsWindow:
-      return {SetupItem::kToleranceWindow};
+      return {SetupRow::kToleranceWindow};
     case Kind::kNoDosingFlow:
     case Kind::kGasBelowZero:
     case Kind::kGasAboveHundred:
@@ -214,7 +215,8 @@ void SetupCheckWindow::BuildLayout() {
 
   QGroupBox* results_group = group(texts::SetupText::kResultsGroup);
   auto* results_grid = new QGridLayout(results_group);
-  for (std::size_t item = 0; item < texts::kSetupItems; ++item) {
+  // The results and the corners, a line each: every row that is no input.
+  for (std::size_t id = static_cast<std::size_t>(SetupRow::kLoopO2); id < texts::kSetupRows; ++id) {
     auto* caption = new QLabel(results_group);
     auto* value = new QLabel(results_group);
     value->setTextFormat(Qt::PlainText);
@@ -226,8 +228,9 @@ void SetupCheckWindow::BuildLayout() {
     const int line = results_grid->rowCount();
     results_grid->addWidget(caption, line, 0);
     results_grid->addWidget(value, line, 1);
-    result_labels_.emplace_back(caption, value);
+    result_lines_.emplace(static_cast<SetupRow>(id), ResultLine{caption, value});
     result_cues_.emplace_back(value, QPalette::WindowText);
+    result_lines_.at(static_cast<SetupRow>(id)).cue = &result_cues_.back();
   }
 
   QGroupBox* problems_group = group(texts::SetupText::kProblemsGroup);
@@ -272,8 +275,8 @@ NumberBox* SetupCheckWindow::SetupBox(mix::SetupField field) const {
   return setup_boxes_[static_cast<std::size_t>(field)];
 }
 
-QLabel* SetupCheckWindow::ResultValue(texts::SetupItem item) const {
-  return result_labels_[static_cast<std::size_t>(item)].second;
+QLabel* SetupCheckWindow::ResultValue(texts::SetupRow row) const {
+  return result_lines_.at(row).value;
 }
 
 mix::SetupInputs SetupCheckWindow::Inputs() const {
@@ -289,14 +292,15 @@ mix::SetupInputs SetupCheckWindow::Inputs() const {
 
 void SetupCheckWindow::Check() {
   const mix::SetupInputs setup = Inputs();
+  checked_.reset();
   try {
     if (const std::optional<mix::SetupField> field = mix::FirstImpossibleField(setup)) {
       throw std::invalid_argument(texts_.ImpossibleSetupField(*field));
     }
-    const mix::SetupResult result = mix::CheckSetup(setup);
-    ShowResults(setup, result);
-    ShowProblems(result.problems);
-    chart_->Show(chart::SetupChart(setup, result, style_, texts_));
+    checked_.emplace(Checked{setup, mix::CheckSetup(setup)});
+    ShowResults(setup, checked_->result);
+    ShowProblems(checked_->result.problems);
+    chart_->Show(chart::SetupChart(setup, checked_->result, style_, texts_));
   } catch (const std::exception& error) {
     // The spin boxes' ranges keep every number possible; should one not be, say so.
     warnings_->setText(Q(texts_.ErrorMessage(error)));
@@ -306,21 +310,20 @@ void SetupCheckWindow::Check() {
 }
 
 void SetupCheckWindow::ShowResults(const mix::SetupInputs& setup, const mix::SetupResult& result) {
-  const std::vector<texts::SetupRow> rows = texts_.SetupRows(setup, result, style_);
-  std::vector<QStringList> warnings(rows.size()), notices(rows.size());
+  std::map<SetupRow, QStringList> warnings, notices;
   for (const mix::PlanProblem& problem : result.problems) {
     const QString text = Q(texts_.ProblemText(problem, style_));
-    for (const SetupItem item : ItemsOf(problem.kind)) {
-      auto& reasons = mix::LevelOf(problem.kind) == mix::Level::kWarning ? warnings : notices;
-      reasons[static_cast<std::size_t>(item)] << text;
+    for (const SetupRow row : RowsOf(problem.kind)) {
+      (mix::LevelOf(problem.kind) == mix::Level::kWarning ? warnings : notices)[row] << text;
     }
   }
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    result_labels_[i].first->setText(Q(rows[i].caption) + u':');
-    result_labels_[i].second->setText(Q(rows[i].value));
-    result_labels_[i].second->setAccessibleName(Q(rows[i].caption));
-    result_cues_[i].Show(controls::LevelOfReasons(!warnings[i].empty(), !notices[i].empty()),
-                         (warnings[i] + notices[i]).join(u'\n'));
+  for (auto& [id, line] : result_lines_) {
+    const texts::Row<SetupRow> row = texts_.SetupRowOf(id, setup, result, style_);
+    line.caption->setText(Q(row.caption));
+    line.value->setText(Q(texts::RowValue(row)));
+    line.value->setAccessibleName(Q(row.caption));
+    line.cue->Show(controls::LevelOfReasons(!warnings[id].empty(), !notices[id].empty()),
+                   (warnings[id] + notices[id]).join(u'\n'));
   }
 }
 
@@ -342,8 +345,8 @@ void SetupCheckWindow::ShowProblems(const std::vector<mix::PlanProblem>& problem
 }
 
 chart::CardContent SetupCheckWindow::Card() const {
-  const mix::SetupInputs setup = Inputs();
-  return chart::SetupCard(setup, mix::CheckSetup(setup), style_, texts_, QDate::currentDate());
+  if (!checked_) throw std::invalid_argument(warnings_->text().toStdString());
+  return chart::SetupCard(checked_->setup, checked_->result, style_, texts_, QDate::currentDate());
 }
 
 void SetupCheckWindow::contextMenuEvent(QContextMenuEvent* event) {

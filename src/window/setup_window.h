@@ -7,7 +7,9 @@
 #include <QWidget>
 #include <array>
 #include <deque>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "chart/plan_card.h"
@@ -44,7 +46,7 @@ class SetupCheckWindow final : public QWidget {
   // The controls, for tests and assistive tools.
   NumberBox* InputBox(mix::InputId input) const;
   NumberBox* SetupBox(mix::SetupField field) const;
-  QLabel* ResultValue(texts::SetupItem item) const;
+  QLabel* ResultValue(texts::SetupRow row) const;
   QLabel* Warnings() const { return warnings_; }
   QLabel* Notices() const { return notices_; }
   QLabel* StoreMessage() const { return store_message_; }
@@ -83,8 +85,21 @@ class SetupCheckWindow final : public QWidget {
 
   std::array<NumberBox*, mix::kInputs.size()> input_boxes_{};
   std::array<NumberBox*, mix::kSetupFields.size()> setup_boxes_{};
-  std::vector<std::pair<QLabel*, QLabel*>> result_labels_;  // caption and value per item
+  // The caption, value and cue of each result and corner row.
+  struct ResultLine {
+    QLabel* caption;
+    QLabel* value;
+    controls::FieldCue* cue = nullptr;
+  };
+  std::map<texts::SetupRow, ResultLine> result_lines_;
   std::deque<controls::FieldCue> result_cues_;
+  // The setup the fields held at the last check and its result, for the card;
+  // none while a field holds an impossible value.
+  struct Checked {
+    mix::SetupInputs setup;
+    mix::SetupResult result;
+  };
+  std::optional<Checked> checked_;
   QLabel* warnings_ = nullptr;
   QLabel* notices_ = nullptr;
   std::deque<controls::FieldCue> problem_cues_;  // the warnings' and the notices' colour

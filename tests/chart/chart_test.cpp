@@ -18,6 +18,7 @@
 #include "chart/picture_file.h"
 #include "chart/plan_card.h"
 #include "look/cue_colours.h"
+#include "mix/plan.h"
 #include "mix/plan_check.h"
 
 namespace nivalor::chart {
@@ -33,7 +34,7 @@ mix::TMixModel Plan(double t_min, double t_max, double vo2_min, double vo2_max, 
 }
 
 ChartContent ChartOf(const mix::TMixModel& m) {
-  return PlanChart(m, mix::CheckPlan(m, mix::PlanCorners(m)), kComma, texts::German());
+  return PlanChart(mix::Plan(m), kComma, texts::German());
 }
 
 // The chart of `content` drawn into an image of `size`, and where it put things.
@@ -174,8 +175,7 @@ class CardFiles : public ::testing::Test {
 
 TEST_F(CardFiles, ThePdfHoldsThePlanOnOnePageThatRenders) {
   const mix::TMixModel plan = Plan(5, 40, 0.3, 2.0, 0.2, 1.6);  // hypoxic at the surface
-  const CardContent card = PlanCard(plan, mix::CheckPlan(plan, mix::PlanCorners(plan)), kComma,
-                                    texts::German(), QDate(2026, 12, 15));
+  const CardContent card = PlanCard(mix::Plan(plan), kComma, texts::German(), QDate(2026, 12, 15));
   const QString pdf = PathOf("card.pdf");
   ASSERT_TRUE(Save(pdf, DrawPage(FileKind::kPdf, QPageSize(QPageSize::A4),
                                  [&card](QPainter& painter, const QRectF& page) {

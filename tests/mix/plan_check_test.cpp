@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "mix/plan.h"
 #include "support/named_case.h"
 
 namespace nivalor::mix {
@@ -68,7 +69,7 @@ TEST_P(CheckPlanTable, FindsEveryProblemOfThePlan) {
   TMixModel m = GetParam().inputs;
   Recalculate(m);
   std::vector<Kind> kinds;
-  for (const PlanProblem& problem : CheckPlan(m, PlanCorners(m))) {
+  for (const PlanProblem& problem : Plan(m).problems) {
     kinds.push_back(problem.kind);
   }
   EXPECT_EQ(kinds, GetParam().kinds) << "dosierung " << m.dosierung << ", fo2 " << m.fo2_dosiergas;
@@ -115,10 +116,10 @@ TEST_P(InputNotPhysicalTable, NamesTheInputsItConcerns) {
   TMixModel m = GetParam().inputs;
   Recalculate(m);
   std::vector<std::vector<InputId>> flagged;
-  for (const PlanProblem& problem : CheckPlan(m, PlanCorners(m))) {
+  for (const PlanProblem& problem : Plan(m).problems) {
     if (problem.kind != Kind::kInputNotPhysical) continue;
     std::vector<InputId>& ids = flagged.emplace_back();
-    for (const InputValue& input : problem.inputs) {
+    for (const InputValue& input : problem.Details<Kind::kInputNotPhysical>().inputs) {
       ids.push_back(input.input);
       EXPECT_EQ(input.value, m.*Describe(input.input).field);
     }
@@ -132,15 +133,15 @@ INSTANTIATE_TEST_SUITE_P(Table, InputNotPhysicalTable, testing::ValuesIn(kInputC
 TEST(CheckPlan, NamesTheCornerOutsideTheLimitsAndTheLimits) {
   TMixModel m{20, 10, 0.3, 2.0, 0.2, 1.6};
   Recalculate(m);
-  const std::vector<PlanProblem> problems = CheckPlan(m, PlanCorners(m));
+  const std::vector<PlanProblem> problems = Plan(m).problems;
   ASSERT_GE(problems.size(), 3u);
   ASSERT_EQ(problems[1].kind, Kind::kCornerOutsideLimits);
-  ASSERT_TRUE(problems[1].corner.has_value());
-  EXPECT_EQ(problems[1].corner->depth, 20.0);
-  EXPECT_EQ(problems[1].corner->vo2, 0.3);
-  EXPECT_NEAR(*problems[1].corner->po2, 2.4, 1e-12);
-  EXPECT_EQ(problems[1].inputs,
-            (std::vector<InputValue>{{InputId::kPo2Min, 0.2}, {InputId::kPo2Max, 1.6}}));
+  const CornerOutsideDetails& outside = problems[1].Details<Kind::kCornerOutsideLimits>();
+  EXPECT_EQ(outside.corner.depth, 20.0);
+  EXPECT_EQ(outside.corner.vo2, 0.3);
+  EXPECT_NEAR(*outside.corner.po2, 2.4, 1e-12);
+  EXPECT_EQ(outside.po2_min, (InputValue{InputId::kPo2Min, 0.2}));
+  EXPECT_EQ(outside.po2_max, (InputValue{InputId::kPo2Max, 1.6}));
 }
 
 // Each safety check, just inside and just outside its boundary.
@@ -180,7 +181,7 @@ class SafetyChecks : public testing::TestWithParam<SafetyCase> {};
 TEST_P(SafetyChecks, FlagTheirKindOnlyPastTheBoundary) {
   TMixModel m = GetParam().inputs;
   Recalculate(m);
-  const std::vector<PlanProblem> problems = CheckPlan(m, PlanCorners(m));
+  const std::vector<PlanProblem> problems = Plan(m).problems;
   const bool found = std::any_of(problems.begin(), problems.end(),
                                  [](const PlanProblem& p) { return p.kind == GetParam().kind; });
   EXPECT_EQ(found, GetParam().found);
@@ -207,16 +208,16 @@ TEST(CheckPlan, NoticesAreNoticesAndWarningsWarnings) {
 TEST(CheckPlan, TheStartPlansNoticesCarryItsNumbers) {
   TMixModel m{0, 40, 0.3, 2.0, 0.2, 1.6};
   Recalculate(m);
-  const std::vector<PlanProblem> problems = CheckPlan(m, PlanCorners(m));
+  const std::vector<PlanProblem> problems = Plan(m).problems;
   ASSERT_EQ(problems.size(), 2u);
-  const PlanProblem& gas = problems[0];
-  EXPECT_NEAR(*gas.corner->po2, 1.6877, 1e-4);
-  EXPECT_EQ(gas.corner->depth, 40.0);
+  const DosingGasDetails& gas = problems[0].Details<Kind::kDosingGasAboveLimit>();
+  EXPECT_NEAR(*gas.at.po2, 1.6877, 1e-4);
+  EXPECT_EQ(gas.at.depth, 40.0);
   EXPECT_NEAR(*gas.mod, 37.40, 1e-2);
   ASSERT_TRUE(gas.flush_safe.has_value());
   EXPECT_NEAR(gas.flush_safe->dosierung, 13.3333, 1e-4);
   EXPECT_NEAR(gas.flush_safe->fo2_dosiergas, 0.32, 1e-12);
-  EXPECT_NEAR(*problems[1].loop_fraction, 0.20, 1e-12);
+  EXPECT_NEAR(problems[1].Details<Kind::kLoopLeanerThanAir>().fraction, 0.20, 1e-12);
   const PlanFacts facts = FactsOf(m);
   EXPECT_NEAR(*facts.surface_po2_vo2_min, 0.32, 1e-12);
   EXPECT_NEAR(*facts.surface_po2_vo2_max, 0.20, 1e-12);

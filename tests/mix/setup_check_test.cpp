@@ -175,13 +175,15 @@ TEST(CheckSetup, TheSupplyProblemsCarryTheirNumbers) {
   const SetupResult r = CheckSetup(setup);
   ASSERT_EQ(r.problems.size(), 1u);
   EXPECT_EQ(r.problems[0].kind, Kind::kCnsAboveLimit);
-  EXPECT_NEAR(*r.problems[0].amount, 300 / 221.47826086956522 * 100, 1e-9);
-  EXPECT_EQ(*r.problems[0].bottom_time, 300);
-  EXPECT_NEAR(*r.problems[0].corner->po2, 1.1617391304347826, 1e-12);
+  const CnsDetails& cns = r.problems[0].Details<Kind::kCnsAboveLimit>();
+  EXPECT_NEAR(cns.cns_percent, 300 / 221.47826086956522 * 100, 1e-9);
+  EXPECT_EQ(cns.bottom_time, 300);
+  EXPECT_NEAR(*cns.at.po2, 1.1617391304347826, 1e-12);
   setup.fill = 200;
   const SetupResult short_of_gas = CheckSetup(setup);
   EXPECT_EQ(short_of_gas.problems[0].kind, Kind::kEnduranceBelowBottomTime);
-  EXPECT_NEAR(*short_of_gas.problems[0].amount, 62.5, 1e-12);
+  EXPECT_NEAR(short_of_gas.problems[0].Details<Kind::kEnduranceBelowBottomTime>().endurance, 62.5,
+              1e-12);
 }
 
 struct FieldCase {

@@ -21,6 +21,8 @@ namespace {
 using mix::InputId;
 using mix::PlanProblemKind;
 using testing_support::PrintTo;
+using texts::PlanRow;
+using texts::RowSection;
 
 constexpr mix::NumberStyle kComma{','};
 constexpr mix::NumberStyle kPoint{'.'};
@@ -33,64 +35,59 @@ struct ProblemCase {
 
 const ProblemCase kProblemCases[] = {
     {"depth_above_the_surface",
-     {PlanProblemKind::kInputNotPhysical, {{InputId::kTMin, -0.5}}},
+     mix::MakeProblem<PlanProblemKind::kInputNotPhysical>({{{InputId::kTMin, -0.5}}}),
      "Unmögliche Eingabe: Die min. Einsatztiefe von -0,5 m liegt über der Wasseroberfläche."},
     {"negative_consumption",
-     {PlanProblemKind::kInputNotPhysical, {{InputId::kVo2Max, -1}}},
+     mix::MakeProblem<PlanProblemKind::kInputNotPhysical>({{{InputId::kVo2Max, -1}}}),
      "Unmögliche Eingabe: Der max. O2-Verbrauch von -1,0 l/min ist negativ."},
     {"minimum_above_maximum_with_the_decimals_typed",
-     {PlanProblemKind::kInputNotPhysical, {{InputId::kPo2Min, 0.16}, {InputId::kPo2Max, 0.15}}},
+     mix::MakeProblem<PlanProblemKind::kInputNotPhysical>(
+         {{{InputId::kPo2Min, 0.16}, {InputId::kPo2Max, 0.15}}}),
      "Unmögliche Eingabe: Der min. tolerierte pO2 von 0,16 bar liegt über dem Höchstwert von "
      "0,15 bar."},
     {"corner_outside_limits",
-     {PlanProblemKind::kCornerOutsideLimits,
-      {{InputId::kPo2Min, 0.2}, {InputId::kPo2Max, 1.6}},
-      mix::PlanCorner{20, 0.3, 2.4}},
+     mix::MakeProblem<PlanProblemKind::kCornerOutsideLimits>(
+         {{InputId::kPo2Min, 0.2}, {InputId::kPo2Max, 1.6}, mix::PlanCorner{20, 0.3, 2.4}}),
      "Bei 20,0 m und 0,3 l/min läge der pO2 im Loop bei 2,40 bar, außerhalb der tolerierten "
      "0,20 bis 1,60 bar."},
     {"limit_below_the_floor",
-     {PlanProblemKind::kLimitOutsidePhysiology, {{InputId::kPo2Min, 0.1}}},
+     mix::MakeProblem<PlanProblemKind::kLimitOutsidePhysiology>({{{InputId::kPo2Min, 0.1}}}),
      "Der min. tolerierte pO2 von 0,1 bar liegt unter der Hypoxiegrenze von 0,16 bar."},
     {"limit_above_the_ceiling",
-     {PlanProblemKind::kLimitOutsidePhysiology, {{InputId::kPo2Max, 2}}},
+     mix::MakeProblem<PlanProblemKind::kLimitOutsidePhysiology>({{{InputId::kPo2Max, 2}}}),
      "Der max. tolerierte pO2 von 2,0 bar liegt über der Höchstgrenze von 1,6 bar "
      "(Sauerstoffvergiftung)."},
     {"hypoxic_at_surface",
-     {PlanProblemKind::kHypoxicAtSurface, {}, mix::PlanCorner{0, 2.0, 0.1333}},
+     mix::MakeProblem<PlanProblemKind::kHypoxicAtSurface>({mix::PlanCorner{0, 2.0, 0.1333}}),
      "Hypoxie beim Aufstieg: An der Oberfläche läge der pO2 im Loop beim max. O2-Verbrauch von "
      "2,0 l/min bei 0,13 bar, unter der Hypoxiegrenze von 0,16 bar. Jeder Aufstieg endet bei "
      "0 m."},
     {"loop_above_the_ceiling",
-     {PlanProblemKind::kLoopPo2AboveCeiling, {}, mix::PlanCorner{50, 0.3, 2.0}},
+     mix::MakeProblem<PlanProblemKind::kLoopPo2AboveCeiling>({mix::PlanCorner{50, 0.3, 2.0}}),
      "Bei 50,0 m und 0,3 l/min läge der pO2 im Loop bei 2,00 bar, über der Höchstgrenze von "
      "1,6 bar (Sauerstoffvergiftung)."},
     {"dosing_gas_above_limit",
-     {PlanProblemKind::kDosingGasAboveLimit,
-      {{InputId::kPo2Max, 1.6}},
-      mix::PlanCorner{40, 0, 1.6877},
-      37.4,
-      mix::Dosing{13.333, 0.32}},
+     mix::MakeProblem<PlanProblemKind::kDosingGasAboveLimit>({{InputId::kPo2Max, 1.6},
+                                                              mix::PlanCorner{40, 0, 1.6877},
+                                                              37.4,
+                                                              mix::Dosing{13.333, 0.32}}),
      "Das Dosiergas selbst hat bei 40,0 m einen pO2 von 1,69 bar, über den tolerierten 1,60 bar; "
      "seine MOD bei 1,60 bar ist 37,4 m. Bei einer Spülung des Loops, aus dem Automatikventil "
      "oder als Bailout geatmet, liegt der pO2 darüber. Spülsicher wäre die Planung mit min. "
      "O2-Verbrauch 0: 13,3 l/min mit 32,0 % O2."},
     {"dosing_gas_without_flush_safe_plan",
-     {PlanProblemKind::kDosingGasAboveLimit,
-      {{InputId::kPo2Max, 1.2}},
-      mix::PlanCorner{30, 0, 1.3}},
+     mix::MakeProblem<PlanProblemKind::kDosingGasAboveLimit>(
+         {{InputId::kPo2Max, 1.2}, mix::PlanCorner{30, 0, 1.3}, std::nullopt, std::nullopt}),
      "Das Dosiergas selbst hat bei 30,0 m einen pO2 von 1,30 bar, über den tolerierten 1,20 bar. "
      "Bei einer Spülung des Loops, aus dem Automatikventil oder als Bailout geatmet, liegt der "
      "pO2 darüber. Eine spülsichere Planung (min. O2-Verbrauch 0) hat mit diesen Grenzen keine "
      "Lösung."},
-    {"no_dosing_flow",
-     {PlanProblemKind::kNoDosingFlow},
+    {"no_dosing_flow", mix::MakeProblem<PlanProblemKind::kNoDosingFlow>(),
      "Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen lassen keinen konstanten "
      "Dosierfluss zu. Die angezeigten Werte sind keine Planung."},
-    {"gas_above_hundred",
-     {PlanProblemKind::kGasAboveHundred},
+    {"gas_above_hundred", mix::MakeProblem<PlanProblemKind::kGasAboveHundred>(),
      "Das Dosiergas hätte mehr als 100 % O2. Ein solches Gas gibt es nicht."},
-    {"ead_max_undefined",
-     {PlanProblemKind::kEadMaxUndefined},
+    {"ead_max_undefined", mix::MakeProblem<PlanProblemKind::kEadMaxUndefined>(),
      "Keine EAD (max): Ohne stabilen Zustand im Loop gibt es keinen Inertgasdruck beim "
      "maximalen Verbrauch."},
 };
@@ -104,32 +101,72 @@ TEST_P(ProblemTexts, SayWhatIsWrongWithTheNumbersInTheUsersStyle) {
 INSTANTIATE_TEST_SUITE_P(Table, ProblemTexts, testing::ValuesIn(kProblemCases),
                          testing_support::CaseName());
 
+// A problem of each kind with details of its own; the switch makes the compiler
+// name a kind that has none here.
+mix::PlanProblem SampleOf(PlanProblemKind kind) {
+  using K = PlanProblemKind;
+  const mix::PlanCorner corner{0, 0.3, 0.1};
+  switch (kind) {
+    case K::kInputNotPhysical:
+      return mix::MakeProblem<K::kInputNotPhysical>({{{InputId::kTMin, -1}}});
+    case K::kLimitOutsidePhysiology:
+      return mix::MakeProblem<K::kLimitOutsidePhysiology>({{{InputId::kPo2Min, 0.1}}});
+    case K::kNoDosingFlow:
+      return mix::MakeProblem<K::kNoDosingFlow>();
+    case K::kGasBelowZero:
+      return mix::MakeProblem<K::kGasBelowZero>();
+    case K::kGasAboveHundred:
+      return mix::MakeProblem<K::kGasAboveHundred>();
+    case K::kNoSteadyState:
+      return mix::MakeProblem<K::kNoSteadyState>();
+    case K::kCornerOutsideLimits:
+      return mix::MakeProblem<K::kCornerOutsideLimits>(
+          {{InputId::kPo2Min, 0.2}, {InputId::kPo2Max, 1.6}, corner});
+    case K::kHypoxicAtSurface:
+      return mix::MakeProblem<K::kHypoxicAtSurface>({corner});
+    case K::kLoopPo2AboveCeiling:
+      return mix::MakeProblem<K::kLoopPo2AboveCeiling>({corner});
+    case K::kEadMinUndefined:
+      return mix::MakeProblem<K::kEadMinUndefined>();
+    case K::kEadMaxUndefined:
+      return mix::MakeProblem<K::kEadMaxUndefined>();
+    case K::kEnduranceBelowBottomTime:
+      return mix::MakeProblem<K::kEnduranceBelowBottomTime>({1, 2});
+    case K::kCnsAboveLimit:
+      return mix::MakeProblem<K::kCnsAboveLimit>({corner, 120, 300});
+    case K::kDosingGasAboveLimit:
+      return mix::MakeProblem<K::kDosingGasAboveLimit>(
+          {{InputId::kPo2Max, 1.6}, corner, std::nullopt, std::nullopt});
+    case K::kLoopLeanerThanAir:
+      return mix::MakeProblem<K::kLoopLeanerThanAir>({0.2});
+    case K::kToleranceNarrowsWindow:
+      return mix::MakeProblem<K::kToleranceNarrowsWindow>({std::nullopt});
+  }
+  return mix::MakeProblem<K::kNoDosingFlow>();
+}
+
 TEST(ProblemTexts, EveryKindHasOne) {
   for (int kind = 0; kind <= static_cast<int>(PlanProblemKind::kToleranceNarrowsWindow); ++kind) {
-    mix::PlanProblem problem{static_cast<PlanProblemKind>(kind),
-                             {{InputId::kPo2Min, 0.2}, {InputId::kPo2Max, 1.6}},
-                             mix::PlanCorner{0, 0.3, 0.1}};
-    problem.loop_fraction = 0.2;
-    problem.amount = 1;
-    problem.bottom_time = 1;
+    const mix::PlanProblem problem = SampleOf(static_cast<PlanProblemKind>(kind));
+    ASSERT_EQ(problem.kind, static_cast<PlanProblemKind>(kind));
     EXPECT_FALSE(German().ProblemText(problem, kPoint).empty()) << kind;
   }
 }
 
-TEST(CornersText, ListsTheFourCornersUnderAHeading) {
+TEST(PlanRows, ListTheFourCornersAsTheReportsWriteThem) {
   mix::TMixModel start;
   mix::SetStartValues(start);
   mix::Recalculate(start);
-  EXPECT_EQ(German().CornersText(mix::PlanCorners(start), kComma),
-            "pO2 im Loop an den Ecken der Planung:\n"
-            "bei 0,0 m und 0,3 l/min: 0,32 bar\n"
-            "bei 0,0 m und 2,0 l/min: 0,20 bar\n"
-            "bei 40,0 m und 0,3 l/min: 1,60 bar\n"
-            "bei 40,0 m und 2,0 l/min: 1,00 bar");
-  const std::array<mix::PlanCorner, 4> without_steady_state{};
-  EXPECT_NE(
-      German().CornersText(without_steady_state, kPoint).find("bei 0.0 m und 0.0 l/min: kein Wert"),
-      std::string::npos);
+  EXPECT_EQ(RowLines(German().PlanRowsOf(mix::Plan(start), kComma), RowSection::kCorners),
+            (std::vector<std::string>{
+                "bei 0,0 m und 0,3 l/min: 0,32 bar", "bei 0,0 m und 2,0 l/min: 0,20 bar",
+                "bei 40,0 m und 0,3 l/min: 1,60 bar", "bei 40,0 m und 2,0 l/min: 1,00 bar"}));
+  // Without a steady state a corner has no value.
+  // Equal consumptions: the flow is the consumption, and no steady state.
+  mix::TMixModel none{0, 40, 0.8, 0.8, 0.2, 1.6};
+  mix::Recalculate(none);
+  EXPECT_EQ(German().PlanRowOf(PlanRow::kCornerShallowMost, mix::Plan(none), kPoint).value,
+            "kein Wert");
 }
 
 struct ErrorCase {
@@ -172,25 +209,22 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrorMessages, testing::ValuesIn(kErrorCases),
                          testing_support::CaseName());
 
 TEST(ProblemTexts, ASetupsSupplyAndTolerances) {
-  mix::PlanProblem endurance{PlanProblemKind::kEnduranceBelowBottomTime};
-  endurance.amount = 62.5;
-  endurance.bottom_time = 70;
+  const mix::PlanProblem endurance =
+      mix::MakeProblem<PlanProblemKind::kEnduranceBelowBottomTime>({62.5, 70});
   EXPECT_EQ(German().ProblemText(endurance, kComma),
             "Der Gasvorrat reicht bis zur Reserve nur 62,5 min, weniger als die Grundzeit von "
             "70,0 min.");
-  mix::PlanProblem cns{PlanProblemKind::kCnsAboveLimit};
-  cns.corner = mix::PlanCorner{30, 0.5, 1.1617};
-  cns.amount = 135.45;
-  cns.bottom_time = 300;
+  const mix::PlanProblem cns = mix::MakeProblem<PlanProblemKind::kCnsAboveLimit>(
+      {mix::PlanCorner{30, 0.5, 1.1617}, 135.45, 300});
   EXPECT_EQ(German().ProblemText(cns, kComma),
             "Sauerstoffbelastung: 300,0 min bei 1,16 bar sind 135 % der NOAA-Grenze für eine "
             "Einzelexposition (CNS).");
-  mix::PlanProblem tolerance{PlanProblemKind::kToleranceNarrowsWindow};
-  tolerance.window = mix::DepthWindow{0.71, 36.31};
+  mix::PlanProblem tolerance =
+      mix::MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>({mix::DepthWindow{0.71, 36.31}});
   EXPECT_EQ(German().ProblemText(tolerance, kComma),
             "Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) hält "
             "der Loop nur von 0,7 bis 36,3 m, nicht über die ganze geplante Tiefe.");
-  tolerance.window.reset();
+  tolerance = mix::MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>({std::nullopt});
   EXPECT_TRUE(German()
                   .ProblemText(tolerance, kComma)
                   .ends_with("in keiner Tiefe zwischen den "
@@ -198,8 +232,7 @@ TEST(ProblemTexts, ASetupsSupplyAndTolerances) {
 }
 
 TEST(ProblemTexts, TheLoopLeanerThanAirGivesItsPercentage) {
-  mix::PlanProblem problem{PlanProblemKind::kLoopLeanerThanAir};
-  problem.loop_fraction = 0.2;
+  const mix::PlanProblem problem = mix::MakeProblem<PlanProblemKind::kLoopLeanerThanAir>({0.2});
   EXPECT_EQ(German().ProblemText(problem, kComma),
             "Beim max. O2-Verbrauch hat der Loop nur 20,0 % O2, weniger als Luft: Die EAD liegt "
             "dann tiefer als die Tiefe.");

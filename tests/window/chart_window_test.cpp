@@ -97,8 +97,8 @@ chart::CardContent StartPlanCard() {
   mix::TMixModel plan;
   mix::SetStartValues(plan);
   mix::Recalculate(plan);
-  return chart::PlanCard(plan, mix::CheckPlan(plan, mix::PlanCorners(plan)), mix::NumberStyle{','},
-                         texts::German(), QDate(2026, 12, 15));
+  return chart::PlanCard(mix::Plan(plan), mix::NumberStyle{','}, texts::German(),
+                         QDate(2026, 12, 15));
 }
 
 TEST(SaveCard, WritesTheCardOrSaysWhyNot) {

@@ -87,7 +87,11 @@ class Form1Cues : public Form1Test {
       "bei 0,0 m und 0,3 l/min: 0,32 bar\n"
       "bei 0,0 m und 2,0 l/min: 0,20 bar\n"
       "bei 40,0 m und 0,3 l/min: 1,60 bar\n"
-      "bei 40,0 m und 2,0 l/min: 1,00 bar");
+      "bei 40,0 m und 2,0 l/min: 1,00 bar\n"
+      "pO2 an der Oberfläche: 0,32 bar bei 0,3 l/min, 0,20 bar bei\n"
+      "2,0 l/min\n"
+      "MOD des Dosiergases bei 1,60 bar: 37,4 m\n"
+      "Spülsicher (min. O2-Verbrauch 0): 13,3 l/min mit 32,0 % O2");
 };
 
 TEST_F(Form1Cues, TheStartPlanShowsItsTwoNoticesAndNoWarning) {

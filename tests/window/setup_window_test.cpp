@@ -18,7 +18,7 @@
 namespace nivalor::window {
 namespace {
 
-using texts::SetupItem;
+using texts::SetupRow;
 
 // Answers the window's questions from a script, and records them.
 class ScriptedDialogs final : public SetupDialogs {
@@ -89,9 +89,9 @@ TEST_F(SetupWindowTest, ResultsFollowEveryChange) {
   window->InputBox(mix::InputId::kVo2Min)->setValue(0.5);
   window->InputBox(mix::InputId::kVo2Max)->setValue(1.5);
   window->InputBox(mix::InputId::kPo2Max)->setValue(1.4);
-  EXPECT_EQ(window->ResultValue(SetupItem::kEndurance)->text(), "62,5 min");
-  EXPECT_EQ(window->ResultValue(SetupItem::kDepthWindow)->text(), "0,0 bis 38,2 m");
-  EXPECT_EQ(window->ResultValue(SetupItem::kMaxDepth)->text(), "33,7 m (das Dosiergas begrenzt)");
+  EXPECT_EQ(window->ResultValue(SetupRow::kEndurance)->text(), "62,5 min");
+  EXPECT_EQ(window->ResultValue(SetupRow::kDepthWindow)->text(), "0,0 bis 38,2 m");
+  EXPECT_EQ(window->ResultValue(SetupRow::kMaxDepth)->text(), "33,7 m (das Dosiergas begrenzt)");
   EXPECT_EQ(window->Notices()->text(), "Keine: Die Ausrüstung hält über den geplanten Tauchgang.");
   EXPECT_FALSE(window->Warnings()->isVisibleTo(window.get()));
 
@@ -100,7 +100,7 @@ TEST_F(SetupWindowTest, ResultsFollowEveryChange) {
   time->selectAll();
   QTest::keyClicks(time, "70");
   EXPECT_EQ(time->value(), 70.0);
-  QLabel* endurance = window->ResultValue(SetupItem::kEndurance);
+  QLabel* endurance = window->ResultValue(SetupRow::kEndurance);
   EXPECT_EQ(endurance->palette().color(QPalette::WindowText),
             controls::CueColour(controls::CueLevel::kWarning));
   EXPECT_TRUE(endurance->toolTip().startsWith("Der Gasvorrat reicht bis zur Reserve nur 62,5 min"));

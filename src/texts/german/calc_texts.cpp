@@ -5,7 +5,6 @@
 #include "mix/setup_check.h"
 #include "texts/german/catalogue.h"
 #include "texts/german/words.h"
-#include "texts/result_texts.h"
 
 namespace nivalor::texts::german {
 
@@ -65,9 +64,15 @@ std::string ProblemLists(const Catalogue& texts, const std::vector<mix::PlanProb
   return text;
 }
 
-std::string CornerLines(const std::array<mix::PlanCorner, 4>& corners, NumberStyle style) {
-  std::string text = "pO2 im Loop:\n";
-  for (const mix::PlanCorner& corner : corners) text += "  " + CornerLine(corner, style) + "\n";
+// The report's body: the inputs, the results, and the corners under their heading.
+template <class Id>
+std::string RowSections(const std::vector<Row<Id>>& rows) {
+  std::string text;
+  for (const std::string& line : RowLines(rows, RowSection::kInputs)) text += line + "\n";
+  text += "\n";
+  for (const std::string& line : RowLines(rows, RowSection::kResults)) text += line + "\n";
+  text += "\npO2 im Loop:\n";
+  for (const std::string& line : RowLines(rows, RowSection::kCorners)) text += "  " + line + "\n";
   return text;
 }
 
@@ -124,50 +129,14 @@ std::string GermanCatalogue::CalcUsage() const {
          "Geräteherstellers.\n";
 }
 
-std::string GermanCatalogue::CalcReport(const mix::TMixModel& m,
-                                        const std::vector<mix::PlanProblem>& problems,
-                                        NumberStyle style) const {
-  std::string text;
-  for (const mix::InputDescription& input : mix::kInputs) {
-    text += InputName(input.id) + ": " + mix::FormatReadable(m.*input.field, style) + "\n";
-  }
-  const ResultTexts results = FormatResults(m, style);
-  const std::array<std::string, 2> units = EadUnits(EadLine::kAtStart);
-  text += "\n";
-  text += CaptionText(Caption::kDosingFlow) + " " + results.dosierung + "\n";
-  text += CaptionText(Caption::kDosingGas) + " " + results.o2_percent + "\n";
-  text += CaptionText(Caption::kEadLead) + results.ead_min + " " + units[0] + results.ead_max +
-          " " + units[1].substr(0, units[1].find_last_not_of(' ') + 1) + "\n";
-  text += '\n';
-  text += CornerLines(mix::PlanCorners(m), style);
-  return text + ProblemLists(*this, problems, style);
+std::string GermanCatalogue::CalcReport(const mix::PlanResult& plan, NumberStyle style) const {
+  return RowSections(PlanRowsOf(plan, style)) + ProblemLists(*this, plan.problems, style);
 }
 
 std::string GermanCatalogue::CheckReport(const mix::SetupInputs& setup,
                                          const mix::SetupResult& result, NumberStyle style) const {
-  std::string text;
-  const auto field_line = [&](mix::SetupField field) {
-    const mix::SetupFieldDescription& description = mix::Describe(field);
-    text += SetupFieldName(field) + ": " +
-            mix::FormatReadable(mix::GivenOf(description, setup.*description.member), style) + "\n";
-  };
-  field_line(mix::SetupField::kGas);
-  field_line(mix::SetupField::kFlow);
-  for (const mix::InputDescription& input : mix::kInputs) {
-    text += InputName(input.id) + ": " + mix::FormatReadable(setup.plan.*input.field, style) + "\n";
-  }
-  for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
-    if (field.id != mix::SetupField::kGas && field.id != mix::SetupField::kFlow) {
-      field_line(field.id);
-    }
-  }
-  text += "\n";
-  for (const SetupRow& row : SetupRows(setup, result, style)) {
-    text += row.caption + ": " + row.value + "\n";
-  }
-  text += '\n';
-  text += CornerLines(result.corners, style);
-  return text + ProblemLists(*this, result.problems, style);
+  return RowSections(SetupRowsOf(setup, result, style)) +
+         ProblemLists(*this, result.problems, style);
 }
 
 std::string GermanCatalogue::UnknownSetup(const std::string& name) const {

@@ -23,17 +23,16 @@ class GermanCatalogue final : public Catalogue {
   std::string EadExplanation(Ead ead, const mix::TMixModel& m,
                              mix::NumberStyle style) const override;
   std::string HandTypedResult() const override;
-  std::string CornersText(const std::array<mix::PlanCorner, 4>& corners,
-                          mix::NumberStyle style) const override;
-  std::string CornerText(const mix::PlanCorner& corner, mix::NumberStyle style) const override;
+  Row<PlanRow> PlanRowOf(PlanRow id, const mix::PlanResult& plan,
+                         mix::NumberStyle style) const override;
   std::string ErrorMessage(const std::exception& error) const override;
   std::string NoGraphicalSession() const override;
   std::string WindowUsage() const override;
   std::string MenuItem(MenuText item) const override;
   std::string SetupFieldName(mix::SetupField field) const override;
   std::string ImpossibleSetupField(mix::SetupField field) const override;
-  std::vector<SetupRow> SetupRows(const mix::SetupInputs& setup, const mix::SetupResult& result,
-                                  mix::NumberStyle style) const override;
+  Row<SetupRow> SetupRowOf(SetupRow id, const mix::SetupInputs& setup,
+                           const mix::SetupResult& result, mix::NumberStyle style) const override;
   std::string SetupWindowText(SetupText text) const override;
   std::string DeletePrompt(const std::string& name) const override;
   std::string StoreProblemText(settings::StoreProblem problem, const std::string& file,
@@ -57,8 +56,7 @@ class GermanCatalogue final : public Catalogue {
   std::string SameFileTwice(const std::string& file) const override;
   std::string PrintFailed() const override;
   std::string CalcUsage() const override;
-  std::string CalcReport(const mix::TMixModel& m, const std::vector<mix::PlanProblem>& problems,
-                         mix::NumberStyle style) const override;
+  std::string CalcReport(const mix::PlanResult& plan, mix::NumberStyle style) const override;
   std::string CheckReport(const mix::SetupInputs& setup, const mix::SetupResult& result,
                           mix::NumberStyle style) const override;
   std::string UnknownSetup(const std::string& name) const override;

@@ -15,31 +15,30 @@ using mix::PlanProblemKind;
 
 namespace {
 
-std::string NotPhysicalText(const mix::PlanProblem& problem, NumberStyle style) {
-  const mix::InputValue& input = problem.inputs.front();
+std::string NotPhysicalText(const mix::InputDetails& details, NumberStyle style) {
+  const mix::InputValue& input = details.inputs.front();
   std::string text = "Unmögliche Eingabe: " + std::string(WordsFor(input.input).subject) + " von " +
                      Amount(input, style);
-  if (problem.inputs.size() == 2) {
-    return text + " liegt über dem Höchstwert von " + Amount(problem.inputs.back(), style) + ".";
+  if (details.inputs.size() == 2) {
+    return text + " liegt über dem Höchstwert von " + Amount(details.inputs.back(), style) + ".";
   }
   return text + (mix::Describe(input.input).unit == mix::Unit::kMetres
                      ? " liegt über der Wasseroberfläche."
                      : " ist negativ.");
 }
 
-std::string CornerOutsideText(const mix::PlanProblem& problem, NumberStyle style) {
-  const mix::PlanCorner& corner = *problem.corner;
-  const double nearest_limit = *corner.po2 < problem.inputs.front().value
-                                   ? problem.inputs.front().value
-                                   : problem.inputs.back().value;
+std::string CornerOutsideText(const mix::CornerOutsideDetails& details, NumberStyle style) {
+  const mix::PlanCorner& corner = details.corner;
+  const double nearest_limit =
+      *corner.po2 < details.po2_min.value ? details.po2_min.value : details.po2_max.value;
   return "Bei " + CornerPlace(corner, style) + " läge der pO2 im Loop bei " +
          BarBeside(*corner.po2, nearest_limit, style) + ", außerhalb der tolerierten " +
-         mix::FormatFixed(problem.inputs.front().value, 2, style) + " bis " +
-         mix::FormatFixed(problem.inputs.back().value, 2, style) + " bar.";
+         mix::FormatFixed(details.po2_min.value, 2, style) + " bis " +
+         mix::FormatFixed(details.po2_max.value, 2, style) + " bar.";
 }
 
-std::string LimitOutsideText(const mix::PlanProblem& problem, NumberStyle style) {
-  const mix::InputValue& limit = problem.inputs.front();
+std::string LimitOutsideText(const mix::InputDetails& details, NumberStyle style) {
+  const mix::InputValue& limit = details.inputs.front();
   const std::string subject =
       std::string(WordsFor(limit.input).subject) + " von " + Amount(limit, style);
   if (limit.value < mix::kHypoxiaFloorBar) {
@@ -50,8 +49,8 @@ std::string LimitOutsideText(const mix::PlanProblem& problem, NumberStyle style)
          " (Sauerstoffvergiftung).";
 }
 
-std::string HypoxicText(const mix::PlanProblem& problem, NumberStyle style) {
-  const mix::PlanCorner& surface = *problem.corner;
+std::string HypoxicText(const mix::AtCornerDetails& details, NumberStyle style) {
+  const mix::PlanCorner& surface = details.corner;
   return "Hypoxie beim Aufstieg: An der Oberfläche läge der pO2 im Loop beim max. O2-Verbrauch "
          "von " +
          mix::FormatFixed(surface.vo2, 1, style) + " l/min bei " +
@@ -59,38 +58,38 @@ std::string HypoxicText(const mix::PlanProblem& problem, NumberStyle style) {
          Limit(mix::kHypoxiaFloorBar, style) + ". Jeder Aufstieg endet bei 0 m.";
 }
 
-std::string AboveCeilingText(const mix::PlanProblem& problem, NumberStyle style) {
-  return "Bei " + CornerPlace(*problem.corner, style) + " läge der pO2 im Loop bei " +
-         BarBeside(*problem.corner->po2, mix::kHyperoxiaCeilingBar, style) +
+std::string AboveCeilingText(const mix::AtCornerDetails& details, NumberStyle style) {
+  return "Bei " + CornerPlace(details.corner, style) + " läge der pO2 im Loop bei " +
+         BarBeside(*details.corner.po2, mix::kHyperoxiaCeilingBar, style) +
          ", über der Höchstgrenze von " + Limit(mix::kHyperoxiaCeilingBar, style) +
          " (Sauerstoffvergiftung).";
 }
 
-std::string DosingGasText(const mix::PlanProblem& problem, NumberStyle style) {
-  const std::string limit = Bar(problem.inputs.front().value, style);
+std::string DosingGasText(const mix::DosingGasDetails& details, NumberStyle style) {
+  const std::string limit = Bar(details.po2_max.value, style);
   std::string text = "Das Dosiergas selbst hat bei " +
-                     mix::FormatFixed(problem.corner->depth, 1, style) + " m einen pO2 von " +
-                     BarBeside(*problem.corner->po2, problem.inputs.front().value, style) +
+                     mix::FormatFixed(details.at.depth, 1, style) + " m einen pO2 von " +
+                     BarBeside(*details.at.po2, details.po2_max.value, style) +
                      ", über den tolerierten " + limit;
-  if (problem.mod) {
-    text += "; seine MOD bei " + limit + " ist " + mix::FormatFixed(*problem.mod, 1, style) + " m";
+  if (details.mod) {
+    text += "; seine MOD bei " + limit + " ist " + mix::FormatFixed(*details.mod, 1, style) + " m";
   }
   text +=
       ". Bei einer Spülung des Loops, aus dem Automatikventil oder als Bailout geatmet, liegt "
       "der pO2 darüber. ";
-  if (!problem.flush_safe) {
+  if (!details.flush_safe) {
     return text +
            "Eine spülsichere Planung (min. O2-Verbrauch 0) hat mit diesen Grenzen keine "
            "Lösung.";
   }
   return text + "Spülsicher wäre die Planung mit min. O2-Verbrauch 0: " +
-         mix::FormatFixed(problem.flush_safe->dosierung, 1, style) + " l/min mit " +
-         mix::FormatFixed(problem.flush_safe->fo2_dosiergas * 100.0L, 1, style) + " % O2.";
+         mix::FormatFixed(details.flush_safe->dosierung, 1, style) + " l/min mit " +
+         mix::FormatFixed(details.flush_safe->fo2_dosiergas * 100.0L, 1, style) + " % O2.";
 }
 
-std::string LeanerThanAirText(const mix::PlanProblem& problem, NumberStyle style) {
+std::string LeanerThanAirText(const mix::LoopFractionDetails& details, NumberStyle style) {
   return "Beim max. O2-Verbrauch hat der Loop nur " +
-         mix::FormatFixed(*problem.loop_fraction * 100.0L, 1, style) +
+         mix::FormatFixed(details.fraction * 100.0L, 1, style) +
          " % O2, weniger als Luft: Die EAD liegt dann tiefer als die Tiefe.";
 }
 
@@ -132,25 +131,25 @@ const char* QuantityGenitive(mix::Quantity quantity) {
 }
 
 // What an option's value stands for in the usage: Meter, Liter pro Minute, Bar.
-std::string EnduranceText(const mix::PlanProblem& problem, NumberStyle style) {
-  return "Der Gasvorrat reicht bis zur Reserve nur " + mix::FormatFixed(*problem.amount, 1, style) +
-         " min, weniger als die Grundzeit von " + mix::FormatReadable(*problem.bottom_time, style) +
-         " min.";
+std::string EnduranceText(const mix::EnduranceDetails& details, NumberStyle style) {
+  return "Der Gasvorrat reicht bis zur Reserve nur " +
+         mix::FormatFixed(details.endurance, 1, style) + " min, weniger als die Grundzeit von " +
+         mix::FormatReadable(details.bottom_time, style) + " min.";
 }
 
-std::string CnsText(const mix::PlanProblem& problem, NumberStyle style) {
-  return "Sauerstoffbelastung: " + mix::FormatReadable(*problem.bottom_time, style) + " min bei " +
-         Bar(*problem.corner->po2, style) + " sind " + mix::FormatFixed(*problem.amount, 0, style) +
+std::string CnsText(const mix::CnsDetails& details, NumberStyle style) {
+  return "Sauerstoffbelastung: " + mix::FormatReadable(details.bottom_time, style) + " min bei " +
+         Bar(*details.at.po2, style) + " sind " + mix::FormatFixed(details.cns_percent, 0, style) +
          " % der NOAA-Grenze für eine Einzelexposition (CNS).";
 }
 
-std::string ToleranceText(const mix::PlanProblem& problem, NumberStyle style) {
+std::string ToleranceText(const mix::ToleranceWindowDetails& details, NumberStyle style) {
   const std::string lead =
       "Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) hält der "
       "Loop ";
-  if (!problem.window) return lead + "in keiner Tiefe zwischen den Grenzen.";
-  return lead + "nur von " + mix::FormatFixed(problem.window->min, 1, style) + " bis " +
-         mix::FormatFixed(problem.window->max, 1, style) +
+  if (!details.window) return lead + "in keiner Tiefe zwischen den Grenzen.";
+  return lead + "nur von " + mix::FormatFixed(details.window->min, 1, style) + " bis " +
+         mix::FormatFixed(details.window->max, 1, style) +
          " m, nicht über die ganze geplante Tiefe.";
 }
 
@@ -159,9 +158,9 @@ std::string ToleranceText(const mix::PlanProblem& problem, NumberStyle style) {
 std::string GermanCatalogue::ProblemText(const mix::PlanProblem& problem, NumberStyle style) const {
   switch (problem.kind) {
     case PlanProblemKind::kInputNotPhysical:
-      return NotPhysicalText(problem, style);
+      return NotPhysicalText(problem.Details<PlanProblemKind::kInputNotPhysical>(), style);
     case PlanProblemKind::kLimitOutsidePhysiology:
-      return LimitOutsideText(problem, style);
+      return LimitOutsideText(problem.Details<PlanProblemKind::kLimitOutsidePhysiology>(), style);
     case PlanProblemKind::kNoDosingFlow:
       return "Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen lassen keinen konstanten "
              "Dosierfluss zu. Die angezeigten Werte sind keine Planung.";
@@ -173,11 +172,11 @@ std::string GermanCatalogue::ProblemText(const mix::PlanProblem& problem, Number
       return "Der Dosierfluss liegt nicht über dem maximalen O2-Verbrauch: Der Loop erreicht "
              "keinen stabilen Zustand, sein O2-Anteil würde fallen.";
     case PlanProblemKind::kCornerOutsideLimits:
-      return CornerOutsideText(problem, style);
+      return CornerOutsideText(problem.Details<PlanProblemKind::kCornerOutsideLimits>(), style);
     case PlanProblemKind::kHypoxicAtSurface:
-      return HypoxicText(problem, style);
+      return HypoxicText(problem.Details<PlanProblemKind::kHypoxicAtSurface>(), style);
     case PlanProblemKind::kLoopPo2AboveCeiling:
-      return AboveCeilingText(problem, style);
+      return AboveCeilingText(problem.Details<PlanProblemKind::kLoopPo2AboveCeiling>(), style);
     case PlanProblemKind::kEadMinUndefined:
       return "Keine EAD (min): Der maximale pO2 liegt über dem Umgebungsdruck der maximalen "
              "Tiefe.";
@@ -185,15 +184,15 @@ std::string GermanCatalogue::ProblemText(const mix::PlanProblem& problem, Number
       return "Keine EAD (max): Ohne stabilen Zustand im Loop gibt es keinen Inertgasdruck beim "
              "maximalen Verbrauch.";
     case PlanProblemKind::kEnduranceBelowBottomTime:
-      return EnduranceText(problem, style);
+      return EnduranceText(problem.Details<PlanProblemKind::kEnduranceBelowBottomTime>(), style);
     case PlanProblemKind::kCnsAboveLimit:
-      return CnsText(problem, style);
+      return CnsText(problem.Details<PlanProblemKind::kCnsAboveLimit>(), style);
     case PlanProblemKind::kToleranceNarrowsWindow:
-      return ToleranceText(problem, style);
+      return ToleranceText(problem.Details<PlanProblemKind::kToleranceNarrowsWindow>(), style);
     case PlanProblemKind::kDosingGasAboveLimit:
-      return DosingGasText(problem, style);
+      return DosingGasText(problem.Details<PlanProblemKind::kDosingGasAboveLimit>(), style);
     case PlanProblemKind::kLoopLeanerThanAir:
-      return LeanerThanAirText(problem, style);
+      return LeanerThanAirText(problem.Details<PlanProblemKind::kLoopLeanerThanAir>(), style);
   }
   return "";
 }

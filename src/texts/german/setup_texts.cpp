@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The setup check's texts: its fields, its results, its window.
-#include <algorithm>
-
-#include "mix/physiology.h"
 #include "texts/german/catalogue.h"
 #include "texts/german/words.h"
 
@@ -12,51 +9,6 @@ namespace nivalor::texts::german {
 
 using mix::NumberStyle;
 using mix::SetupField;
-
-namespace {
-
-std::string Fixed(double value, int decimals, NumberStyle style) {
-  return mix::FormatFixed(value, decimals, style);
-}
-
-std::string Range(double low, double high, const char* unit, int decimals, NumberStyle style) {
-  return Fixed(low, decimals, style) + " bis " + Fixed(high, decimals, style) + " " + unit;
-}
-
-std::string WindowText(const std::optional<mix::DepthWindow>& window, NumberStyle style) {
-  return window ? Range(window->min, window->max, "m", 1, style) : "keiner";
-}
-
-// "29,0 % bei 0,5 l/min, 22,3 % bei 1,5 l/min", with "kein stabiler Zustand" where there is none.
-std::string AtBothConsumptions(const std::optional<double>& at_min,
-                               const std::optional<double>& at_max, const mix::TMixModel& plan,
-                               bool percent, NumberStyle style) {
-  const auto one = [&](const std::optional<double>& value, double vo2) {
-    const std::string at = " bei " + Fixed(vo2, 1, style) + " l/min";
-    if (!value) return "kein stabiler Zustand" + at;
-    return percent ? Fixed(*value * 100.0L, 1, style) + " %" + at : Bar(*value, style) + at;
-  };
-  return one(at_min, plan.vo2_min) + ", " + one(at_max, plan.vo2_max);
-}
-
-std::string PlannedPo2(const mix::SetupResult& result, NumberStyle style) {
-  std::vector<double> values;
-  for (const mix::PlanCorner& corner : result.corners) {
-    if (corner.po2) values.push_back(*corner.po2);
-  }
-  if (values.size() != result.corners.size()) return "kein stabiler Zustand";
-  const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  return Range(*low, *high, "bar", 2, style);
-}
-
-std::string Exposure(const mix::SetupResult& result, NumberStyle style) {
-  if (!result.highest_po2) return "kein Wert";
-  const std::string cns = result.cns_percent ? Fixed(*result.cns_percent, 0, style) + " % CNS"
-                                             : "über der NOAA-Tabelle";
-  return cns + ", " + Fixed(result.otu, 0, style) + " OTU";
-}
-
-}  // namespace
 
 std::string GermanCatalogue::SetupFieldName(SetupField field) const {
   switch (field) {
@@ -100,48 +52,6 @@ std::string GermanCatalogue::ImpossibleSetupField(SetupField field) const {
       return "Die Toleranz des Dosierflusses muss zwischen 0 und 100 % liegen";
   }
   return "";
-}
-
-std::vector<SetupRow> GermanCatalogue::SetupRows(const mix::SetupInputs& setup,
-                                                 const mix::SetupResult& result,
-                                                 NumberStyle style) const {
-  const mix::TMixModel& plan = setup.plan;
-  const double limit = std::min(plan.po2_max, mix::kHyperoxiaCeilingBar);
-  const auto metres = [style](const std::optional<double>& depth) {
-    return depth ? Fixed(*depth, 1, style) + " m" : std::string("keine");
-  };
-  std::string max_depth = metres(result.max_depth);
-  if (result.max_depth) {
-    max_depth += result.max_depth_limited_by == mix::DepthLimit::kDosingGas
-                     ? " (das Dosiergas begrenzt)"
-                     : " (der Loop begrenzt)";
-  }
-  return {
-      {SetupItem::kLoopO2, "O2 im Loop",
-       AtBothConsumptions(result.loop_fraction_vo2_min, result.loop_fraction_vo2_max, plan, true,
-                          style)},
-      {SetupItem::kSurfacePo2, "pO2 an der Oberfläche",
-       AtBothConsumptions(result.loop_fraction_vo2_min, result.loop_fraction_vo2_max, plan, false,
-                          style)},
-      {SetupItem::kPlannedPo2, "pO2 im Loop von " + Range(plan.t_min, plan.t_max, "m", 1, style),
-       PlannedPo2(result, style)},
-      {SetupItem::kDepthWindow, "Tiefenbereich des Loops", WindowText(result.depth_window, style)},
-      {SetupItem::kDosingGasMod, "MOD des Dosiergases bei " + Bar(limit, style),
-       metres(result.dosing_gas_mod)},
-      {SetupItem::kMaxDepth, "nutzbare Maximaltiefe", max_depth},
-      {SetupItem::kEndurance, "Gasvorrat bis zur Reserve",
-       Fixed(result.endurance, 1, style) + " min"},
-      {SetupItem::kExposure,
-       "Sauerstoff in " + mix::FormatReadable(setup.bottom_time, style) + " min" +
-           (result.highest_po2
-                ? " bei " + BarBeside(*result.highest_po2, mix::kHyperoxiaCeilingBar, style)
-                : std::string()),
-       Exposure(result, style)},
-      {SetupItem::kToleranceWindow,
-       "Tiefenbereich mit Toleranzen (±" + Fixed(setup.gas_tolerance, 1, style) +
-           " Prozentpunkte, ±" + Fixed(setup.flow_tolerance, 1, style) + " %)",
-       WindowText(result.tolerance_window, style)},
-  };
 }
 
 std::string GermanCatalogue::SetupWindowText(SetupText text) const {

@@ -94,20 +94,6 @@ std::string GermanCatalogue::HandTypedResult() const {
   return "von Hand geändert, kein berechnetes Ergebnis";
 }
 
-std::string GermanCatalogue::CornersText(const std::array<mix::PlanCorner, 4>& corners,
-                                         NumberStyle style) const {
-  std::string text = "pO2 im Loop an den Ecken der Planung:";
-  for (const mix::PlanCorner& corner : corners) {
-    text += '\n';
-    text += CornerLine(corner, style);
-  }
-  return text;
-}
-
-std::string GermanCatalogue::CornerText(const mix::PlanCorner& corner, NumberStyle style) const {
-  return CornerLine(corner, style);
-}
-
 std::string GermanCatalogue::NoGraphicalSession() const {
   return "Nivalor braucht eine grafische Sitzung (X11 oder Wayland), hier ist keine "
          "erreichbar; für Rechnungen ohne Fenster: nivalor-calc";

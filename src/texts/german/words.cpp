@@ -9,19 +9,28 @@ namespace {
 
 // In the order of InputId.
 constexpr InputWords kInputWords[] = {
-    {"min. Einsatztiefe [m]", "Die min. Einsatztiefe", "die geringste Tiefe des Tauchgangs",
-     "einen Meter"},
-    {"max. Einsatztiefe [m]", "Die max. Einsatztiefe", "die größte Tiefe des Tauchgangs",
-     "einen Meter"},
-    {"min. O2 Verbrauch [l/min]", "Der min. O2-Verbrauch", "den geringsten eigenen O2-Verbrauch",
-     "0,1 l/min"},
-    {"max. O2 Verbrauch [l/min]", "Der max. O2-Verbrauch", "den höchsten eigenen O2-Verbrauch",
-     "0,1 l/min"},
-    {"min. tolerierter pO2 [bar]", "Der min. tolerierte pO2",
+    {mix::InputId::kTMin, "min. Einsatztiefe [m]", "Die min. Einsatztiefe",
+     "die geringste Tiefe des Tauchgangs", "einen Meter"},
+    {mix::InputId::kTMax, "max. Einsatztiefe [m]", "Die max. Einsatztiefe",
+     "die größte Tiefe des Tauchgangs", "einen Meter"},
+    {mix::InputId::kVo2Min, "min. O2 Verbrauch [l/min]", "Der min. O2-Verbrauch",
+     "den geringsten eigenen O2-Verbrauch", "0,1 l/min"},
+    {mix::InputId::kVo2Max, "max. O2 Verbrauch [l/min]", "Der max. O2-Verbrauch",
+     "den höchsten eigenen O2-Verbrauch", "0,1 l/min"},
+    {mix::InputId::kPo2Min, "min. tolerierter pO2 [bar]", "Der min. tolerierte pO2",
      "den geringsten tolerierten O2-Partialdruck im Loop", "0,1 bar"},
-    {"max. tolerierter pO2 [bar]", "Der max. tolerierte pO2",
+    {mix::InputId::kPo2Max, "max. tolerierter pO2 [bar]", "Der max. tolerierte pO2",
      "den höchsten tolerierten O2-Partialdruck im Loop", "0,1 bar"},
 };
+
+constexpr bool KeyedInOrder() {
+  if (std::size(kInputWords) != mix::kInputs.size()) return false;
+  for (std::size_t i = 0; i < mix::kInputs.size(); ++i) {
+    if (kInputWords[i].id != mix::kInputs[i].id) return false;
+  }
+  return true;
+}
+static_assert(KeyedInOrder(), "words for each input, in the inputs' order");
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 namespace nivalor::texts::german {
 
 struct InputWords {
+  mix::InputId id;
   const char* name;     // as its caption reads, without the colon
   const char* subject;  // with its article, as a sentence starts
   const char* meaning;  // what its slider sets, for screen readers

@@ -1,0 +1,314 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The rows of a plan and of a checked setup: each result's caption, value,
+// unit and place in the JSON report.
+#include <algorithm>
+
+#include "mix/physiology.h"
+#include "texts/german/catalogue.h"
+#include "texts/german/words.h"
+#include "texts/result_texts.h"
+
+namespace nivalor::texts::german {
+
+using mix::NumberStyle;
+
+namespace {
+
+constexpr const char* kCornerKeys[4] = {"t_min_vo2_min", "t_min_vo2_max", "t_max_vo2_min",
+                                        "t_max_vo2_max"};
+
+std::string Fixed(double value, int decimals, NumberStyle style) {
+  return mix::FormatFixed(value, decimals, style);
+}
+
+std::string Range(double low, double high, int decimals, NumberStyle style) {
+  return Fixed(low, decimals, style) + " bis " + Fixed(high, decimals, style);
+}
+
+// "29,0 % bei 0,5 l/min, 22,3 % bei 1,5 l/min", with "kein stabiler Zustand" where there is none.
+std::string AtBothConsumptions(const std::optional<double>& at_min,
+                               const std::optional<double>& at_max, const mix::TMixModel& plan,
+                               bool percent, NumberStyle style) {
+  const auto one = [&](const std::optional<double>& value, double vo2) {
+    const std::string at = " bei " + Fixed(vo2, 1, style) + " l/min";
+    if (!value) return "kein stabiler Zustand" + at;
+    return percent ? Fixed(*value * 100.0L, 1, style) + " %" + at : Bar(*value, style) + at;
+  };
+  return one(at_min, plan.vo2_min) + ", " + one(at_max, plan.vo2_max);
+}
+
+std::optional<double> Percent(const std::optional<double>& fraction) {
+  if (!fraction) return std::nullopt;
+  return static_cast<double>(*fraction * 100.0L);
+}
+
+JsonValue WindowJson(const std::optional<mix::DepthWindow>& window) {
+  if (!window) return std::monostate{};
+  return JsonNumbers{{{"min", window->min}, {"max", window->max}}};
+}
+
+// A corner's row: "bei 0,0 m und 0,3 l/min: 0,32 bar", or "kein Wert".
+template <class Id>
+Row<Id> CornerRow(Id id, std::size_t index, const mix::PlanCorner& corner, NumberStyle style,
+                  const std::string& json_prefix) {
+  return {id,
+          RowSection::kCorners,
+          "bei " + CornerPlace(corner, style) + ":",
+          corner.po2 ? Fixed(*corner.po2, 2, style) : "kein Wert",
+          corner.po2 ? "bar" : "",
+          {{json_prefix + "loop_po2." + kCornerKeys[index], JsonOf(corner.po2)}}};
+}
+
+std::string Metres(const std::optional<double>& depth, NumberStyle style) {
+  return depth ? Fixed(*depth, 1, style) : std::string("keine");
+}
+
+std::string WindowValue(const std::optional<mix::DepthWindow>& window, NumberStyle style) {
+  return window ? Range(window->min, window->max, 1, style) : std::string("keiner");
+}
+
+}  // namespace
+
+Row<PlanRow> GermanCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
+                                        NumberStyle style) const {
+  const mix::TMixModel& m = plan.model;
+  const mix::PlanFacts& facts = plan.facts;
+  const auto trimmed = [](std::string text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+  };
+  switch (id) {
+    case PlanRow::kTMin:
+    case PlanRow::kTMax:
+    case PlanRow::kVo2Min:
+    case PlanRow::kVo2Max:
+    case PlanRow::kPo2Min:
+    case PlanRow::kPo2Max: {
+      const mix::InputDescription& input = mix::kInputs[static_cast<std::size_t>(id)];
+      return {id,
+              RowSection::kInputs,
+              InputName(input.id) + ":",
+              mix::FormatReadable(m.*input.field, style),
+              "",
+              {{input.json_key, m.*input.field}}};
+    }
+    // The window's four results with its captions; the EAD line as the window writes it at start.
+    case PlanRow::kDosingFlow: {
+      const std::string text = DosingFlowText(m, style);
+      return {id, RowSection::kResults,    CaptionText(Caption::kDosingFlow), text,
+              "", {{"texts.Edit13", text}}};
+    }
+    case PlanRow::kDosingGas: {
+      const std::string text = DosingGasText(m, style);
+      return {id, RowSection::kResults,    CaptionText(Caption::kDosingGas), text,
+              "", {{"texts.Edit14", text}}};
+    }
+    case PlanRow::kEadMin: {
+      const std::string text = EadMinText(m, style);
+      return {id,
+              RowSection::kResults,
+              trimmed(CaptionText(Caption::kEadLead)),
+              text,
+              trimmed(EadUnits(EadLine::kAtStart)[0]),
+              {{"texts.Label18", text}}};
+    }
+    case PlanRow::kEadMax: {
+      const std::string text = EadMaxText(m, style);
+      return {id,
+              RowSection::kResults,
+              "",
+              text,
+              trimmed(EadUnits(EadLine::kAtStart)[1]),
+              {{"texts.Label20", text}},
+              true};
+    }
+    case PlanRow::kSurfacePo2:
+      return {
+          id,
+          RowSection::kResults,
+          "pO2 an der Oberfläche:",
+          AtBothConsumptions(facts.surface_po2_vo2_min, facts.surface_po2_vo2_max, m, false, style),
+          "",
+          {{"loop_po2_surface", JsonNumbers{{{"vo2_min", facts.surface_po2_vo2_min},
+                                             {"vo2_max", facts.surface_po2_vo2_max}}}}}};
+    case PlanRow::kDosingGasMod:
+      return {id,
+              RowSection::kResults,
+              "MOD des Dosiergases bei " + Bar(m.po2_max, style) + ":",
+              Metres(facts.dosing_gas_mod, style),
+              facts.dosing_gas_mod ? "m" : "",
+              {{"dosing_gas_mod_m", JsonOf(facts.dosing_gas_mod)}}};
+    case PlanRow::kFlushSafe: {
+      if (!facts.flush_safe) {
+        return {id,
+                RowSection::kResults,
+                "Spülsicher (min. O2-Verbrauch 0):",
+                "keine Lösung",
+                "",
+                {{"flush_safe", std::monostate{}}}};
+      }
+      const mix::Dosing& flush = *facts.flush_safe;
+      return {id,
+              RowSection::kResults,
+              "Spülsicher (min. O2-Verbrauch 0):",
+              Fixed(flush.dosierung, 1, style) + " l/min mit " +
+                  Fixed(flush.fo2_dosiergas * 100.0L, 1, style) + " % O2",
+              "",
+              {{"flush_safe", JsonNumbers{{{"dosierung", flush.dosierung},
+                                           {"fo2_dosiergas", flush.fo2_dosiergas}}}}}};
+    }
+    case PlanRow::kCornerShallowLeast:
+    case PlanRow::kCornerShallowMost:
+    case PlanRow::kCornerDeepLeast:
+    case PlanRow::kCornerDeepMost: {
+      const std::size_t corner =
+          static_cast<std::size_t>(id) - static_cast<std::size_t>(PlanRow::kCornerShallowLeast);
+      return CornerRow(id, corner, plan.corners[corner], style, "");
+    }
+  }
+  return {id, RowSection::kResults, "", "", "", {}};
+}
+
+Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& setup,
+                                          const mix::SetupResult& result, NumberStyle style) const {
+  const mix::TMixModel& plan = setup.plan;
+  const auto result_row = [id](std::string caption, std::string value, std::string unit,
+                               std::vector<JsonEntry> json) {
+    return Row<SetupRow>{id,
+                         RowSection::kResults,
+                         std::move(caption) + ":",
+                         std::move(value),
+                         std::move(unit),
+                         std::move(json)};
+  };
+  switch (id) {
+    case SetupRow::kGas:
+    case SetupRow::kFlow:
+    case SetupRow::kCylinder:
+    case SetupRow::kFill:
+    case SetupRow::kReserve:
+    case SetupRow::kBottomTime:
+    case SetupRow::kGasTolerance:
+    case SetupRow::kFlowTolerance: {
+      constexpr const char* kFieldKeys[] = {
+          "check.gas_o2_percent",   "check.flow",
+          "check.cylinder_l",       "check.fill_bar",
+          "check.reserve_bar",      "check.time_min",
+          "check.gas_tolerance_pp", "check.flow_tolerance_percent"};
+      static_assert(std::size(kFieldKeys) == mix::kSetupFields.size(),
+                    "a key for each setup field, in the fields' order");
+      const mix::SetupFieldDescription& field = mix::kSetupFields[static_cast<std::size_t>(id)];
+      const double given = mix::GivenOf(field, setup.*field.member);
+      return {id,
+              RowSection::kInputs,
+              SetupFieldName(field.id) + ":",
+              mix::FormatReadable(given, style),
+              "",
+              {{kFieldKeys[static_cast<std::size_t>(id)], given}}};
+    }
+    case SetupRow::kTMin:
+    case SetupRow::kTMax:
+    case SetupRow::kVo2Min:
+    case SetupRow::kVo2Max:
+    case SetupRow::kPo2Min:
+    case SetupRow::kPo2Max: {
+      const mix::InputDescription& input =
+          mix::kInputs[static_cast<std::size_t>(id) - static_cast<std::size_t>(SetupRow::kTMin)];
+      return {id,
+              RowSection::kInputs,
+              InputName(input.id) + ":",
+              mix::FormatReadable(plan.*input.field, style),
+              "",
+              {{std::string("check.") + input.json_key, plan.*input.field}}};
+    }
+    case SetupRow::kLoopO2:
+      return result_row("O2 im Loop",
+                        AtBothConsumptions(result.loop_fraction_vo2_min,
+                                           result.loop_fraction_vo2_max, plan, true, style),
+                        "",
+                        {{"check.loop_o2_percent",
+                          JsonNumbers{{{"vo2_min", Percent(result.loop_fraction_vo2_min)},
+                                       {"vo2_max", Percent(result.loop_fraction_vo2_max)}}}}});
+    case SetupRow::kSurfacePo2:
+      // The loop's fraction is its pO2 at 1 bar, the surface.
+      return result_row(
+          "pO2 an der Oberfläche",
+          AtBothConsumptions(result.loop_fraction_vo2_min, result.loop_fraction_vo2_max, plan,
+                             false, style),
+          "",
+          {{"check.loop_po2_surface", JsonNumbers{{{"vo2_min", result.loop_fraction_vo2_min},
+                                                   {"vo2_max", result.loop_fraction_vo2_max}}}}});
+    case SetupRow::kPlannedPo2: {
+      std::vector<double> planned;
+      for (const mix::PlanCorner& corner : result.corners) {
+        if (corner.po2) planned.push_back(*corner.po2);
+      }
+      const std::string caption =
+          "pO2 im Loop von " + Range(plan.t_min, plan.t_max, 1, style) + " m";
+      if (planned.size() != result.corners.size()) {
+        return result_row(caption, "kein stabiler Zustand", "",
+                          {{"check.planned_po2_bar", std::monostate{}}});
+      }
+      const auto [low, high] = std::minmax_element(planned.begin(), planned.end());
+      return result_row(caption, Range(*low, *high, 2, style), "bar",
+                        {{"check.planned_po2_bar", JsonNumbers{{{"min", *low}, {"max", *high}}}}});
+    }
+    case SetupRow::kDepthWindow:
+      return result_row("Tiefenbereich des Loops", WindowValue(result.depth_window, style),
+                        result.depth_window ? "m" : "",
+                        {{"check.depth_window_m", WindowJson(result.depth_window)}});
+    case SetupRow::kDosingGasMod:
+      return result_row("MOD des Dosiergases bei " +
+                            Bar(std::min(plan.po2_max, mix::kHyperoxiaCeilingBar), style),
+                        Metres(result.dosing_gas_mod, style), result.dosing_gas_mod ? "m" : "",
+                        {{"check.dosing_gas_mod_m", JsonOf(result.dosing_gas_mod)}});
+    case SetupRow::kMaxDepth: {
+      std::string unit;
+      JsonValue limited_by = std::monostate{};
+      if (result.max_depth) {
+        const bool gas = result.max_depth_limited_by == mix::DepthLimit::kDosingGas;
+        unit = gas ? "m (das Dosiergas begrenzt)" : "m (der Loop begrenzt)";
+        limited_by = std::string(gas ? "dosing_gas" : "loop");
+      }
+      return result_row("nutzbare Maximaltiefe", Metres(result.max_depth, style), unit,
+                        {{"check.max_depth_m", JsonOf(result.max_depth)},
+                         {"check.max_depth_limited_by", limited_by}});
+    }
+    case SetupRow::kEndurance:
+      return result_row("Gasvorrat bis zur Reserve", Fixed(result.endurance, 1, style), "min",
+                        {{"check.endurance_min", result.endurance}});
+    case SetupRow::kExposure: {
+      std::string exposure = "kein Wert";
+      if (result.highest_po2) {
+        exposure = (result.cns_percent ? Fixed(*result.cns_percent, 0, style) + " % CNS"
+                                       : std::string("über der NOAA-Tabelle")) +
+                   ", " + Fixed(result.otu, 0, style) + " OTU";
+      }
+      return result_row(
+          "Sauerstoff in " + mix::FormatReadable(setup.bottom_time, style) + " min" +
+              (result.highest_po2
+                   ? " bei " + BarBeside(*result.highest_po2, mix::kHyperoxiaCeilingBar, style)
+                   : std::string()),
+          exposure, "",
+          {{"check.cns_percent", JsonOf(result.cns_percent)}, {"check.otu", result.otu}});
+    }
+    case SetupRow::kToleranceWindow:
+      return result_row("Tiefenbereich mit Toleranzen (±" + Fixed(setup.gas_tolerance, 1, style) +
+                            " Prozentpunkte, ±" + Fixed(setup.flow_tolerance, 1, style) + " %)",
+                        WindowValue(result.tolerance_window, style),
+                        result.tolerance_window ? "m" : "",
+                        {{"check.tolerance.depth_window_m", WindowJson(result.tolerance_window)}});
+    case SetupRow::kCornerShallowLeast:
+    case SetupRow::kCornerShallowMost:
+    case SetupRow::kCornerDeepLeast:
+    case SetupRow::kCornerDeepMost: {
+      const std::size_t corner =
+          static_cast<std::size_t>(id) - static_cast<std::size_t>(SetupRow::kCornerShallowLeast);
+      return CornerRow(id, corner, result.corners[corner], style, "check.");
+    }
+  }
+  return {id, RowSection::kResults, "", "", "", {}};
+}
+
+}  // namespace nivalor::texts::german
