@@ -36,6 +36,7 @@ bool CornerWarned(const mix::PlanCorner& corner, const std::vector<mix::PlanProb
 // What both charts share: the limits, the planned range, the corners, the
 // notes, the axes. The lines differ.
 ChartContent Common(const mix::TMixModel& m, const std::array<mix::PlanCorner, 4>& corners,
+                    const std::array<std::string, 4>& corner_labels,
                     const std::vector<mix::PlanProblem>& problems, std::vector<ChartLine> lines,
                     mix::NumberStyle style, const texts::Catalogue& texts) {
   ChartContent c;
@@ -54,10 +55,10 @@ ChartContent Common(const mix::TMixModel& m, const std::array<mix::PlanCorner, 4
   c.planned_min = std::min(m.t_min, m.t_max);
   c.planned_max = std::max(m.t_min, m.t_max);
   c.planned_label = texts.PlannedDepths(m.t_min, m.t_max, style);
-  for (const mix::PlanCorner& corner : corners) {
-    if (!corner.po2) continue;
-    c.corners.push_back({corner.depth, *corner.po2, mix::FormatFixed(*corner.po2, 2, style),
-                         CornerWarned(corner, problems)});
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    if (!corners[i].po2) continue;
+    c.corners.push_back(
+        {corners[i].depth, *corners[i].po2, corner_labels[i], CornerWarned(corners[i], problems)});
   }
   for (const mix::PlanProblem& problem : problems) {
     c.notes.push_back({texts.ProblemText(problem, style), mix::LevelOf(problem.kind)});
@@ -88,7 +89,11 @@ ChartContent PlanChart(const mix::PlanResult& plan, mix::NumberStyle style,
     lines.push_back({m.fo2_dosiergas, LineStyle::kDosingGas,
                      texts.ChartWord(texts::ChartText::kDosingGasLine)});
   }
-  return Common(m, plan.corners, plan.problems, std::move(lines), style, texts);
+  std::array<std::string, 4> labels;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    labels[i] = texts.PlanRowOf(texts::PlanCornerRow(i), plan, style).value;
+  }
+  return Common(m, plan.corners, labels, plan.problems, std::move(lines), style, texts);
 }
 
 ChartContent SetupChart(const mix::SetupInputs& setup, const mix::SetupResult& result,
@@ -104,7 +109,12 @@ ChartContent SetupChart(const mix::SetupInputs& setup, const mix::SetupResult& r
   }
   lines.push_back(
       {setup.fo2, LineStyle::kDosingGas, texts.ChartWord(texts::ChartText::kDosingGasLine)});
-  return Common(result.model, result.corners, result.problems, std::move(lines), style, texts);
+  std::array<std::string, 4> labels;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    labels[i] = texts.SetupRowOf(texts::SetupCornerRow(i), setup, result, style).value;
+  }
+  return Common(result.model, result.corners, labels, result.problems, std::move(lines), style,
+                texts);
 }
 
 }  // namespace nivalor::chart

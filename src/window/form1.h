@@ -56,6 +56,9 @@ class TForm1 final : public QWidget {
   static StyleSource SystemStyleSource();
 
   const mix::TMixModel& Model() const { return model_; }
+  // The plan as the last recalculation left it, and its card.
+  const mix::PlanResult& Result() const { return plan_; }
+  chart::CardContent PlanCard() const;
   // The style new texts are written in.
   mix::NumberStyle Style() const { return style_; }
 
@@ -133,7 +136,6 @@ class TForm1 final : public QWidget {
   void ShowPlanCues();
   // The context menu's actions, with their shortcuts on this window.
   void AddMenuActions();
-  chart::CardContent PlanCard() const;
   // Puts a further window beside this one, on the screen.
   void PlaceBeside(QWidget& window) const;
   // A result field the user types into says at once that it holds no calculated result.
