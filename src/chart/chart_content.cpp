@@ -99,12 +99,12 @@ ChartContent PlanChart(const mix::PlanResult& plan, mix::NumberStyle style,
 ChartContent SetupChart(const mix::SetupInputs& setup, const mix::SetupResult& result,
                         mix::NumberStyle style, const texts::Catalogue& texts) {
   std::vector<ChartLine> lines;
-  if (result.loop_fraction_vo2_min) {
-    lines.push_back({*result.loop_fraction_vo2_min, LineStyle::kLowestConsumption,
+  if (result.facts.surface_po2_vo2_min) {
+    lines.push_back({*result.facts.surface_po2_vo2_min, LineStyle::kLowestConsumption,
                      texts.LoopLine(setup.plan.vo2_min, style)});
   }
-  if (result.loop_fraction_vo2_max) {
-    lines.push_back({*result.loop_fraction_vo2_max, LineStyle::kHighestConsumption,
+  if (result.facts.surface_po2_vo2_max) {
+    lines.push_back({*result.facts.surface_po2_vo2_max, LineStyle::kHighestConsumption,
                      texts.LoopLine(setup.plan.vo2_max, style)});
   }
   lines.push_back(

@@ -100,7 +100,10 @@ void ReadSetupFields(const QCommandLineParser& parser, Request& request) {
     const QString name = QString::fromLatin1(field.option);
     if (!parser.isSet(name)) continue;
     const std::string option = "--" + std::string(field.option);
-    if (!request.check) throw BadInput(Texts().SetupOptionWithoutSetup(option));
+    // The tolerances hold for a plan as for a setup; the rest is a setup's.
+    const bool tolerance =
+        field.id == mix::SetupField::kGasTolerance || field.id == mix::SetupField::kFlowTolerance;
+    if (!request.check && !tolerance) throw BadInput(Texts().SetupOptionWithoutSetup(option));
     request.setup.*field.member =
         mix::HeldFrom(field, ParseInput(option, parser.value(name).toStdString()));
     request.given[i] = true;

@@ -24,7 +24,9 @@ class BadInput : public std::runtime_error {
 struct Request {
   mix::TMixModel model;  // the six inputs, from the start values and the options
   bool check = false;
-  mix::SetupInputs setup;            // the given fields and the defaults, when checking
+  // The given fields and the defaults, when checking; for a plan only its
+  // tolerances are read from it.
+  mix::SetupInputs setup;
   std::optional<std::string> saved;  // --setup: the name of a saved setup
   // The setup fields given on the command line, which win over a saved setup's.
   std::array<bool, mix::kSetupFields.size()> given{};

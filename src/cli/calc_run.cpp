@@ -146,7 +146,7 @@ auto Calculated(Calculation&& calculation) {
 Outcome PlanOutcome(Request& request, mix::NumberStyle style) {
   const mix::PlanResult plan = Calculated([&] {
     mix::Recalculate(request.model);
-    return mix::Plan(request.model);
+    return mix::Plan(request.model, mix::TolerancesOf(request.setup));
   });
   std::string report = request.json ? JsonReport(plan, style) : Texts().CalcReport(plan, style);
   return {std::move(report), plan.problems,

@@ -26,6 +26,8 @@ enum class Quantity {
   kLoopPo2,
   kEndurance,
   kOxygenExposure,
+  kWorkload,
+  kGasDensity,
 };
 
 // A calculation that would have produced an infinity or NaN. The model never

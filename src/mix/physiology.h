@@ -20,6 +20,18 @@ inline constexpr double kHyperoxiaCeilingBar = 1.6;
 inline constexpr double kAirO2Fraction = 0.21;
 inline constexpr long double kAirN2Fraction = 0.79L;
 
+// A plan should hold with room to spare on the diver's workload: the loop
+// turns hypoxic only from 1.25 times the highest planned O2 consumption on.
+// (Manufacturers' tables of constant-mass-flow units run to 2.5 l/min, 1.25
+// times the 2.0 l/min that a plan commonly assumes.)
+inline constexpr double kWorkloadMargin = 1.25;
+
+// The density of the breathing gas [g/l] above which the work of breathing and
+// CO2 retention rise: recommended at most 5.2 g/l, at most 6.2 g/l (Anthony G,
+// Mitchell SJ: Respiratory physiology of rebreather diving, 2016).
+inline constexpr double kGasDensityRecommendedGramsPerLitre = 5.2;
+inline constexpr double kGasDensityLimitGramsPerLitre = 6.2;
+
 // The maximum operating depth [m] of a gas with O2 fraction `fo2` at the pO2
 // limit `po2_limit` [bar]: (limit / fraction - 1) × 10 m. No value for a gas
 // without oxygen, or one so lean that the depth leaves the double range.

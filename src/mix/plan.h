@@ -21,11 +21,17 @@ struct PlanResult {
   std::vector<PlanProblem> problems;
 };
 
-// The result of a model that Recalculate has just derived. Throws EMathError
-// where a number leaves the double range (inputs far beyond any dive).
-PlanResult Plan(const TMixModel& model);
+// The result of a model that Recalculate has just derived, its loop checked
+// under `tolerances`. Throws EMathError where a number leaves the double range
+// (inputs far beyond any dive).
+PlanResult Plan(const TMixModel& model, const Tolerances& tolerances = {});
 
 // Whether the plan has a warning: then it is not to be dived.
 bool HasWarning(const std::vector<PlanProblem>& problems);
+
+// Whether the plan's flow and gas answer its question: a steady state with a
+// real gas and the loop inside the tolerated pO2 at all four corners. Such a
+// plan may still have warnings.
+bool Answers(const PlanResult& plan);
 
 }  // namespace nivalor::mix

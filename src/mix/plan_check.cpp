@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "mix/math_error.h"
 #include "mix/physiology.h"
 #include "mix/units.h"
 
@@ -19,6 +18,9 @@ namespace {
 constexpr double kRoundingBar = 1e-9;
 // Fractions within this of a bound (0, 1, air) are rounding, not a problem.
 constexpr double kRoundingFraction = 1e-9;
+// Depths within this of the planned range count as covering it: the windows'
+// edges are computed from rounded fractions.
+constexpr double kRoundingMetres = 1e-6;
 
 InputValue ValueOf(InputId input, const TMixModel& m) { return {input, m.*Describe(input).field}; }
 
@@ -74,17 +76,67 @@ void CheckLoopAgainstPhysiology(const TMixModel& m, const PlanFacts& facts,
   }
 }
 
-void CheckNotices(const TMixModel& m, const PlanFacts& facts, std::vector<PlanProblem>& problems) {
+// The loop under the worst tolerances against the physiological limits, where
+// it holds as set; and against the tolerated ones, where only those break.
+void CheckTolerances(const TMixModel& m, const PlanFacts& facts,
+                     std::vector<PlanProblem>& problems) {
+  bool warned = false;
+  if (!facts.lean_surface_po2 || *facts.lean_surface_po2 < kHypoxiaFloorBar - kRoundingBar) {
+    problems.push_back(MakeProblem<PlanProblemKind::kHypoxicWithinTolerance>(
+        {PlanCorner{0.0, m.vo2_max, facts.lean_surface_po2}, facts.tolerances,
+         facts.tolerant_plan}));
+    warned = true;
+  }
+  if (facts.rich_deepest_po2 && *facts.rich_deepest_po2 > kHyperoxiaCeilingBar + kRoundingBar) {
+    problems.push_back(MakeProblem<PlanProblemKind::kHyperoxicWithinTolerance>(
+        {PlanCorner{std::max(m.t_max, 0.0), m.vo2_min, facts.rich_deepest_po2}, facts.tolerances,
+         facts.tolerant_plan}));
+    warned = true;
+  }
+  const auto covers = [&m](const std::optional<DepthWindow>& window) {
+    return window && window->min <= m.t_min + kRoundingMetres &&
+           window->max >= m.t_max - kRoundingMetres;
+  };
+  // Where the loop does not hold over the planned range even as set, the corners say so.
+  if (!warned && covers(facts.depth_window) && !covers(facts.tolerance_window)) {
+    problems.push_back(MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>(
+        {facts.tolerance_window, facts.tolerant_plan}));
+  }
+}
+
+// The dosing gas breathed straight, at the deepest point: beyond its MOD at the
+// ceiling it is a warning, beyond the tolerated maximum only a notice.
+void CheckDosingGas(const TMixModel& m, const PlanFacts& facts,
+                    std::vector<PlanProblem>& problems) {
   const double gas_po2 = m.fo2_dosiergas * m.p_max;
-  if (gas_po2 > m.po2_max + kRoundingBar) {
+  const PlanCorner at{m.t_max, 0.0, gas_po2};
+  if (gas_po2 > kHyperoxiaCeilingBar + kRoundingBar) {
+    problems.push_back(MakeProblem<PlanProblemKind::kDosingGasAboveMod>(
+        {at, facts.dosing_gas_mod_ceiling, facts.flush_safe}));
+  } else if (gas_po2 > m.po2_max + kRoundingBar) {
     problems.push_back(MakeProblem<PlanProblemKind::kDosingGasAboveLimit>(
-        {ValueOf(InputId::kPo2Max, m), PlanCorner{m.t_max, 0.0, gas_po2}, facts.dosing_gas_mod,
-         facts.flush_safe}));
+        {ValueOf(InputId::kPo2Max, m), at, facts.dosing_gas_mod, facts.flush_safe}));
+  }
+}
+
+void CheckBreathing(const TMixModel& m, const PlanFacts& facts,
+                    std::vector<PlanProblem>& problems) {
+  if (facts.loop_density) {
+    const DensityDetails density{*facts.loop_density, facts.densest_depth};
+    if (*facts.loop_density > kGasDensityLimitGramsPerLitre) {
+      problems.push_back(MakeProblem<PlanProblemKind::kGasDensityAboveLimit>(density));
+    } else if (*facts.loop_density > kGasDensityRecommendedGramsPerLitre) {
+      problems.push_back(MakeProblem<PlanProblemKind::kGasDensityHigh>(density));
+    }
   }
   if (facts.surface_po2_vo2_max &&
       *facts.surface_po2_vo2_max < kAirO2Fraction - kRoundingFraction) {
     problems.push_back(
         MakeProblem<PlanProblemKind::kLoopLeanerThanAir>({*facts.surface_po2_vo2_max}));
+  }
+  if (facts.hypoxic_from_vo2 && *facts.hypoxic_from_vo2 < kWorkloadMargin * m.vo2_max) {
+    problems.push_back(
+        MakeProblem<PlanProblemKind::kSmallWorkloadMargin>({*facts.hypoxic_from_vo2, m.vo2_max}));
   }
 }
 
@@ -94,26 +146,7 @@ Level LevelOf(PlanProblemKind kind) {
   return kind >= PlanProblemKind::kDosingGasAboveLimit ? Level::kNotice : Level::kWarning;
 }
 
-PlanFacts FactsOf(const TMixModel& m) {
-  PlanFacts facts;
-  facts.surface_po2_vo2_min = LoopPO2(kSurfaceBar, m.vo2_min, m.dosierung, m.fo2_dosiergas);
-  facts.surface_po2_vo2_max = LoopPO2(kSurfaceBar, m.vo2_max, m.dosierung, m.fo2_dosiergas);
-  if (m.fo2_dosiergas != kNoSolution) {
-    facts.dosing_gas_mod = MaximumOperatingDepth(m.fo2_dosiergas, m.po2_max);
-  }
-  TMixModel flush = m;
-  flush.vo2_min = 0.0;
-  try {
-    Recalculate(flush);
-  } catch (const EMathError&) {
-    return facts;  // a plan beyond the double range has no flush-safe form either
-  }
-  if (flush.dosierung != kNoSolution && ReachesSteadyState(flush.dosierung, flush.vo2_max) &&
-      GasExists(flush.fo2_dosiergas)) {
-    facts.flush_safe = Dosing{flush.dosierung, flush.fo2_dosiergas};
-  }
-  return facts;
-}
+bool LeavesNoPlan(PlanProblemKind kind) { return kind <= PlanProblemKind::kCornerOutsideLimits; }
 
 namespace {
 
@@ -126,9 +159,17 @@ std::vector<PlanProblem> CheckDosing(const TMixModel& m, const std::array<PlanCo
   const bool has_flow = m.dosierung != kNoSolution;
   const bool steady = ReachesSteadyState(m.dosierung, m.vo2_max);
   const bool gas_exists = GasExists(m.fo2_dosiergas);
+  // Equal consumptions pin both corners of the formula to one consumption: the
+  // plan gives the consumption as its flow, and no steady state. That is the
+  // fault to name, not its consequence.
+  const bool range_empty = calculated && m.vo2_min == m.vo2_max;
 
   CheckInputs(m, problems);
   CheckLimits(m, problems);
+  if (range_empty) {
+    problems.push_back(MakeProblem<PlanProblemKind::kConsumptionRangeEmpty>(
+        {{ValueOf(InputId::kVo2Min, m), ValueOf(InputId::kVo2Max, m)}}));
+  }
   if (calculated) {
     if (!has_flow) problems.push_back(MakeProblem<PlanProblemKind::kNoDosingFlow>());
     if (m.fo2_dosiergas < -kRoundingFraction) {
@@ -138,7 +179,9 @@ std::vector<PlanProblem> CheckDosing(const TMixModel& m, const std::array<PlanCo
       problems.push_back(MakeProblem<PlanProblemKind::kGasAboveHundred>());
     }
   }
-  if (has_flow && !steady) problems.push_back(MakeProblem<PlanProblemKind::kNoSteadyState>());
+  if (has_flow && !steady && !range_empty) {
+    problems.push_back(MakeProblem<PlanProblemKind::kNoSteadyState>());
+  }
   if (has_flow && steady) {
     for (const PlanCorner& corner : corners) {
       if (corner.po2 &&
@@ -148,14 +191,20 @@ std::vector<PlanProblem> CheckDosing(const TMixModel& m, const std::array<PlanCo
       }
     }
   }
-  // The loop's own pO2 and the notices only mean something for a gas that exists.
-  const bool loop_exists = has_flow && steady && gas_exists;
-  if (loop_exists) CheckLoopAgainstPhysiology(m, facts, problems);
   if (calculated) {
     if (m.pinert_min < 0) problems.push_back(MakeProblem<PlanProblemKind::kEadMinUndefined>());
     if (!steady) problems.push_back(MakeProblem<PlanProblemKind::kEadMaxUndefined>());
   }
-  if (loop_exists) CheckNotices(m, facts, problems);
+  // The loop's own pO2, the tolerances, the gas and the breathing only mean
+  // something for a loop that exists.
+  if (has_flow && steady && gas_exists) {
+    const std::size_t before = problems.size();
+    CheckLoopAgainstPhysiology(m, facts, problems);
+    if (problems.size() == before) CheckTolerances(m, facts, problems);
+    CheckDosingGas(m, facts, problems);
+    CheckBreathing(m, facts, problems);
+  }
+  SortByKind(problems);
   return problems;
 }
 
@@ -211,6 +260,22 @@ const char* KindName(PlanProblemKind kind) {
       return "dosing_gas_above_limit";
     case PlanProblemKind::kLoopLeanerThanAir:
       return "loop_leaner_than_air";
+    case PlanProblemKind::kConsumptionRangeEmpty:
+      return "consumption_range_empty";
+    case PlanProblemKind::kHypoxicWithinTolerance:
+      return "hypoxic_within_tolerance";
+    case PlanProblemKind::kHyperoxicWithinTolerance:
+      return "hyperoxic_within_tolerance";
+    case PlanProblemKind::kDosingGasAboveMod:
+      return "dosing_gas_above_mod";
+    case PlanProblemKind::kNozzleNotChoked:
+      return "nozzle_not_choked";
+    case PlanProblemKind::kGasDensityAboveLimit:
+      return "gas_density_above_limit";
+    case PlanProblemKind::kGasDensityHigh:
+      return "gas_density_above_recommended";
+    case PlanProblemKind::kSmallWorkloadMargin:
+      return "small_workload_margin";
   }
   return "unknown";
 }

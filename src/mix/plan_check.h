@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -17,9 +18,11 @@ namespace nivalor::mix {
 // What can make a calculated plan unfit to dive, even though every result
 // reads as a number, and what a diver should know about a plan that holds.
 enum class PlanProblemKind {
-  // Warnings: the plan does not hold, or it breaks a physiological limit.
+  // Warnings: the plan does not hold (up to kCornerOutsideLimits: then its flow
+  // and gas answer nothing), or it breaks a physiological limit.
   kInputNotPhysical,          // a negative depth or consumption, or a minimum above its maximum
   kLimitOutsidePhysiology,    // a tolerated pO2 below the hypoxia floor or above the ceiling
+  kConsumptionRangeEmpty,     // the lowest and the highest consumption are equal
   kNoDosingFlow,              // the limits and depths admit no constant flow
   kGasBelowZero,              // dosing gas below 0 % O2
   kGasAboveHundred,           // dosing gas above 100 % O2
@@ -27,6 +30,11 @@ enum class PlanProblemKind {
   kCornerOutsideLimits,       // loop pO2 at a corner of the plan outside the tolerated range
   kHypoxicAtSurface,          // loop pO2 at 0 m at the highest consumption below the floor
   kLoopPo2AboveCeiling,       // loop pO2 somewhere from 0 m to the deepest point above the ceiling
+  kHypoxicWithinTolerance,    // lean gas and low flow: the loop below the floor at the surface
+  kHyperoxicWithinTolerance,  // rich gas and high flow: the loop above the ceiling when deepest
+  kDosingGasAboveMod,         // the deepest point is deeper than the dosing gas's MOD at 1.6 bar
+  kNozzleNotChoked,           // a checked setup: deeper than the nozzle keeps its flow
+  kGasDensityAboveLimit,      // the loop gas denser than 6.2 g/l at the deepest point
   kEadMinUndefined,           // negative inert pressure at the deepest point
   kEadMaxUndefined,           // no inert pressure without a steady state
   kEnduranceBelowBottomTime,  // a checked setup: the cylinder empties before the bottom time ends
@@ -34,12 +42,18 @@ enum class PlanProblemKind {
   // Notices: the plan holds, but a procedure or a condition needs the diver's attention.
   kDosingGasAboveLimit,     // the dosing gas breathed straight at the deepest point exceeds po2_max
   kLoopLeanerThanAir,       // the loop at the highest consumption holds less O2 than air
-  kToleranceNarrowsWindow,  // a checked setup: at the worst tolerances the loop holds over less
-                            // than the planned depth range
+  kToleranceNarrowsWindow,  // at the worst tolerances the loop holds over less than the planned
+                            // depth range (between the tolerated limits)
+  kSmallWorkloadMargin,     // the loop turns hypoxic below 1.25 times the highest consumption
+  kGasDensityHigh,          // the loop gas denser than the recommended 5.2 g/l
 };
 
 enum class Level { kWarning, kNotice };
 Level LevelOf(PlanProblemKind kind);
+
+// Whether a problem of `kind` leaves the plan without an answer: no steady
+// state, no real gas, or a corner outside the tolerated pO2.
+bool LeavesNoPlan(PlanProblemKind kind);
 
 // A constant flow and dosing gas.
 struct Dosing {
@@ -54,6 +68,14 @@ struct DepthWindow {
   double min;
   double max;
   friend bool operator==(const DepthWindow&, const DepthWindow&) = default;
+};
+
+// The tolerances of the gas analysis and the nozzle that a plan and a setup
+// must hold under, in the units a user gives them.
+struct Tolerances {
+  double gas_points = 1.0;    // ± percentage points of O2 (a common analyser, calibrated)
+  double flow_percent = 5.0;  // ± percent of the flow (what a nozzle's flow check tolerates)
+  friend bool operator==(const Tolerances&, const Tolerances&) = default;
 };
 
 // An input a problem names, with its value.
@@ -104,62 +126,88 @@ struct CnsDetails {
   double cns_percent;
   double bottom_time;
 };
-// The depth window at the worst tolerances; none where the loop holds nowhere then.
+// The depth window at the worst tolerances, none where the loop holds nowhere
+// then; and the flow and gas that hold under them, where there are such.
 struct ToleranceWindowDetails {
   std::optional<DepthWindow> window;
+  std::optional<Dosing> tolerant_plan;
+};
+// Where the loop breaks a physiological limit under the worst tolerances: its
+// pO2 at the surface (lean gas, low flow; none where the loop has no steady
+// state then) or at the deepest point (rich gas, high flow), the tolerances,
+// and the flow and gas that hold under them, where there are such.
+struct ToleranceCornerDetails {
+  PlanCorner corner;
+  Tolerances tolerances;
+  std::optional<Dosing> tolerant_plan;
+};
+// The dosing gas breathed straight at the deepest point (its pO2 in `at`), its
+// MOD at the ceiling and the flush-safe plan, where there is one.
+struct GasModDetails {
+  PlanCorner at;
+  std::optional<double> mod;
+  std::optional<Dosing> flush_safe;
+};
+// The depth [m] to which the nozzle stays choked, at its intermediate pressure [bar].
+struct NozzleDetails {
+  double choked_to;
+  double intermediate_pressure;
+  double deepest;
+};
+// The loop gas's density [g/l] at the depth [m] where it is highest.
+struct DensityDetails {
+  double density;
+  double depth;
+};
+// The consumption [l/min] from which the loop at the surface turns hypoxic, and
+// the highest planned one.
+struct WorkloadDetails {
+  double hypoxic_from;
+  double vo2_max;
 };
 
 // The details that each kind carries.
-template <PlanProblemKind>
-struct DetailsOf {
-  using type = NoDetails;
-};
-template <>
-struct DetailsOf<PlanProblemKind::kInputNotPhysical> {
-  using type = InputDetails;
-};
-template <>
-struct DetailsOf<PlanProblemKind::kLimitOutsidePhysiology> {
-  using type = InputDetails;
-};
-template <>
-struct DetailsOf<PlanProblemKind::kCornerOutsideLimits> {
-  using type = CornerOutsideDetails;
-};
-template <>
-struct DetailsOf<PlanProblemKind::kHypoxicAtSurface> {
-  using type = AtCornerDetails;
-};
-template <>
-struct DetailsOf<PlanProblemKind::kLoopPo2AboveCeiling> {
-  using type = AtCornerDetails;
-};
-template <>
-struct DetailsOf<PlanProblemKind::kEnduranceBelowBottomTime> {
-  using type = EnduranceDetails;
-};
-template <>
-struct DetailsOf<PlanProblemKind::kCnsAboveLimit> {
-  using type = CnsDetails;
-};
-template <>
-struct DetailsOf<PlanProblemKind::kDosingGasAboveLimit> {
-  using type = DosingGasDetails;
-};
-template <>
-struct DetailsOf<PlanProblemKind::kLoopLeanerThanAir> {
-  using type = LoopFractionDetails;
-};
-template <>
-struct DetailsOf<PlanProblemKind::kToleranceNarrowsWindow> {
-  using type = ToleranceWindowDetails;
-};
 template <PlanProblemKind kind>
-using DetailsType = typename DetailsOf<kind>::type;
+constexpr auto DetailsTag() {
+  using K = PlanProblemKind;
+  if constexpr (kind == K::kInputNotPhysical || kind == K::kLimitOutsidePhysiology ||
+                kind == K::kConsumptionRangeEmpty) {
+    return std::type_identity<InputDetails>{};
+  } else if constexpr (kind == K::kCornerOutsideLimits) {
+    return std::type_identity<CornerOutsideDetails>{};
+  } else if constexpr (kind == K::kHypoxicAtSurface || kind == K::kLoopPo2AboveCeiling) {
+    return std::type_identity<AtCornerDetails>{};
+  } else if constexpr (kind == K::kHypoxicWithinTolerance || kind == K::kHyperoxicWithinTolerance) {
+    return std::type_identity<ToleranceCornerDetails>{};
+  } else if constexpr (kind == K::kDosingGasAboveMod) {
+    return std::type_identity<GasModDetails>{};
+  } else if constexpr (kind == K::kNozzleNotChoked) {
+    return std::type_identity<NozzleDetails>{};
+  } else if constexpr (kind == K::kGasDensityAboveLimit || kind == K::kGasDensityHigh) {
+    return std::type_identity<DensityDetails>{};
+  } else if constexpr (kind == K::kEnduranceBelowBottomTime) {
+    return std::type_identity<EnduranceDetails>{};
+  } else if constexpr (kind == K::kCnsAboveLimit) {
+    return std::type_identity<CnsDetails>{};
+  } else if constexpr (kind == K::kDosingGasAboveLimit) {
+    return std::type_identity<DosingGasDetails>{};
+  } else if constexpr (kind == K::kLoopLeanerThanAir) {
+    return std::type_identity<LoopFractionDetails>{};
+  } else if constexpr (kind == K::kToleranceNarrowsWindow) {
+    return std::type_identity<ToleranceWindowDetails>{};
+  } else if constexpr (kind == K::kSmallWorkloadMargin) {
+    return std::type_identity<WorkloadDetails>{};
+  } else {
+    return std::type_identity<NoDetails>{};
+  }
+}
+template <PlanProblemKind kind>
+using DetailsType = typename decltype(DetailsTag<kind>())::type;
 
-using ProblemDetails =
-    std::variant<NoDetails, InputDetails, CornerOutsideDetails, AtCornerDetails, DosingGasDetails,
-                 LoopFractionDetails, EnduranceDetails, CnsDetails, ToleranceWindowDetails>;
+using ProblemDetails = std::variant<NoDetails, InputDetails, CornerOutsideDetails, AtCornerDetails,
+                                    DosingGasDetails, LoopFractionDetails, EnduranceDetails,
+                                    CnsDetails, ToleranceWindowDetails, ToleranceCornerDetails,
+                                    GasModDetails, NozzleDetails, DensityDetails, WorkloadDetails>;
 
 // One problem and what it is about; the text module puts it into words. Made
 // by MakeProblem, which takes exactly the details of its kind.
@@ -180,24 +228,62 @@ PlanProblem MakeProblem(DetailsType<K> details = {}) {
   return PlanProblem{K, std::move(details)};
 }
 
-// Numbers of a recalculated plan that the checks rest on and the reports show.
+// The loop pO2 [bar] at a corner of the plan under the worst tolerances: lean
+// gas with low flow, rich gas with high flow; none where the loop has no
+// steady state then.
+struct CornerRange {
+  double depth;
+  double vo2;
+  std::optional<double> lowest, highest;
+};
+
+// Numbers of a loop (a recalculated plan, or a checked setup) that the checks
+// rest on and the reports show.
 struct PlanFacts {
   // Loop pO2 at 0 m [bar] at the lowest and the highest consumption (the loop's
   // O2 fraction, which is the same at every depth); none without a steady state.
   std::optional<double> surface_po2_vo2_min, surface_po2_vo2_max;
-  // The dosing gas's maximum operating depth at po2_max [m]; none without oxygen in it.
-  std::optional<double> dosing_gas_mod;
+  // The dosing gas's maximum operating depth at po2_max and at the ceiling [m];
+  // none without oxygen in it.
+  std::optional<double> dosing_gas_mod, dosing_gas_mod_ceiling;
   // The flow and gas of the same plan with a lowest consumption of 0; none where
   // that plan has no solution.
   std::optional<Dosing> flush_safe;
+  // The consumptions [l/min] at which the loop at the surface falls to the
+  // hypoxia floor (Q·(F − 0,16) / (1 − 0,16), at least 0) and holds no oxygen
+  // at all (Q·F); none without a flow and gas.
+  std::optional<double> hypoxic_from_vo2, anoxic_from_vo2;
+  // The tolerances, and the loop under them: at the four corners, and where
+  // they take it furthest: at the surface with lean gas, low flow and the
+  // highest consumption (none where that loop has no steady state), and at the
+  // deepest point with rich gas, high flow and the lowest consumption.
+  Tolerances tolerances;
+  std::array<CornerRange, 4> tolerance_corners;
+  std::optional<double> lean_surface_po2, rich_deepest_po2;
+  // Where the loop stays inside the tolerated pO2 and the physiological limits,
+  // as set and at the worst tolerances; none where it holds nowhere.
+  std::optional<DepthWindow> depth_window, tolerance_window;
+  // The flow and gas that keep all four corners inside the tolerated limits
+  // under the worst tolerances (two of them on the limits); none where no such
+  // plan exists.
+  std::optional<Dosing> tolerant_plan;
+  // The loop gas's highest density in the planned range [g/l] (at the deepest
+  // point with the richest loop), and that depth; none without a steady state.
+  std::optional<double> loop_density;
+  double densest_depth = 0;
 };
 
-// Throws EMathError where a number leaves the double range (inputs far beyond
-// any dive).
-PlanFacts FactsOf(const TMixModel& model);
+// The facts of a model whose flow and gas (dosierung, fo2_dosiergas) are set,
+// calculated or given. Throws EMathError where a number leaves the double range
+// (inputs far beyond any dive).
+PlanFacts FactsOf(const TMixModel& model, const Tolerances& tolerances);
+
+// The flow and gas that hold the four corners of `model`'s six inputs inside
+// its tolerated limits under `tolerances`, in closed form; none where there is none.
+std::optional<Dosing> TolerantPlan(const TMixModel& model, const Tolerances& tolerances);
 
 // The problems of a recalculated plan with its corners and facts, in the order
-// of the kinds above; empty when the plan holds and needs no notice.
+// of the checks; empty when the plan holds and needs no notice.
 std::vector<PlanProblem> CheckPlan(const TMixModel& model, const std::array<PlanCorner, 4>& corners,
                                    const PlanFacts& facts);
 

@@ -15,34 +15,12 @@ namespace nivalor::mix {
 
 namespace {
 
-// Depths within this of the planned range count as covering it: the window's
-// edges are computed from rounded fractions.
-constexpr double kRoundingMetres = 1e-6;
-
-bool Finite(std::initializer_list<double> values) {
-  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-// The depth [m] at which a loop of O2 fraction `fraction` reaches `po2` [bar].
-double DepthAt(double po2, double fraction) { return (po2 / fraction - 1) * kMetresPerBar; }
-
-// Where a loop, leanest at `lean` and richest at `rich` (its fractions at the
-// highest and the lowest consumption), stays between `low` and `high` bar.
-std::optional<DepthWindow> WindowOf(std::optional<double> lean, std::optional<double> rich,
-                                    double low, double high) {
-  if (!lean || !rich || !(*lean > 0)) return std::nullopt;
-  const double shallowest = std::max(0.0, DepthAt(low, *lean));
-  const double deepest = DepthAt(high, *rich);
-  if (!Finite({shallowest, deepest}) || deepest < shallowest) return std::nullopt;
-  return DepthWindow{shallowest, deepest};
-}
-
-std::optional<double> LoopFraction(double flow, double fo2, double vo2) {
-  return LoopPO2(kSurfaceBar, vo2, flow, fo2);
-}
-
 void CheckSupply(const SetupInputs& setup, const SetupResult& result,
                  std::vector<PlanProblem>& problems) {
+  if (result.nozzle_depth && setup.plan.t_max > *result.nozzle_depth) {
+    problems.push_back(MakeProblem<PlanProblemKind::kNozzleNotChoked>(
+        {*result.nozzle_depth, setup.intermediate_pressure, setup.plan.t_max}));
+  }
   if (result.endurance < setup.bottom_time) {
     problems.push_back(MakeProblem<PlanProblemKind::kEnduranceBelowBottomTime>(
         {result.endurance, setup.bottom_time}));
@@ -51,15 +29,6 @@ void CheckSupply(const SetupInputs& setup, const SetupResult& result,
     problems.push_back(MakeProblem<PlanProblemKind::kCnsAboveLimit>(
         {PlanCorner{setup.plan.t_max, setup.plan.vo2_min, result.highest_po2}, *result.cns_percent,
          setup.bottom_time}));
-  }
-  const auto covers = [&setup](const std::optional<DepthWindow>& window) {
-    return window && window->min <= setup.plan.t_min + kRoundingMetres &&
-           window->max >= setup.plan.t_max - kRoundingMetres;
-  };
-  // Where the loop does not hold over the planned range even as set, the corners say so.
-  if (covers(result.depth_window) && !covers(result.tolerance_window)) {
-    problems.push_back(
-        MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>({result.tolerance_window}));
   }
 }
 
@@ -85,6 +54,15 @@ double GivenOf(const SetupFieldDescription& field, double held) {
   return static_cast<double>(held * static_cast<long double>(field.given_per_held));
 }
 
+Tolerances TolerancesOf(const SetupInputs& setup) {
+  return {setup.gas_tolerance, setup.flow_tolerance};
+}
+
+double ChokedToDepth(double intermediate_pressure) {
+  const long double absolute = intermediate_pressure + static_cast<long double>(kSurfaceBar);
+  return static_cast<double>((kChokedPressureRatio * absolute - kSurfaceBar) * kMetresPerBar);
+}
+
 std::optional<SetupField> FirstImpossibleField(const SetupInputs& s) {
   const auto percentage_point_range = [](double v) { return v >= 0 && v < 100; };
   if (!(s.fo2 > 0 && s.fo2 <= 1)) return SetupField::kGas;
@@ -95,6 +73,9 @@ std::optional<SetupField> FirstImpossibleField(const SetupInputs& s) {
   if (!(s.bottom_time >= 0) || !std::isfinite(s.bottom_time)) return SetupField::kBottomTime;
   if (!percentage_point_range(s.gas_tolerance)) return SetupField::kGasTolerance;
   if (!percentage_point_range(s.flow_tolerance)) return SetupField::kFlowTolerance;
+  if (!(s.intermediate_pressure >= 0) || !std::isfinite(s.intermediate_pressure)) {
+    return SetupField::kIntermediatePressure;
+  }
   return std::nullopt;
 }
 
@@ -108,17 +89,20 @@ SetupResult CheckSetup(const SetupInputs& s) {
   m.fo2_dosiergas = s.fo2;
   m.pinert_min = m.pinert_max = m.ead_min = m.ead_max = 0.0;
 
-  r.loop_fraction_vo2_min = LoopFraction(s.flow, s.fo2, m.vo2_min);
-  r.loop_fraction_vo2_max = LoopFraction(s.flow, s.fo2, m.vo2_max);
+  r.facts = FactsOf(m, TolerancesOf(s));
   r.corners = PlanCorners(m);
-  const double low = std::max(m.po2_min, kHypoxiaFloorBar);
-  const double high = std::min(m.po2_max, kHyperoxiaCeilingBar);
-  r.depth_window = WindowOf(r.loop_fraction_vo2_max, r.loop_fraction_vo2_min, low, high);
-  r.dosing_gas_mod = MaximumOperatingDepth(s.fo2, high);
-  if (r.depth_window) {
-    const bool gas_binds = r.dosing_gas_mod && *r.dosing_gas_mod < r.depth_window->max;
-    r.max_depth = gas_binds ? *r.dosing_gas_mod : r.depth_window->max;
-    r.max_depth_limited_by = gas_binds ? DepthLimit::kDosingGas : DepthLimit::kLoop;
+  r.dosing_gas_mod = MaximumOperatingDepth(s.fo2, std::min(m.po2_max, kHyperoxiaCeilingBar));
+  if (s.intermediate_pressure > 0) r.nozzle_depth = ChokedToDepth(s.intermediate_pressure);
+  if (r.facts.depth_window) {
+    r.max_depth = r.facts.depth_window->max;
+    const auto bind = [&r](const std::optional<double>& depth, DepthLimit limit) {
+      if (depth && *depth < *r.max_depth) {
+        r.max_depth = *depth;
+        r.max_depth_limited_by = limit;
+      }
+    };
+    bind(r.dosing_gas_mod, DepthLimit::kDosingGas);
+    bind(r.nozzle_depth, DepthLimit::kNozzle);
   }
   r.endurance = Finite(s.cylinder * (s.fill - s.reserve) / s.flow, Quantity::kEndurance);
 
@@ -131,19 +115,61 @@ SetupResult CheckSetup(const SetupInputs& s) {
     r.otu = Finite(Otu(*r.highest_po2, s.bottom_time), Quantity::kOxygenExposure);
   }
 
-  // The tolerances at their worst: a lean gas with a low flow for the hypoxic
-  // side, a rich gas with a high flow for the hyperoxic side.
-  const double gas_tolerance = s.gas_tolerance / 100;
-  const double flow_tolerance = s.flow_tolerance / 100;
-  r.tolerance_window = WindowOf(
-      LoopFraction(s.flow * (1 - flow_tolerance), s.fo2 - gas_tolerance, m.vo2_max),
-      LoopFraction(s.flow * (1 + flow_tolerance), std::min(1.0, s.fo2 + gas_tolerance), m.vo2_min),
-      low, high);
-
-  r.problems = CheckGivenDosing(m, r.corners, FactsOf(m));
+  r.problems = CheckGivenDosing(m, r.corners, r.facts);
   CheckSupply(s, r, r.problems);
   SortByKind(r.problems);
   return r;
+}
+
+namespace {
+
+// Whether the check of a setup finds what the check of a plan found, among the
+// kinds that both can find.
+bool SameVerdicts(const std::vector<PlanProblem>& plan, const std::vector<PlanProblem>& setup) {
+  const auto shared = [](const std::vector<PlanProblem>& problems) {
+    std::vector<PlanProblemKind> kinds;
+    for (const PlanProblem& problem : problems) {
+      switch (problem.kind) {
+        case PlanProblemKind::kConsumptionRangeEmpty:
+        case PlanProblemKind::kNoDosingFlow:
+        case PlanProblemKind::kGasBelowZero:
+        case PlanProblemKind::kGasAboveHundred:
+        case PlanProblemKind::kEadMinUndefined:
+        case PlanProblemKind::kEadMaxUndefined:
+        case PlanProblemKind::kNozzleNotChoked:
+        case PlanProblemKind::kEnduranceBelowBottomTime:
+        case PlanProblemKind::kCnsAboveLimit:
+          break;  // only one of the two checks finds these
+        default:
+          kinds.push_back(problem.kind);
+      }
+    }
+    return kinds;
+  };
+  return shared(plan) == shared(setup);
+}
+
+long double Rounded(long double value, int decimals) {
+  const NumberStyle point{'.'};
+  return ParseNumber(FormatFixed(value, decimals, point), point);
+}
+
+}  // namespace
+
+SetupInputs SetupOfPlan(const PlanResult& plan, SetupInputs setup) {
+  const TMixModel& m = plan.model;
+  setup.plan = m;
+  setup.gas_tolerance = plan.facts.tolerances.gas_points;
+  setup.flow_tolerance = plan.facts.tolerances.flow_percent;
+  if (!(m.dosierung > 0 && m.fo2_dosiergas > 0 && m.fo2_dosiergas <= 1)) return setup;
+  const SetupFieldDescription& gas = Describe(SetupField::kGas);
+  for (int decimals = 1; decimals <= kMostPlanDecimals; ++decimals) {
+    setup.fo2 = HeldFrom(gas, Rounded(m.fo2_dosiergas * 100.0L, decimals));
+    setup.flow = static_cast<double>(Rounded(m.dosierung, decimals));
+    if (FirstImpossibleField(setup)) continue;
+    if (SameVerdicts(plan.problems, CheckSetup(setup).problems)) break;
+  }
+  return setup;
 }
 
 }  // namespace nivalor::mix

@@ -12,4 +12,17 @@ inline constexpr double kSurfaceBar = 1.0;
 // Metres of water per bar of pressure: 10 m, sea and fresh water alike.
 inline constexpr double kMetresPerBar = 10.0;
 
+// The density [g/l] of oxygen and of nitrogen at 20 °C, taken per bar of
+// partial pressure: the tabulated densities at 1 atm (31.999 and 28.013 g/mol
+// over 24.04 l/mol). Per bar they read 1.3 % high, on the side of caution,
+// and they are the figures the gas density limits are quoted with.
+inline constexpr double kO2GramsPerLitreBar = 1.331;
+inline constexpr double kN2GramsPerLitreBar = 1.165;
+
+// A nozzle delivers its set mass flow only while the flow through it is
+// choked: while the pressure after it (ambient) stays below 0.528 of the
+// absolute pressure before it (the critical pressure ratio of a diatomic gas,
+// (2 / (γ + 1))^(γ / (γ - 1)) with γ = 1.4).
+inline constexpr double kChokedPressureRatio = 0.528;
+
 }  // namespace nivalor::mix

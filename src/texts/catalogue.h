@@ -58,20 +58,31 @@ enum class PlanRow {
   kVo2Max,
   kPo2Min,
   kPo2Max,
-  kDosingFlow,    // Edit13
-  kDosingGas,     // Edit14
-  kEadMin,        // Label18
-  kEadMax,        // Label20
-  kSurfacePo2,    // the loop pO2 at 0 m at both consumptions
-  kDosingGasMod,  // the dosing gas's MOD at the tolerated maximum
-  kFlushSafe,     // the flow and gas with a lowest consumption of 0
+  kGasTolerance,  // the tolerances the plan is checked under
+  kFlowTolerance,
+  kDosingFlow,       // Edit13
+  kDosingGas,        // Edit14
+  kEadMin,           // Label18
+  kEadMax,           // Label20
+  kSurfacePo2,       // the loop pO2 at 0 m at both consumptions
+  kHypoxicFrom,      // the consumption from which the loop at the surface is hypoxic
+  kAnoxicFrom,       // the consumption from which it holds no oxygen
+  kDosingGasMod,     // the dosing gas's MOD at the tolerated maximum
+  kFlushSafe,        // the flow and gas with a lowest consumption of 0
+  kToleranceWindow,  // where the loop holds at the worst tolerances
+  kTolerantPlan,     // the flow and gas that hold under the tolerances
+  kLoopDensity,      // the loop gas's density at the deepest point
   kCornerShallowLeast,
   kCornerShallowMost,
   kCornerDeepLeast,
   kCornerDeepMost,
+  kToleranceShallowLeast,  // the corners under the worst tolerances
+  kToleranceShallowMost,
+  kToleranceDeepLeast,
+  kToleranceDeepMost,
 };
 using PlanRows = std::vector<Row<PlanRow>>;
-inline constexpr std::size_t kPlanRows = static_cast<std::size_t>(PlanRow::kCornerDeepMost) + 1;
+inline constexpr std::size_t kPlanRows = static_cast<std::size_t>(PlanRow::kToleranceDeepMost) + 1;
 
 // The rows of a checked setup: its fields in the order of mix::SetupField, the
 // plan's inputs in the order of mix::InputId, its results, and the corners.
@@ -84,6 +95,7 @@ enum class SetupRow {
   kBottomTime,
   kGasTolerance,
   kFlowTolerance,
+  kIntermediatePressure,
   kTMin,
   kTMax,
   kVo2Min,
@@ -95,7 +107,11 @@ enum class SetupRow {
   kPlannedPo2,       // the loop pO2 over the planned depth range
   kDepthWindow,      // where the loop stays inside the limits
   kDosingGasMod,     // the dosing gas's MOD
+  kNozzleDepth,      // down to where the nozzle keeps its flow
   kMaxDepth,         // the usable maximum depth and what binds it
+  kHypoxicFrom,      // the consumption from which the loop at the surface is hypoxic
+  kAnoxicFrom,       // the consumption from which it holds no oxygen
+  kLoopDensity,      // the loop gas's density at the deepest point
   kEndurance,        // the gas endurance
   kExposure,         // CNS and OTU of the bottom time
   kToleranceWindow,  // the depth window at the worst tolerances
@@ -103,9 +119,14 @@ enum class SetupRow {
   kCornerShallowMost,
   kCornerDeepLeast,
   kCornerDeepMost,
+  kToleranceShallowLeast,
+  kToleranceShallowMost,
+  kToleranceDeepLeast,
+  kToleranceDeepMost,
 };
 using SetupRows = std::vector<Row<SetupRow>>;
-inline constexpr std::size_t kSetupRows = static_cast<std::size_t>(SetupRow::kCornerDeepMost) + 1;
+inline constexpr std::size_t kSetupRows =
+    static_cast<std::size_t>(SetupRow::kToleranceDeepMost) + 1;
 
 // The row of an input, of a setup field and of a corner, by their order.
 constexpr PlanRow PlanInputRow(mix::InputId input) { return static_cast<PlanRow>(input); }
@@ -120,18 +141,24 @@ constexpr SetupRow SetupInputRow(mix::InputId input) {
 constexpr SetupRow SetupCornerRow(std::size_t corner) {
   return static_cast<SetupRow>(static_cast<std::size_t>(SetupRow::kCornerShallowLeast) + corner);
 }
+constexpr PlanRow PlanToleranceRow(std::size_t corner) {
+  return static_cast<PlanRow>(static_cast<std::size_t>(PlanRow::kToleranceShallowLeast) + corner);
+}
+constexpr SetupRow SetupToleranceRow(std::size_t corner) {
+  return static_cast<SetupRow>(static_cast<std::size_t>(SetupRow::kToleranceShallowLeast) + corner);
+}
 static_assert(PlanInputRow(mix::InputId::kPo2Max) == PlanRow::kPo2Max &&
                   static_cast<std::size_t>(PlanRow::kPo2Max) + 1 == mix::kInputs.size(),
               "a plan row for each input, in the inputs' order");
-static_assert(SetupFieldRow(mix::SetupField::kFlowTolerance) == SetupRow::kFlowTolerance &&
-                  static_cast<std::size_t>(SetupRow::kFlowTolerance) + 1 ==
-                      mix::kSetupFields.size(),
-              "a setup row for each setup field, in the fields' order");
+static_assert(static_cast<std::size_t>(SetupRow::kTMin) == mix::kSetupFields.size(),
+              "a setup row for each setup field, in the fields' order, before the inputs");
 static_assert(SetupInputRow(mix::InputId::kPo2Max) == SetupRow::kPo2Max,
               "a setup row for each input, in the inputs' order");
 static_assert(PlanCornerRow(3) == PlanRow::kCornerDeepMost &&
-                  SetupCornerRow(3) == SetupRow::kCornerDeepMost,
-              "a row for each of the four corners");
+                  SetupCornerRow(3) == SetupRow::kCornerDeepMost &&
+                  PlanToleranceRow(3) == PlanRow::kToleranceDeepMost &&
+                  SetupToleranceRow(3) == SetupRow::kToleranceDeepMost,
+              "a row for each of the four corners, as set and under the tolerances");
 
 // The fixed texts of the setup-check window.
 enum class SetupText {
@@ -146,12 +173,14 @@ enum class SetupText {
   kSave,
   kRename,
   kDelete,
-  kNamePrompt,     // asks for the name to save under
-  kNewNamePrompt,  // asks for the new name
-  kNameTaken,      // renaming onto a name that is in use
-  kNoProblems,     // the problems list when the setup holds without a notice
-  kWarningLead,    // starts a warning in the problems list
-  kNoticeLead,     // starts a notice in the problems list
+  kNamePrompt,      // asks for the name to save under
+  kNewNamePrompt,   // asks for the new name
+  kNameTaken,       // renaming onto a name that is in use
+  kNoProblems,      // the problems list when the setup holds without a notice
+  kPlanValuesNote,  // where the gas and flow come from, and what the tolerances are for
+  kNotChecked,      // an intermediate pressure of 0: the nozzle is not checked
+  kWarningLead,     // starts a warning in the problems list
+  kNoticeLead,      // starts a notice in the problems list
 };
 
 // The items of the main window's context menu.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "mix/loop_po2.h"
+#include "mix/plan.h"
 #include "mix/plan_check.h"
 #include "window/form1.h"
 
@@ -46,7 +47,7 @@ struct CuedPlan {
   const texts::Catalogue& texts;
 };
 
-// What a plan that holds gives beyond the four fields: the loop pO2 at its
+// What a plan that answers gives beyond the four fields: the loop pO2 at its
 // corners under their heading, then its further results.
 QStringList FurtherResults(const CuedPlan& cued) {
   const texts::PlanRows rows = cued.texts.PlanRowsOf(cued.plan, cued.style);
@@ -60,6 +61,11 @@ QStringList FurtherResults(const CuedPlan& cued) {
     if (row.section == texts::RowSection::kResults && !on_a_field) {
       lines << Wrapped(texts::RowText(row));
     }
+  }
+  // The tolerances the plan was checked under, which no field shows.
+  for (const texts::Row<texts::PlanRow>& row : rows) {
+    const bool shown = static_cast<std::size_t>(row.id) < mix::kInputs.size();
+    if (row.section == texts::RowSection::kInputs && !shown) lines << Wrapped(texts::RowText(row));
   }
   return lines;
 }
@@ -76,7 +82,7 @@ struct Reasons {
 };
 
 // What a field always says of itself after its reasons.
-enum class Always { kNothing, kCornersIfHeld, kEadMin, kEadMax };
+enum class Always { kNothing, kCornersIfAnswered, kEadMin, kEadMax };
 
 // The tooltip: the reasons, warnings first, then what the field always says.
 FieldCue::Reasons Tooltip(std::shared_ptr<const CuedPlan> plan, Reasons reasons, Always always) {
@@ -87,13 +93,13 @@ FieldCue::Reasons Tooltip(std::shared_ptr<const CuedPlan> plan, Reasons reasons,
         lines << Wrapped(plan->texts.ProblemText(plan->plan.problems[problem], plan->style));
       }
     }
-    const bool holds = !mix::HasWarning(plan->plan.problems);
     switch (always) {
       case Always::kNothing:
         break;
-      case Always::kCornersIfHeld:
-        // A plan that holds shows where its loop pO2 lies.
-        if (holds) lines << FurtherResults(*plan);
+      case Always::kCornersIfAnswered:
+        // A plan that answers shows where its loop pO2 lies and what else it
+        // gives, the plans that fix its warnings among them.
+        if (mix::Answers(plan->plan)) lines << FurtherResults(*plan);
         break;
       case Always::kEadMin:
       case Always::kEadMax:
@@ -123,6 +129,7 @@ void TForm1::ShowPlanCues() {
     switch (problem.kind) {
       case mix::PlanProblemKind::kInputNotPhysical:
       case mix::PlanProblemKind::kLimitOutsidePhysiology:
+      case mix::PlanProblemKind::kConsumptionRangeEmpty:
         for (const mix::InputValue& input : std::get<mix::InputDetails>(problem.details).inputs) {
           inputs[static_cast<std::size_t>(input.input)].Add(level, index);
         }
@@ -133,12 +140,26 @@ void TForm1::ShowPlanCues() {
       case mix::PlanProblemKind::kCornerOutsideLimits:
       case mix::PlanProblemKind::kHypoxicAtSurface:
       case mix::PlanProblemKind::kLoopPo2AboveCeiling:
+      case mix::PlanProblemKind::kHypoxicWithinTolerance:
+      case mix::PlanProblemKind::kHyperoxicWithinTolerance:
+      case mix::PlanProblemKind::kToleranceNarrowsWindow:
+      case mix::PlanProblemKind::kSmallWorkloadMargin:
         plan();
         break;
       case mix::PlanProblemKind::kGasBelowZero:
       case mix::PlanProblemKind::kGasAboveHundred:
       case mix::PlanProblemKind::kDosingGasAboveLimit:
         gas.Add(level, index);
+        break;
+      // The deepest point breaks what the gas or the breathing allow: the depth
+      // is what to change, and the gas that is too rich for it.
+      case mix::PlanProblemKind::kDosingGasAboveMod:
+        inputs[static_cast<std::size_t>(mix::InputId::kTMax)].Add(level, index);
+        gas.Add(level, index);
+        break;
+      case mix::PlanProblemKind::kGasDensityAboveLimit:
+      case mix::PlanProblemKind::kGasDensityHigh:
+        inputs[static_cast<std::size_t>(mix::InputId::kTMax)].Add(level, index);
         break;
       case mix::PlanProblemKind::kEadMinUndefined:
         ead_min.Add(level, index);
@@ -149,7 +170,7 @@ void TForm1::ShowPlanCues() {
         break;
       case mix::PlanProblemKind::kEnduranceBelowBottomTime:
       case mix::PlanProblemKind::kCnsAboveLimit:
-      case mix::PlanProblemKind::kToleranceNarrowsWindow:
+      case mix::PlanProblemKind::kNozzleNotChoked:
         break;  // only a checked setup has these
     }
   }
@@ -158,8 +179,8 @@ void TForm1::ShowPlanCues() {
     const CueLevel level = reasons.Level();
     cue.Show(level, Tooltip(plan, std::move(reasons), always));
   };
-  show(dosierung_cue_, flow, Always::kCornersIfHeld);
-  show(gas_cue_, gas, Always::kCornersIfHeld);
+  show(dosierung_cue_, flow, Always::kCornersIfAnswered);
+  show(gas_cue_, gas, Always::kCornersIfAnswered);
   show(ead_min_cue_, ead_min, Always::kEadMin);
   show(ead_max_cue_, ead_max, Always::kEadMax);
   for (std::size_t i = 0; i < inputs.size(); ++i) show(input_cues_[i], inputs[i], Always::kNothing);

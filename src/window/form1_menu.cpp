@@ -97,7 +97,7 @@ chart::CardContent TForm1::PlanCard() const {
 void TForm1::OpenSetupCheck() {
   if (setup_check_.isNull()) {
     setup_check_ =
-        new SetupCheckWindow(model_, settings::SetupStore(settings::SetupStore::DefaultPath()),
+        new SetupCheckWindow(plan_, settings::SetupStore(settings::SetupStore::DefaultPath()),
                              std::make_unique<StandardSetupDialogs>(), this);
     setup_check_->setAttribute(Qt::WA_DeleteOnClose);
     setup_check_->show();

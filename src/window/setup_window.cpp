@@ -13,11 +13,12 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QString>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -53,14 +54,15 @@ struct SetupBoxDesign {
   BoxDesign design;
 };
 constexpr SetupBoxDesign kSetupBoxes[] = {
-    {mix::SetupField::kGas, {0.1, 100, 1, 6, 0.5}},
-    {mix::SetupField::kFlow, {0.01, 1000, 2, 6, 0.1}},
+    {mix::SetupField::kGas, {0.1, 100, 1, mix::kMostPlanDecimals, 0.5}},
+    {mix::SetupField::kFlow, {0.01, 1000, 2, mix::kMostPlanDecimals, 0.1}},
     {mix::SetupField::kCylinder, {0.1, 1000, 1, 3, 0.5}},
     {mix::SetupField::kFill, {0.01, 1000, 0, 2, 10}},
     {mix::SetupField::kReserve, {0, 1000, 0, 2, 10}},
     {mix::SetupField::kBottomTime, {0, 100000, 0, 1, 5}},
     {mix::SetupField::kGasTolerance, {0, 99.9, 1, 2, 0.5}},
     {mix::SetupField::kFlowTolerance, {0, 99.9, 1, 2, 1}},
+    {mix::SetupField::kIntermediatePressure, {0, 100, 1, 2, 0.5}},
 };
 
 template <class Table, class Ids>
@@ -90,13 +92,24 @@ std::vector<SetupRow> RowsOf(mix::PlanProblemKind kind) {
     case Kind::kLoopLeanerThanAir:
       return {SetupRow::kLoopO2};
     case Kind::kDosingGasAboveLimit:
+    case Kind::kDosingGasAboveMod:
       return {SetupRow::kDosingGasMod, SetupRow::kMaxDepth};
+    case Kind::kNozzleNotChoked:
+      return {SetupRow::kNozzleDepth, SetupRow::kMaxDepth};
     case Kind::kEnduranceBelowBottomTime:
       return {SetupRow::kEndurance};
     case Kind::kCnsAboveLimit:
       return {SetupRow::kExposure};
     case Kind::kToleranceNarrowsWindow:
+    case Kind::kHypoxicWithinTolerance:
+    case Kind::kHyperoxicWithinTolerance:
       return {SetupRow::kToleranceWindow};
+    case Kind::kSmallWorkloadMargin:
+      return {SetupRow::kHypoxicFrom};
+    case Kind::kGasDensityAboveLimit:
+    case Kind::kGasDensityHigh:
+      return {SetupRow::kLoopDensity};
+    case Kind::kConsumptionRangeEmpty:
     case Kind::kNoDosingFlow:
     case Kind::kGasBelowZero:
     case Kind::kGasAboveHundred:
@@ -117,7 +130,7 @@ void AddRow(QGridLayout* grid, const QString& caption, QWidget* field) {
 
 }  // namespace
 
-SetupCheckWindow::SetupCheckWindow(const mix::TMixModel& plan, settings::SetupStore store,
+SetupCheckWindow::SetupCheckWindow(const mix::PlanResult& plan, settings::SetupStore store,
                                    std::unique_ptr<SetupDialogs> dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window),
       style_(locale::SystemNumberStyle()),
@@ -127,16 +140,11 @@ SetupCheckWindow::SetupCheckWindow(const mix::TMixModel& plan, settings::SetupSt
   setWindowTitle(Q(texts_.SetupWindowText(texts::SetupText::kWindowTitle)));
   BuildLayout();
 
-  mix::SetupInputs start;
-  start.plan = plan;
-  // The plan's dosing where it has one: a flow above its consumption, a gas that exists.
-  if (plan.dosierung > 0 && plan.fo2_dosiergas > 0 && plan.fo2_dosiergas <= 1) {
-    // As an analyser (0.1 %) and a flow meter (0.01 l/min) read them.
-    start.flow = std::round(plan.dosierung * 100) / 100;
-    start.fo2 = std::round(plan.fo2_dosiergas * 1000) / 1000;
-  }
+  // The plan's flow and gas where it has them, with as many decimals as it takes
+  // for the check to find what the plan found.
+  const mix::SetupInputs start = mix::SetupOfPlan(plan, mix::SetupInputs{});
   for (const mix::InputDescription& input : mix::kInputs) {
-    InputBox(input.id)->setValue(plan.*input.field);
+    InputBox(input.id)->setValue(start.plan.*input.field);
   }
   for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
     SetupBox(field.id)->setValue(mix::GivenOf(field, start.*field.member));
@@ -201,9 +209,18 @@ void SetupCheckWindow::BuildLayout() {
   for (const mix::SetupField field :
        {mix::SetupField::kGas, mix::SetupField::kFlow, mix::SetupField::kCylinder,
         mix::SetupField::kFill, mix::SetupField::kReserve, mix::SetupField::kGasTolerance,
-        mix::SetupField::kFlowTolerance}) {
+        mix::SetupField::kFlowTolerance, mix::SetupField::kIntermediatePressure}) {
     AddRow(setup_grid, Q(texts_.SetupFieldName(field)), SetupBox(field));
   }
+  // No intermediate pressure: the nozzle is not checked.
+  SetupBox(mix::SetupField::kIntermediatePressure)
+      ->setSpecialValueText(Q(texts_.SetupWindowText(texts::SetupText::kNotChecked)));
+  auto* note =
+      new QLabel(Q(texts_.SetupWindowText(texts::SetupText::kPlanValuesNote)), setup_group);
+  note->setObjectName("plan_values_note");
+  note->setWordWrap(true);
+  note->setTextFormat(Qt::PlainText);
+  setup_grid->addWidget(note, setup_grid->rowCount(), 0, 1, 2);
   for (const mix::InputDescription& input : mix::kInputs) {
     const auto index = static_cast<std::size_t>(input.id);
     const QString name = Q(texts_.InputName(input.id));
@@ -260,11 +277,22 @@ void SetupCheckWindow::BuildLayout() {
   right->addWidget(results_group);
   right->addWidget(problems_group);
   right->addWidget(chart_, 1);
-  auto* columns = new QHBoxLayout(this);
+  // The check has more lines than a small screen is high: it scrolls, and no
+  // line is squeezed onto its neighbour.
+  auto* content = new QWidget;
+  auto* columns = new QHBoxLayout(content);
   columns->addLayout(left);
   columns->addLayout(right, 1);
   results_grid->setColumnStretch(1, 1);
-  resize(1000, 900);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(content);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
+  const QSize wanted(1000, 900);
+  resize(screen() ? wanted.boundedTo(screen()->availableGeometry().size() * 0.9) : wanted);
 }
 
 NumberBox* SetupCheckWindow::InputBox(mix::InputId input) const {

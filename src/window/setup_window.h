@@ -35,9 +35,10 @@ namespace nivalor::window {
 // the setup again. The user keeps a list of own setups (saved with QSettings).
 class SetupCheckWindow final : public QWidget {
  public:
-  // Starts from `plan`'s six inputs, and from its dosing flow and gas where the
-  // plan has a solution.
-  SetupCheckWindow(const mix::TMixModel& plan, settings::SetupStore store,
+  // Starts from `plan`'s six inputs and tolerances, and from its dosing flow and
+  // gas where the plan has them, to as many decimals as the check needs to find
+  // what the plan found.
+  SetupCheckWindow(const mix::PlanResult& plan, settings::SetupStore store,
                    std::unique_ptr<SetupDialogs> dialogs, QWidget* parent = nullptr);
 
   // What the window checks now, as its fields hold it.

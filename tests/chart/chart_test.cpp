@@ -74,7 +74,13 @@ TEST_F(StartPlanChart, TheLinesGoThroughTheLoopsPressures) {
   EXPECT_NEAR(content_.lines[2].fraction, plan_.fo2_dosiergas, 1e-15);
   // At 25 m (3,5 bar): 1,12 and 0,70 bar, away from the legend, the markers and each other.
   EXPECT_LT(Distance(drawn_.At(25, 0.32 * 3.5), LowestConsumptionColour()), 40);
-  EXPECT_LT(Distance(drawn_.At(25, 0.20 * 3.5), HighestConsumptionColour()), 40);
+  // The highest consumption's line is dashed: one of a few neighbouring points is on a dash.
+  bool dash_seen = false;
+  for (double depth = 24; depth < 26; depth += 0.25) {
+    const double po2 = 0.20 * (1 + depth / 10);
+    dash_seen = dash_seen || Distance(drawn_.At(depth, po2), HighestConsumptionColour()) < 40;
+  }
+  EXPECT_TRUE(dash_seen);
   // Half a bar off a line there is none.
   EXPECT_GT(Distance(drawn_.At(25, 0.32 * 3.5 - 0.5), LowestConsumptionColour()), 100);
 }
@@ -131,8 +137,12 @@ TEST(PlanChart, SpeaksGermanWithTheUsersDecimalMark) {
   EXPECT_EQ(content.planned_label, "geplant 0,0 bis 40,0 m");
   // The depth axis reaches a little beyond 40 m.
   EXPECT_EQ(content.depth_end, 50.0);
-  ASSERT_EQ(content.notes.size(), 2u);
-  EXPECT_EQ(content.notes[0].level, mix::Level::kNotice);
+  // Its two warnings first, then its three notices.
+  ASSERT_EQ(content.notes.size(), 5u);
+  EXPECT_EQ(content.notes[0].level, mix::Level::kWarning);
+  EXPECT_EQ(content.notes[1].level, mix::Level::kWarning);
+  EXPECT_EQ(content.notes[2].level, mix::Level::kNotice);
+  EXPECT_EQ(content.notes[4].text.rfind("Gasdichte im Loop bei 40,0 m: 6,09 g/l", 0), 0u);
 }
 
 TEST(PlanChart, IsSharpAtAScaleFactorOfTwo) {

@@ -64,6 +64,11 @@ double JsonField(const std::string& json, const char* name) {
   return value.toDouble();
 }
 
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
 std::vector<std::string> Kinds(const QJsonArray& problems) {
   std::vector<std::string> kinds;
   for (const QJsonValue& problem : problems) {
@@ -75,7 +80,7 @@ std::vector<std::string> Kinds(const QJsonArray& problems) {
 TEST(CalcJson, EveryModelFieldReadsBackAsTheSameDouble) {
   const CalcResult run = Calc({"--json", "--t-min", "9", "--t-max", "45", "--vo2-min", "0.8",
                                "--vo2-max", "2,3", "--po2-min", "0.4", "--po2-max", "1.3"});
-  ASSERT_EQ(run.status, kExitOk) << run.err;
+  ASSERT_NE(run.status, kExitBadInput) << run.err;
   mix::TMixModel m{9, 45, 0.8, 2.3, 0.4, 1.3};
   mix::Recalculate(m);
   for (const mix::ModelField& field : mix::kModelFields) {
@@ -128,10 +133,12 @@ TEST(CalcWarnings, APlanWithProblemsIsReportedWithWarningsAndStatusThree) {
   EXPECT_TRUE(
       warnings[0].toObject().value("text").toString().startsWith("Keine Dosierung gefunden: "));
 
-  const CalcResult start = Calc({"--json"});
-  EXPECT_EQ(start.status, kExitOk);
-  EXPECT_EQ(Json(start).value("warnings"), QJsonArray());
-  EXPECT_EQ(Calc({}).out.find("WARNUNG"), std::string::npos);
+  // Notices alone: the plan holds, and the run succeeds.
+  const std::vector<std::string> notices_only = {"--t-max", "20", "--po2-max", "1,2"};
+  const CalcResult holds = Calc(With(notices_only, {"--json"}));
+  EXPECT_EQ(holds.status, kExitOk);
+  EXPECT_EQ(Json(holds).value("warnings"), QJsonArray());
+  EXPECT_EQ(Calc(notices_only).out.find("WARNUNG"), std::string::npos);
 }
 
 // The safety checks as a script sees them: kinds, exit status, the numbers behind them.
@@ -143,32 +150,127 @@ struct SafetyCase {
   std::vector<std::string> notices;
 };
 
+// The worked example of the setup check's tests: 32 % at 12 l/min, 0 to 30 m, 0,5 to
+// 1,5 l/min, 0,2 to 1,4 bar.
+const std::vector<std::string> kCheckArgs = {"--gas",     "32",  "--flow",    "12",
+                                             "--t-max",   "30",  "--vo2-min", "0.5",
+                                             "--vo2-max", "1.5", "--po2-max", "1,4"};
+
 const SafetyCase kSafetyCases[] = {
-    {"start_plan", {}, kExitOk, {}, {"dosing_gas_above_limit", "loop_leaner_than_air"}},
-    {"flush_safe_gas", {"--vo2-min", "0"}, kExitOk, {}, {"loop_leaner_than_air"}},
+    // The start plan pins its loop to 1,6 bar at 40 m and its gas is 1,69 bar there.
+    {"start_plan",
+     {},
+     kExitPlanProblem,
+     {"hyperoxic_within_tolerance", "dosing_gas_above_mod"},
+     {"loop_leaner_than_air", "small_workload_margin", "gas_density_above_recommended"}},
+    // Without tolerances its loop stays on the limits; its gas is still too rich for 40 m.
+    {"start_plan_without_tolerances",
+     {"--gas-tolerance", "0", "--flow-tolerance", "0"},
+     kExitPlanProblem,
+     {"dosing_gas_above_mod"},
+     {"loop_leaner_than_air", "small_workload_margin", "gas_density_above_recommended"}},
+    {"flush_safe_gas",
+     {"--vo2-min", "0"},
+     kExitPlanProblem,
+     {"hyperoxic_within_tolerance"},
+     {"loop_leaner_than_air", "gas_density_above_recommended"}},
     {"shallowest_depth_5_m",
      {"--t-min", "5"},
      kExitPlanProblem,
-     {"hypoxic_at_surface"},
-     {"dosing_gas_above_limit", "loop_leaner_than_air"}},
+     {"hypoxic_at_surface", "dosing_gas_above_mod"},
+     {"loop_leaner_than_air", "small_workload_margin", "gas_density_above_recommended"}},
     {"limits_outside_physiology",
      {"--po2-min", "0,1", "--po2-max", "2,0", "--t-max", "50"},
      kExitPlanProblem,
      {"limit_outside_physiology", "limit_outside_physiology", "hypoxic_at_surface",
-      "loop_po2_above_ceiling"},
-     {"dosing_gas_above_limit", "loop_leaner_than_air"}},
+      "loop_po2_above_ceiling", "dosing_gas_above_mod", "gas_density_above_limit"},
+     {"loop_leaner_than_air", "small_workload_margin"}},
+    {"equal_consumptions",
+     {"--vo2-min", "1", "--vo2-max", "1"},
+     kExitPlanProblem,
+     {"consumption_range_empty", "ead_max_undefined"},
+     {}},
+    {"hypoxic_within_tolerance",
+     {"--t-max", "20", "--vo2-max", "2.5"},
+     kExitPlanProblem,
+     {"hypoxic_within_tolerance", "hyperoxic_within_tolerance", "dosing_gas_above_mod"},
+     {"loop_leaner_than_air", "small_workload_margin"}},
+    {"gas_density_above_limit",
+     {"--t-max", "55", "--po2-max", "1.4", "--vo2-min", "0.5", "--vo2-max", "1.2"},
+     kExitPlanProblem,
+     {"gas_density_above_limit"},
+     {"dosing_gas_above_limit", "loop_leaner_than_air", "tolerance_narrows_window"}},
+    {"gas_density_above_recommended",
+     {"--po2-max", "1.4"},
+     kExitOk,
+     {},
+     {"dosing_gas_above_limit", "loop_leaner_than_air", "tolerance_narrows_window",
+      "gas_density_above_recommended"}},
+    {"small_workload_margin",
+     {"--t-max", "20", "--po2-max", "1,2"},
+     kExitOk,
+     {},
+     {"dosing_gas_above_limit", "loop_leaner_than_air", "tolerance_narrows_window",
+      "small_workload_margin"}},
+    // The review's example: 6,1 l/min of 40,3 % turns hypoxic at the surface from 1,78 l/min.
+    {"review_example_at_30_m",
+     {"--t-max", "30", "--vo2-min", "0.5", "--vo2-max", "1.5", "--po2-min", "0.21", "--po2-max",
+      "1.4"},
+     kExitPlanProblem,
+     {"dosing_gas_above_mod"},
+     {"tolerance_narrows_window", "small_workload_margin"}},
+    // Checked setups. 52 % at 5 l/min: at -1 point and -5 % the surface loop is 0,154 bar.
+    {"setup_hypoxic_within_tolerance",
+     {"--gas", "52", "--flow", "5", "--t-max", "15", "--vo2-min", "0.3", "--vo2-max", "2.0"},
+     kExitPlanProblem,
+     {"hypoxic_within_tolerance"},
+     {"loop_leaner_than_air", "small_workload_margin"}},
+    {"setup_worked_example", kCheckArgs, kExitOk, {}, {}},
+    {"setup_nozzle_choked_to_48_m", With(kCheckArgs, {"--ip", "10"}), kExitOk, {}, {}},
+    {"setup_nozzle_choked_only_to_16_m",
+     With(kCheckArgs, {"--ip", "4"}),
+     kExitPlanProblem,
+     {"nozzle_not_choked"},
+     {}},
+    {"setup_dosing_gas_above_mod",
+     With(kCheckArgs, {"--gas", "36", "--t-max", "36", "--po2-max", "1.6"}),
+     kExitPlanProblem,
+     {"dosing_gas_above_mod"},
+     {"gas_density_above_recommended"}},
+    {"setup_dosing_gas_above_the_tolerated_maximum_only",
+     With(kCheckArgs, {"--gas", "36"}),
+     kExitOk,
+     {},
+     {"dosing_gas_above_limit"}},
 };
 
 class CalcSafety : public testing::TestWithParam<SafetyCase> {};
 
 TEST_P(CalcSafety, ListsWarningsAndNoticesApartAndFailsOnlyOnWarnings) {
-  std::vector<std::string> args = GetParam().args;
-  args.push_back("--json");
-  const CalcResult run = Calc(args);
+  const CalcResult run = Calc(With(GetParam().args, {"--json"}));
   EXPECT_EQ(run.status, GetParam().status) << run.err;
   const QJsonObject json = Json(run);
   EXPECT_EQ(Kinds(json.value("warnings").toArray()), GetParam().warnings);
   EXPECT_EQ(Kinds(json.value("notices").toArray()), GetParam().notices);
+  // The text report: the same status, each problem under its level's heading.
+  const CalcResult text = Calc(GetParam().args);
+  EXPECT_EQ(text.status, run.status);
+  const std::size_t warned = text.out.find("\nWARNUNG, diese Planung taugt nicht zum Tauchen:\n");
+  const std::size_t noticed = text.out.find("\nHINWEIS, diese Planung braucht Aufmerksamkeit:\n");
+  EXPECT_EQ(warned != std::string::npos, !GetParam().warnings.empty()) << text.out;
+  EXPECT_EQ(noticed != std::string::npos, !GetParam().notices.empty()) << text.out;
+  for (const char* level : {"warnings", "notices"}) {
+    const std::size_t heading = level == std::string("warnings") ? warned : noticed;
+    for (const QJsonValue& problem : json.value(level).toArray()) {
+      const std::string line = "  - " + problem.toObject().value("text").toString().toStdString();
+      const std::size_t at = text.out.find(line + "\n");
+      EXPECT_NE(at, std::string::npos) << line << "\n" << text.out;
+      EXPECT_GT(at, heading);
+      if (level == std::string("warnings") && noticed != std::string::npos) {
+        EXPECT_LT(at, noticed);
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CalcSafety, testing::ValuesIn(kSafetyCases),
@@ -183,8 +285,37 @@ TEST(CalcSafety, TheNumbersBehindTheChecks) {
   const QJsonObject surface = start.value("loop_po2_surface").toObject();
   EXPECT_NEAR(surface.value("vo2_min").toDouble(), 0.32, 1e-12);
   EXPECT_NEAR(surface.value("vo2_max").toDouble(), 0.20, 1e-12);
-  EXPECT_TRUE(start.value("notices").toArray()[0].toObject().value("text").toString().contains(
-      "seine MOD bei 1,60 bar ist 37,4 m"));
+  EXPECT_TRUE(start.value("warnings")
+                  .toArray()[1]
+                  .toObject()
+                  .value("text")
+                  .toString()
+                  .contains("über der Höchstgrenze von 1,6 bar; seine MOD ist 37,4 m."));
+  // 11,633 l/min of 33,754 %: hypoxic at the surface from 11,633 * (0,33754 - 0,16) / 0,84,
+  // no oxygen at all from 11,633 * 0,33754.
+  EXPECT_NEAR(start.value("hypoxic_from_vo2").toDouble(), 2.458730, 1e-6);
+  EXPECT_NEAR(start.value("anoxic_from_vo2").toDouble(), 3.926667, 1e-6);
+  // 5 bar of 32 % O2 and 68 % N2 at 1,331 and 1,165 g/l per bar.
+  EXPECT_NEAR(start.value("loop_density_g_per_l").toDouble(), 6.0906, 1e-12);
+  const QJsonObject tolerant = start.value("tolerant_plan").toObject();
+  EXPECT_NEAR(tolerant.value("dosierung").toDouble(), 14.899248, 1e-6);
+  EXPECT_NEAR(tolerant.value("fo2_dosiergas").toDouble(), 0.323040, 1e-6);
+  const QJsonObject deep_lean =
+      start.value("loop_po2_tolerance").toObject().value("t_max_vo2_min").toObject();
+  EXPECT_NEAR(deep_lean.value("max").toDouble(), 1.655539, 1e-6);
+  EXPECT_NEAR(deep_lean.value("min").toDouble(), 1.543861, 1e-6);
+  EXPECT_EQ(start.value("gas_tolerance_pp").toDouble(), 1.0);
+  EXPECT_EQ(start.value("flow_tolerance_percent").toDouble(), 5.0);
+
+  // The nozzle at 4 bar over ambient: choked while 1 + d/10 < 0,528 * 5.
+  const QJsonObject nozzle = Json(Calc(With(kCheckArgs, {"--ip", "4", "--json"})));
+  EXPECT_NEAR(nozzle.value("check").toObject().value("nozzle_depth_m").toDouble(), 16.4, 1e-12);
+  EXPECT_EQ(nozzle.value("check").toObject().value("max_depth_limited_by"), "nozzle");
+  EXPECT_TRUE(Json(Calc(With(kCheckArgs, {"--json"})))
+                  .value("check")
+                  .toObject()
+                  .value("nozzle_depth_m")
+                  .isNull());
 
   const QJsonObject hypoxic = Json(Calc({"--json", "--t-min", "5"}));
   EXPECT_TRUE(hypoxic.value("warnings")
@@ -222,47 +353,71 @@ TEST(CalcWarnings, ImpossibleInputsAreNoPlan) {
                           "negativ."}}));
   EXPECT_EQ(warnings[1].toObject().value("text"),
             "Unmögliche Eingabe: Der max. O2-Verbrauch von -0,5 l/min ist negativ.");
-  EXPECT_EQ(Calc({"--vo2-min", "0"}).status, kExitOk);
+  EXPECT_EQ(Kinds(Json(Calc({"--json", "--vo2-min", "0"})).value("warnings").toArray()),
+            std::vector<std::string>{"hyperoxic_within_tolerance"});
 }
 
 TEST(CalcText, ShowsInputsResultsAndCornersWithTheWindowCaptions) {
   const CalcResult run = Calc({});
-  ASSERT_EQ(run.status, kExitOk);
-  EXPECT_EQ(
-      run.out,
-      "min. Einsatztiefe [m]: 0,0\n"
-      "max. Einsatztiefe [m]: 40,0\n"
-      "min. O2 Verbrauch [l/min]: 0,3\n"
-      "max. O2 Verbrauch [l/min]: 2,0\n"
-      "min. tolerierter pO2 [bar]: 0,2\n"
-      "max. tolerierter pO2 [bar]: 1,6\n"
-      "\n"
-      "Dosierung [l/min]: 11,6\n"
-      " %O2 Dosiergas [%]: 33,8\n"
-      "EAD : 33 m  min   41 m  max\n"
-      "pO2 an der Oberfläche: 0,32 bar bei 0,3 l/min, 0,20 bar bei 2,0 l/min\n"
-      "MOD des Dosiergases bei 1,60 bar: 37,4 m\n"
-      "Spülsicher (min. O2-Verbrauch 0): 13,3 l/min mit 32,0 % O2\n"
-      "\n"
-      "pO2 im Loop:\n"
-      "  bei 0,0 m und 0,3 l/min: 0,32 bar\n"
-      "  bei 0,0 m und 2,0 l/min: 0,20 bar\n"
-      "  bei 40,0 m und 0,3 l/min: 1,60 bar\n"
-      "  bei 40,0 m und 2,0 l/min: 1,00 bar\n"
-      "\n"
-      "HINWEIS, diese Planung braucht Aufmerksamkeit:\n"
-      "  - Das Dosiergas selbst hat bei 40,0 m einen pO2 von 1,69 bar, über den tolerierten "
-      "1,60 bar; seine MOD bei 1,60 bar ist 37,4 m. Bei einer Spülung des Loops, aus dem "
-      "Automatikventil oder als Bailout geatmet, liegt der pO2 darüber. Spülsicher wäre die "
-      "Planung mit min. O2-Verbrauch 0: 13,3 l/min mit 32,0 % O2.\n"
-      "  - Beim max. O2-Verbrauch hat der Loop nur 20,0 % O2, weniger als Luft: Die EAD liegt "
-      "dann tiefer als die Tiefe.\n");
+  ASSERT_EQ(run.status, kExitPlanProblem);
+  EXPECT_EQ(run.out,
+            "min. Einsatztiefe [m]: 0,0\n"
+            "max. Einsatztiefe [m]: 40,0\n"
+            "min. O2 Verbrauch [l/min]: 0,3\n"
+            "max. O2 Verbrauch [l/min]: 2,0\n"
+            "min. tolerierter pO2 [bar]: 0,2\n"
+            "max. tolerierter pO2 [bar]: 1,6\n"
+            "Toleranz der Gasanalyse [± Prozentpunkte]: 1,0\n"
+            "Toleranz des Dosierflusses [± %]: 5,0\n"
+            "\n"
+            "Dosierung [l/min]: 11,6\n"
+            " %O2 Dosiergas [%]: 33,8\n"
+            "EAD : 33 m  min   41 m  max\n"
+            "pO2 an der Oberfläche: 0,32 bar bei 0,3 l/min, 0,20 bar bei 2,0 l/min\n"
+            "Hypoxie an der Oberfläche ab O2-Verbrauch: 2,46 l/min\n"
+            "Kein O2 im Loop ab O2-Verbrauch: 3,93 l/min\n"
+            "MOD des Dosiergases bei 1,60 bar: 37,4 m\n"
+            "Spülsicher (min. O2-Verbrauch 0): 13,3 l/min mit 32,0 % O2\n"
+            "Tiefenbereich mit Toleranzen (±1,0 Prozentpunkte, ±5,0 %): 1,2 bis 38,3 m\n"
+            "Toleranzfest (±1,0 Prozentpunkte, ±5,0 %): 14,9 l/min mit 32,3 % O2\n"
+            "Gasdichte im Loop bei 40,0 m: 6,09 g/l\n"
+            "\n"
+            "pO2 im Loop:\n"
+            "  bei 0,0 m und 0,3 l/min: 0,32 bar\n"
+            "  bei 0,0 m und 2,0 l/min: 0,20 bar\n"
+            "  bei 40,0 m und 0,3 l/min: 1,60 bar\n"
+            "  bei 40,0 m und 2,0 l/min: 1,00 bar\n"
+            "  mit Toleranzen bei 0,0 m und 0,3 l/min: 0,31 bis 0,33 bar\n"
+            "  mit Toleranzen bei 0,0 m und 2,0 l/min: 0,18 bis 0,22 bar\n"
+            "  mit Toleranzen bei 40,0 m und 0,3 l/min: 1,54 bis 1,66 bar\n"
+            "  mit Toleranzen bei 40,0 m und 2,0 l/min: 0,89 bis 1,10 bar\n"
+            "\n"
+            "WARNUNG, diese Planung taugt nicht zum Tauchen:\n"
+            "  - Sauerstoffvergiftung innerhalb der Toleranzen: Mit reichem Gas (+1,0 "
+            "Prozentpunkte) und hohem Fluss (+5,0 %) läge der pO2 im Loop bei 40,0 m und 0,3 "
+            "l/min bei 1,66 bar, über der Höchstgrenze von 1,6 bar. Toleranzfest wäre 14,9 "
+            "l/min mit 32,3 % O2.\n"
+            "  - Das Dosiergas selbst hat bei 40,0 m einen pO2 von 1,69 bar, über der "
+            "Höchstgrenze von 1,6 bar; seine MOD ist 37,4 m. Beim Abtauchen aus dem "
+            "Automatikventil, bei jeder Spülung des Loops und als Bailout wird es so geatmet "
+            "(Sauerstoffvergiftung). Spülsicher wäre die Planung mit min. O2-Verbrauch 0: "
+            "13,3 l/min mit 32,0 % O2.\n"
+            "\n"
+            "HINWEIS, diese Planung braucht Aufmerksamkeit:\n"
+            "  - Beim max. O2-Verbrauch hat der Loop nur 20,0 % O2, weniger als Luft: Die "
+            "EAD liegt dann tiefer als die Tiefe.\n"
+            "  - Wenig Reserve beim Verbrauch: An der Oberfläche wird der Loop schon ab "
+            "einem O2-Verbrauch von 2,46 l/min hypoxisch, unter dem 1,25-fachen des max. "
+            "O2-Verbrauchs von 2,0 l/min.\n"
+            "  - Gasdichte im Loop bei 40,0 m: 6,09 g/l, über den empfohlenen 5,2 g/l: Die "
+            "Atemarbeit steigt.\n");
 }
 
 TEST(CalcInput, PointAndCommaAndEqualsFormsReadTheSame) {
   const CalcResult a = Calc({"--json", "--vo2-max", "2.5", "--t-max=33"});
   const CalcResult b = Calc({"--json", "--vo2-max=2,5", "--t-max", "33"});
-  ASSERT_EQ(a.status, kExitOk);
+  ASSERT_NE(a.status, kExitBadInput) << a.err;
+  EXPECT_EQ(a.status, b.status);
   EXPECT_EQ(a.out, b.out);
   EXPECT_EQ(JsonField(a.out, "vo2_max"), 2.5);
   EXPECT_EQ(JsonField(a.out, "t_max"), 33.0);
@@ -315,17 +470,6 @@ TEST(CalcVersion, PrintsTheProjectVersion) {
   EXPECT_EQ(run.status, kExitOk);
   EXPECT_EQ(run.out, "nivalor-calc " NIVALOR_VERSION "\n");
   EXPECT_NE(std::string(NIVALOR_VERSION).find('.'), std::string::npos);
-}
-
-// The worked example of the setup check's tests: 32 % at 12 l/min, 0 to 30 m, 0,5 to
-// 1,5 l/min, 0,2 to 1,4 bar.
-const std::vector<std::string> kCheckArgs = {"--gas",     "32",  "--flow",    "12",
-                                             "--t-max",   "30",  "--vo2-min", "0.5",
-                                             "--vo2-max", "1.5", "--po2-max", "1,4"};
-
-std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
 }
 
 TEST(CalcCheck, ReportsEveryKeyOfTheCheckedSetup) {

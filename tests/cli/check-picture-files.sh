@@ -7,6 +7,12 @@
 set -euo pipefail
 calc=$1
 german() { env LC_ALL=de_DE.UTF-8 "$calc" "$@"; }
+# A run that draws: status 0, or 3 where the plan has warnings (the start plan has).
+drawn() {
+  local status=0
+  german "$@" || status=$?
+  [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || { echo "status $status" >&2; return 1; }
+}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -18,8 +24,8 @@ for ext in pdf svg png; do
   for mode in plan check; do
     args=()
     [ "$mode" = check ] && args=(--gas 32 --flow 12 --t-max 30 --vo2-min 0.5 --vo2-max 1.5 --po2-max 1.4)
-    german "${args[@]}" --chart "chart-$mode.$ext" --card "card-$mode.$ext" >report.txt ||
-      fail "$mode, $ext: status $?"
+    drawn "${args[@]}" --chart "chart-$mode.$ext" --card "card-$mode.$ext" >report.txt ||
+      fail "$mode, $ext"
     [ -s report.txt ] || fail "$mode, $ext: no report"
     for file in "chart-$mode.$ext" "card-$mode.$ext"; do
       [ -s "$file" ] || fail "$file is empty or missing"
@@ -81,7 +87,7 @@ done
 # A link to a regular file is written through, as editors do.
 printf 'old\n' >real.svg
 ln -s real.svg link.svg
-german --chart link.svg >/dev/null || fail "writing through a link: status $?"
+drawn --chart link.svg >/dev/null || fail "writing through a link"
 [ -L link.svg ] && grep -q "<svg" real.svg || fail "the link was replaced, or its target not written"
 
 # A run that fails writes nothing, not even the outputs that were ready.
@@ -101,11 +107,11 @@ for second in chart-old.svg same.svg; do
 done
 
 # A file name is the bytes the user gave, UTF-8 or not.
-german --card $'\xff-karte.pdf' >/dev/null || fail "a name in Latin-1: status $?"
+drawn --card $'\xff-karte.pdf' >/dev/null || fail "a name in Latin-1"
 [ -f $'\xff-karte.pdf' ] || fail "the card was not written under the bytes given: $(ls)"
 
 # A single-dash long option draws as well as the double-dash one.
-german -chart single.svg >/dev/null || fail "-chart: status $?"
+drawn -chart single.svg >/dev/null || fail "-chart"
 grep -q "<svg" single.svg || fail "-chart wrote no chart"
 
 # A reader that goes away ends the program quietly (SIGPIPE, as every filter).

@@ -81,7 +81,8 @@ TEST(LocaleAgreement, WindowAndCalculatorWriteTheSameMarkUnderEveryLocale) {
     ProgramRun run = std::move(running.front());
     running.pop_front();
     ASSERT_TRUE(run.process->waitForFinished(30000)) << run.locale.toStdString();
-    EXPECT_EQ(run.process->exitCode(), 0) << run.locale.toStdString();
+    // The probe prints the window's texts; nivalor-calc's start plan has warnings (status 3).
+    EXPECT_EQ(run.process->exitCode(), run.window ? 0 : 3) << run.locale.toStdString();
     const QString output = QString::fromUtf8(run.process->readAllStandardOutput());
     (run.window ? window_marks : calc_marks)[run.locale] = MarkOf(output, run.window);
   }

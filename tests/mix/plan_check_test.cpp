@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "mix/plan.h"
+#include "support/kind_names.h"
 #include "support/named_case.h"
 
 namespace nivalor::mix {
@@ -24,21 +26,36 @@ struct CheckCase {
 };
 
 const CheckCase kCases[] = {
-    // The start plan holds, with two notices: its gas is too rich to breathe
-    // straight at 40 m, and its loop leaner than air at 2,0 l/min.
+    // The start plan pins its loop to 1,6 bar at 40 m: a richer analysis or a stronger
+    // nozzle takes it above the ceiling, and its gas of 33,75 % is 1,69 bar there (MOD
+    // 37,4 m). It turns hypoxic at 2,46 l/min, below 1,25 × 2,0 l/min, and its gas weighs
+    // 6,09 g/l at 40 m.
     {"start_values",
      {0, 40, 0.3, 2.0, 0.2, 1.6},
-     {Kind::kDosingGasAboveLimit, Kind::kLoopLeanerThanAir}},
+     {Kind::kHyperoxicWithinTolerance, Kind::kDosingGasAboveMod, Kind::kLoopLeanerThanAir,
+      Kind::kSmallWorkloadMargin, Kind::kGasDensityHigh}},
+    // 53,1 % at 4,83 l/min: lean and low the loop holds 0,151 bar at the surface.
     {"same_depth",
      {10, 10, 0.3, 2.0, 0.4, 1.0},
-     {Kind::kDosingGasAboveLimit, Kind::kLoopLeanerThanAir}},
-    // A lowest consumption of 0 plans the gas a flush can take; 0,25 bar keeps the loop richer
-    // than air at the surface.
-    {"flush_safe_plan", {0, 40, 0.0, 2.0, 0.25, 1.6}, {}},
+     {Kind::kHypoxicWithinTolerance, Kind::kDosingGasAboveLimit, Kind::kLoopLeanerThanAir,
+      Kind::kSmallWorkloadMargin}},
+    // A lowest consumption of 0 plans the gas a flush can take: 32 %, which at 40 m is the
+    // ceiling itself, so a richer analysis breaks it.
+    {"flush_safe_plan",
+     {0, 40, 0.0, 2.0, 0.25, 1.6},
+     {Kind::kHyperoxicWithinTolerance, Kind::kGasDensityHigh}},
+    // Shallow and inside the physiological limits: the gas is richer than the loop, so above
+    // the tolerated 1,2 bar at 20 m; and as every plan that pins its corners to the limits,
+    // it holds over less than its range under the tolerances.
+    {"shallow_plan",
+     {0, 20, 0.5, 1.0, 0.3, 1.2},
+     {Kind::kDosingGasAboveLimit, Kind::kToleranceNarrowsWindow}},
     {"no_flow_found", {0, 15, 0.3, 2.0, 0.4, 1.0}, {Kind::kNoDosingFlow, Kind::kEadMaxUndefined}},
+    // The formula pins two corners and needs a range: that is the fault, not the missing
+    // steady state that follows from it.
     {"equal_consumptions",
      {0, 40, 0.8, 0.8, 0.2, 1.6},
-     {Kind::kNoSteadyState, Kind::kEadMaxUndefined}},
+     {Kind::kConsumptionRangeEmpty, Kind::kEadMaxUndefined}},
     // Ambient pressure 0: no gas fraction (the marker reads as below 0 %), and
     // the maximal pO2 lies above the ambient pressure.
     {"minus_ten_metres",
@@ -60,7 +77,8 @@ const CheckCase kCases[] = {
     {"inverted_depths",
      {20, 10, 0.3, 2.0, 0.2, 1.6},
      {Kind::kInputNotPhysical, Kind::kCornerOutsideLimits, Kind::kCornerOutsideLimits,
-      Kind::kHypoxicAtSurface, Kind::kDosingGasAboveLimit, Kind::kLoopLeanerThanAir}},
+      Kind::kHypoxicAtSurface, Kind::kDosingGasAboveMod, Kind::kLoopLeanerThanAir,
+      Kind::kSmallWorkloadMargin}},
 };
 
 class CheckPlanTable : public testing::TestWithParam<CheckCase> {};
@@ -170,8 +188,22 @@ const SafetyCase kSafetyCases[] = {
      {0, 40, 0.3, 2.0, 0.2, 1.61},
      Kind::kLimitOutsidePhysiology,
      true},
-    {"flush_safe_gas", {0, 40, 0.0, 2.0, 0.2, 1.6}, Kind::kDosingGasAboveLimit, false},
-    {"gas_just_too_rich", {0, 40, 0.01, 2.0, 0.2, 1.6}, Kind::kDosingGasAboveLimit, true},
+    // The flush-safe gas for 40 m at 1,6 bar is 32 %, 1,6 bar there: at its MOD, not past it.
+    {"gas_at_its_mod", {0, 40, 0.0, 2.0, 0.2, 1.6}, Kind::kDosingGasAboveMod, false},
+    {"gas_past_its_mod", {0, 40, 0.01, 2.0, 0.2, 1.6}, Kind::kDosingGasAboveMod, true},
+    // With 1,4 bar tolerated, a gas between 1,4 and 1,6 bar at the deepest point is a notice.
+    {"gas_at_the_tolerated_maximum",
+     {0, 40, 0.0, 2.0, 0.2, 1.4},
+     Kind::kDosingGasAboveLimit,
+     false},
+    {"gas_past_the_tolerated_maximum",
+     {0, 40, 0.01, 2.0, 0.2, 1.4},
+     Kind::kDosingGasAboveLimit,
+     true},
+    {"gas_past_the_tolerated_maximum_below_the_ceiling",
+     {0, 40, 0.01, 2.0, 0.2, 1.4},
+     Kind::kDosingGasAboveMod,
+     false},
     {"loop_as_rich_as_air", {0, 40, 0.3, 2.0, 0.21, 1.6}, Kind::kLoopLeanerThanAir, false},
     {"loop_leaner_than_air", {0, 40, 0.3, 2.0, 0.209, 1.6}, Kind::kLoopLeanerThanAir, true},
 };
@@ -204,23 +236,95 @@ TEST(CheckPlan, NoticesAreNoticesAndWarningsWarnings) {
 // its MOD is (1,6 / 0,3375 - 1) × 10 m = 37,4 m. With no consumption the loop holds the gas
 // itself, so the flush-safe gas meets 1,6 bar at 40 m: 1,6 / 5 = 32 %, at a flow of
 // 5 × (0,2 × 2,0 - 1 × 2,0) / (0,2 × 5 - 1,6 × 1) = 13,33 l/min. The loop at 2,0 l/min holds
-// 0,2 bar at the surface: 20 % O2.
-TEST(CheckPlan, TheStartPlansNoticesCarryItsNumbers) {
+// 0,2 bar at the surface: 20 % O2. At 11,633 l/min of 33,754 % it turns hypoxic from
+// 11,633 × (0,33754 - 0,16) / 0,84 = 2,459 l/min and holds no O2 from 11,633 × 0,33754 =
+// 3,927 l/min. Its densest gas is 32 % at 40 m: 5 × (0,32 × 1,331 + 0,68 × 1,165) =
+// 6,0906 g/l. Rich and high (34,754 % at 12,215 l/min) its loop at 40 m and 0,3 l/min is
+// (12,215 × 0,34754 - 0,3) / 11,915 × 5 = 1,6555 bar.
+TEST(CheckPlan, TheStartPlansProblemsCarryItsNumbers) {
   TMixModel m{0, 40, 0.3, 2.0, 0.2, 1.6};
   Recalculate(m);
-  const std::vector<PlanProblem> problems = Plan(m).problems;
-  ASSERT_EQ(problems.size(), 2u);
-  const DosingGasDetails& gas = problems[0].Details<Kind::kDosingGasAboveLimit>();
+  const PlanResult plan = Plan(m);
+  const std::vector<PlanProblem>& problems = plan.problems;
+  ASSERT_EQ(problems.size(), 5u);
+  const ToleranceCornerDetails& rich = problems[0].Details<Kind::kHyperoxicWithinTolerance>();
+  EXPECT_NEAR(*rich.corner.po2, 1.6555, 1e-4);
+  EXPECT_EQ(rich.corner.depth, 40.0);
+  EXPECT_EQ(rich.corner.vo2, 0.3);
+  const GasModDetails& gas = problems[1].Details<Kind::kDosingGasAboveMod>();
   EXPECT_NEAR(*gas.at.po2, 1.6877, 1e-4);
   EXPECT_EQ(gas.at.depth, 40.0);
   EXPECT_NEAR(*gas.mod, 37.40, 1e-2);
   ASSERT_TRUE(gas.flush_safe.has_value());
   EXPECT_NEAR(gas.flush_safe->dosierung, 13.3333, 1e-4);
   EXPECT_NEAR(gas.flush_safe->fo2_dosiergas, 0.32, 1e-12);
-  EXPECT_NEAR(problems[1].Details<Kind::kLoopLeanerThanAir>().fraction, 0.20, 1e-12);
-  const PlanFacts facts = FactsOf(m);
+  EXPECT_NEAR(problems[2].Details<Kind::kLoopLeanerThanAir>().fraction, 0.20, 1e-12);
+  EXPECT_NEAR(problems[3].Details<Kind::kSmallWorkloadMargin>().hypoxic_from, 2.4587, 1e-4);
+  EXPECT_NEAR(problems[4].Details<Kind::kGasDensityHigh>().density, 6.0906, 1e-4);
+  const PlanFacts& facts = plan.facts;
   EXPECT_NEAR(*facts.surface_po2_vo2_min, 0.32, 1e-12);
   EXPECT_NEAR(*facts.surface_po2_vo2_max, 0.20, 1e-12);
+  EXPECT_NEAR(*facts.anoxic_from_vo2, 3.9267, 1e-4);
+  // The tolerant plan, by the closed form: a = 1,6 / 5, b = 0,2 / 1, Q = (0,68 × 0,3 / 1,05 −
+  // 0,8 × 2,0 / 0,95) / (0,02 − 0,32 + 0,2) = 14,899 l/min, F = a + 0,68 × 0,3 / (Q × 1,05) −
+  // 0,01 = 32,30 %.
+  ASSERT_TRUE(facts.tolerant_plan.has_value());
+  EXPECT_NEAR(facts.tolerant_plan->dosierung, 14.8992, 1e-4);
+  EXPECT_NEAR(facts.tolerant_plan->fo2_dosiergas, 0.32304, 1e-5);
+}
+
+// The tolerant plan against its definition: under the worst tolerances all four corners
+// lie on or inside the tolerated limits, and two of them on the limits.
+struct TolerantCase {
+  const char* name;
+  TMixModel inputs;
+  Tolerances tolerances;
+  bool exists;
+};
+
+const TolerantCase kTolerantCases[] = {
+    {"start_values", {0, 40, 0.3, 2.0, 0.2, 1.6}, {}, true},
+    {"thirty_metres", {0, 30, 0.5, 1.5, 0.21, 1.4}, {}, true},
+    {"no_tolerances_is_the_plan_itself", {0, 30, 0.5, 1.5, 0.21, 1.4}, {0, 0}, true},
+    {"wide_tolerances", {5, 25, 0.3, 1.0, 0.3, 1.3}, {2, 10}, true},
+    // Limits that the tolerances alone take up: no gas can hold them.
+    {"limits_narrower_than_the_tolerances", {0, 10, 0.5, 1.5, 0.6, 0.8}, {10, 20}, false},
+};
+
+class TolerantPlans : public testing::TestWithParam<TolerantCase> {};
+
+TEST_P(TolerantPlans, HoldTheLimitsUnderTheWorstTolerancesWithTwoCornersOnThem) {
+  const TolerantCase& c = GetParam();
+  const std::optional<Dosing> plan = TolerantPlan(c.inputs, c.tolerances);
+  ASSERT_EQ(plan.has_value(), c.exists);
+  if (!plan) return;
+  const double g = c.tolerances.gas_points / 100, q = c.tolerances.flow_percent / 100;
+  int on_a_limit = 0;
+  for (const double depth : {c.inputs.t_min, c.inputs.t_max}) {
+    for (const double vo2 : {c.inputs.vo2_min, c.inputs.vo2_max}) {
+      const double p = 1 + depth / 10;
+      const auto low = LoopPO2(p, vo2, plan->dosierung * (1 - q), plan->fo2_dosiergas - g);
+      const auto high = LoopPO2(p, vo2, plan->dosierung * (1 + q), plan->fo2_dosiergas + g);
+      ASSERT_TRUE(low && high);
+      EXPECT_GE(*low, c.inputs.po2_min - 1e-9);
+      EXPECT_LE(*high, c.inputs.po2_max + 1e-9);
+      on_a_limit += std::fabs(*low - c.inputs.po2_min) < 1e-9;
+      on_a_limit += std::fabs(*high - c.inputs.po2_max) < 1e-9;
+    }
+  }
+  EXPECT_EQ(on_a_limit, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TolerantPlans, testing::ValuesIn(kTolerantCases),
+                         testing_support::CaseName());
+
+TEST(TolerantPlan, WithoutTolerancesItIsTheCalculatedPlan) {
+  TMixModel m{0, 30, 0.5, 1.5, 0.21, 1.4};
+  Recalculate(m);
+  const std::optional<Dosing> plan = TolerantPlan(m, {0, 0});
+  ASSERT_TRUE(plan.has_value());
+  EXPECT_NEAR(plan->dosierung, m.dosierung, 1e-12);
+  EXPECT_NEAR(plan->fo2_dosiergas, m.fo2_dosiergas, 1e-12);
 }
 
 TEST(CheckPlan, KindsHaveNamesForScripts) {

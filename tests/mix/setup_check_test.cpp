@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "support/kind_names.h"
 #include "support/named_case.h"
 
 namespace nivalor::mix {
@@ -44,12 +45,12 @@ SetupInputs Example() {
 
 TEST(CheckSetup, TheWorkedExample) {
   const SetupResult r = CheckSetup(Example());
-  EXPECT_NEAR(*r.loop_fraction_vo2_min, 3.34 / 11.5, 1e-15);
-  EXPECT_NEAR(*r.loop_fraction_vo2_max, 2.34 / 10.5, 1e-15);
+  EXPECT_NEAR(*r.facts.surface_po2_vo2_min, 3.34 / 11.5, 1e-15);
+  EXPECT_NEAR(*r.facts.surface_po2_vo2_max, 2.34 / 10.5, 1e-15);
   EXPECT_NEAR(*r.corners[2].po2, 4 * 3.34 / 11.5, 1e-14);
-  ASSERT_TRUE(r.depth_window.has_value());
-  EXPECT_EQ(r.depth_window->min, 0.0);
-  EXPECT_NEAR(r.depth_window->max, 38.20359281437126, 1e-9);
+  ASSERT_TRUE(r.facts.depth_window.has_value());
+  EXPECT_EQ(r.facts.depth_window->min, 0.0);
+  EXPECT_NEAR(r.facts.depth_window->max, 38.20359281437126, 1e-9);
   EXPECT_NEAR(*r.dosing_gas_mod, 33.75, 1e-12);
   EXPECT_NEAR(*r.max_depth, 33.75, 1e-12);
   EXPECT_EQ(r.max_depth_limited_by, DepthLimit::kDosingGas);
@@ -57,9 +58,9 @@ TEST(CheckSetup, TheWorkedExample) {
   EXPECT_NEAR(*r.highest_po2, 1.1617391304347826, 1e-12);
   EXPECT_NEAR(*r.cns_percent, 27.0906949352179, 1e-9);
   EXPECT_NEAR(r.otu, 75.78476829216984, 1e-9);
-  ASSERT_TRUE(r.tolerance_window.has_value());
-  EXPECT_EQ(r.tolerance_window->min, 0.0);
-  EXPECT_NEAR(r.tolerance_window->max, 36.309458720612355, 1e-9);
+  ASSERT_TRUE(r.facts.tolerance_window.has_value());
+  EXPECT_EQ(r.facts.tolerance_window->min, 0.0);
+  EXPECT_NEAR(r.facts.tolerance_window->max, 36.309458720612355, 1e-9);
   EXPECT_TRUE(r.problems.empty());
 }
 
@@ -90,21 +91,24 @@ const SetupCase kSetupCases[] = {
     {"tolerances_move_the_shallow_edge_below_the_surface",
      [](SetupInputs& s) { s.plan.po2_min = 0.22; },
      {Kind::kToleranceNarrowsWindow}},
-    // The deep edge at 38,2 m; the gas binds at 33,75 m first.
-    {"deepest_point_at_the_gas_mod", [](SetupInputs& s) { s.plan.t_max = 33.75; }, {}},
+    // The deep edge at 38,2 m; the gas binds at 33,75 m first. From 32,9 m on the loop gas
+    // is denser than the recommended 5,2 g/l (4,375 bar × 1,2132 g/l at 33,75 m).
+    {"deepest_point_at_the_gas_mod",
+     [](SetupInputs& s) { s.plan.t_max = 33.75; },
+     {Kind::kGasDensityHigh}},
     {"deepest_point_past_the_gas_mod",
      [](SetupInputs& s) { s.plan.t_max = 33.8; },
-     {Kind::kDosingGasAboveLimit}},
+     {Kind::kDosingGasAboveLimit, Kind::kGasDensityHigh}},
     {"deepest_point_past_the_loop_window",
      [](SetupInputs& s) { s.plan.t_max = 38.3; },
-     {Kind::kCornerOutsideLimits, Kind::kDosingGasAboveLimit}},
+     {Kind::kCornerOutsideLimits, Kind::kDosingGasAboveLimit, Kind::kGasDensityHigh}},
     // The tolerance window ends at 36,31 m.
     {"tolerance_window_just_covers",
      [](SetupInputs& s) { s.plan.t_max = 36.3; },
-     {Kind::kDosingGasAboveLimit}},
+     {Kind::kDosingGasAboveLimit, Kind::kGasDensityHigh}},
     {"tolerance_window_falls_short",
      [](SetupInputs& s) { s.plan.t_max = 36.4; },
-     {Kind::kDosingGasAboveLimit, Kind::kToleranceNarrowsWindow}},
+     {Kind::kDosingGasAboveLimit, Kind::kToleranceNarrowsWindow, Kind::kGasDensityHigh}},
     // Endurance 62,5 min.
     {"gas_lasts_the_bottom_time", [](SetupInputs& s) { s.bottom_time = 62.5; }, {}},
     {"gas_runs_out",
@@ -128,13 +132,14 @@ const SetupCase kSetupCases[] = {
      [](SetupInputs& s) { s.flow = 1.5; },
      {Kind::kNoSteadyState}},
     // At 0 m with 1,5 l/min the loop holds 0,2229 bar: 0,23 bar from 3 m is still inside,
-    // and the ascent to the surface is not hypoxic; a leaner gas is.
+    // and the ascent to the surface is not hypoxic; a leaner gas is, and with it the loop
+    // turns hypoxic from 12 × 0,09 / 0,84 = 1,29 l/min already.
     {"hypoxic_ascent",
      [](SetupInputs& s) {
        s.fo2 = 0.25;
        s.plan.t_min = 5;
      },
-     {Kind::kHypoxicAtSurface, Kind::kLoopLeanerThanAir, Kind::kToleranceNarrowsWindow}},
+     {Kind::kHypoxicAtSurface, Kind::kLoopLeanerThanAir, Kind::kSmallWorkloadMargin}},
     {"limits_outside_physiology",
      [](SetupInputs& s) {
        s.plan.po2_min = 0.1;
@@ -144,6 +149,98 @@ const SetupCase kSetupCases[] = {
 };
 
 class SetupChecks : public testing::TestWithParam<SetupCase> {};
+
+// Each new check of the loop, just inside and just outside its edge, on the worked example.
+struct EdgeCase {
+  const char* name;
+  std::function<void(SetupInputs&)> change;
+  Kind kind;
+  bool found;
+};
+
+const EdgeCase kEdgeCases[] = {
+    // Hypoxic from 12 × (0,32 − 0,16) / 0,84 = 2,2857 l/min; 1,25 × 1,5 = 1,875 is reached
+    // at a flow of 1,875 × 0,84 / 0,16 = 9,84375 l/min.
+    {"workload_margin_kept", [](SetupInputs& s) { s.flow = 9.85; }, Kind::kSmallWorkloadMargin,
+     false},
+    {"workload_margin_short", [](SetupInputs& s) { s.flow = 9.84; }, Kind::kSmallWorkloadMargin,
+     true},
+    // 52 % at 5 l/min, 0–15 m, 0,3–2,0 l/min: lean and low (51 % at 0,95 × Q) the loop at
+    // the surface reaches 0,16 bar at Q = 1,68 / 0,3325 = 5,0526 l/min.
+    {"lean_and_low_above_the_floor",
+     [](SetupInputs& s) {
+       s.fo2 = 0.52;
+       s.flow = 5.06;
+       s.plan = TMixModel{0, 15, 0.3, 2.0, 0.2, 1.6};
+     },
+     Kind::kHypoxicWithinTolerance, false},
+    {"lean_and_low_below_the_floor",
+     [](SetupInputs& s) {
+       s.fo2 = 0.52;
+       s.flow = 5.04;
+       s.plan = TMixModel{0, 15, 0.3, 2.0, 0.2, 1.6};
+     },
+     Kind::kHypoxicWithinTolerance, true},
+    // Rich and high the loop at 0,5 l/min holds 0,302314: 1,6 bar at 42,93 m.
+    {"rich_and_high_below_the_ceiling", [](SetupInputs& s) { s.plan.t_max = 42.9; },
+     Kind::kHyperoxicWithinTolerance, false},
+    {"rich_and_high_above_the_ceiling", [](SetupInputs& s) { s.plan.t_max = 43.0; },
+     Kind::kHyperoxicWithinTolerance, true},
+    // 32 % reaches 1,6 bar at 40 m.
+    {"gas_at_its_mod", [](SetupInputs& s) { s.plan.t_max = 40; }, Kind::kDosingGasAboveMod, false},
+    {"gas_past_its_mod", [](SetupInputs& s) { s.plan.t_max = 40.1; }, Kind::kDosingGasAboveMod,
+     true},
+    // The loop gas weighs 1,213212 g/l per bar: 5,2 g/l at 32,861 m, 6,2 g/l at 41,104 m.
+    {"density_below_the_recommended", [](SetupInputs& s) { s.plan.t_max = 32.8; },
+     Kind::kGasDensityHigh, false},
+    {"density_above_the_recommended", [](SetupInputs& s) { s.plan.t_max = 32.9; },
+     Kind::kGasDensityHigh, true},
+    {"density_below_the_limit", [](SetupInputs& s) { s.plan.t_max = 41.0; },
+     Kind::kGasDensityAboveLimit, false},
+    {"density_above_the_limit", [](SetupInputs& s) { s.plan.t_max = 41.2; },
+     Kind::kGasDensityAboveLimit, true},
+    // 10 bar intermediate pressure: choked to (0,528 × 11 − 1) × 10 = 48,08 m.
+    {"nozzle_choked",
+     [](SetupInputs& s) {
+       s.intermediate_pressure = 10;
+       s.plan.t_max = 48.0;
+     },
+     Kind::kNozzleNotChoked, false},
+    {"nozzle_not_choked",
+     [](SetupInputs& s) {
+       s.intermediate_pressure = 10;
+       s.plan.t_max = 48.1;
+     },
+     Kind::kNozzleNotChoked, true},
+    {"nozzle_not_checked", [](SetupInputs& s) { s.plan.t_max = 60; }, Kind::kNozzleNotChoked,
+     false},
+};
+
+class SetupEdges : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(SetupEdges, FlagTheirKindOnlyPastTheEdge) {
+  SetupInputs setup = Example();
+  GetParam().change(setup);
+  ASSERT_FALSE(FirstImpossibleField(setup).has_value());
+  const std::vector<PlanProblem> problems = CheckSetup(setup).problems;
+  EXPECT_EQ(std::any_of(problems.begin(), problems.end(),
+                        [](const PlanProblem& p) { return p.kind == GetParam().kind; }),
+            GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SetupEdges, testing::ValuesIn(kEdgeCases),
+                         testing_support::CaseName());
+
+TEST(CheckSetup, TheNozzleBindsTheUsableDepthWhereItIsShallowest) {
+  SetupInputs setup = Example();
+  setup.intermediate_pressure = 6;  // (0,528 × 7 − 1) × 10 = 26,96 m
+  const SetupResult r = CheckSetup(setup);
+  ASSERT_TRUE(r.nozzle_depth.has_value());
+  EXPECT_NEAR(*r.nozzle_depth, 26.96, 1e-12);
+  EXPECT_NEAR(*r.max_depth, 26.96, 1e-12);
+  EXPECT_EQ(r.max_depth_limited_by, DepthLimit::kNozzle);
+  EXPECT_FALSE(CheckSetup(Example()).nozzle_depth.has_value());
+}
 
 TEST_P(SetupChecks, SayWhatTheSetupMeansForTheDive) {
   SetupInputs setup = Example();
@@ -161,11 +258,11 @@ TEST(CheckSetup, WithoutSteadyStateThereIsNoWindow) {
   SetupInputs setup = Example();
   setup.flow = 1.5;
   const SetupResult r = CheckSetup(setup);
-  EXPECT_FALSE(r.loop_fraction_vo2_max.has_value());
-  EXPECT_TRUE(r.loop_fraction_vo2_min.has_value());
-  EXPECT_FALSE(r.depth_window.has_value());
+  EXPECT_FALSE(r.facts.surface_po2_vo2_max.has_value());
+  EXPECT_TRUE(r.facts.surface_po2_vo2_min.has_value());
+  EXPECT_FALSE(r.facts.depth_window.has_value());
   EXPECT_FALSE(r.max_depth.has_value());
-  EXPECT_FALSE(r.tolerance_window.has_value());
+  EXPECT_FALSE(r.facts.tolerance_window.has_value());
 }
 
 TEST(CheckSetup, TheSupplyProblemsCarryTheirNumbers) {

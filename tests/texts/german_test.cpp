@@ -13,6 +13,7 @@
 #include "mix/plan_check.h"
 #include "support/named_case.h"
 #include "texts/catalogue.h"
+#include "texts/german/words.h"
 #include "texts/result_texts.h"
 
 namespace nivalor::texts {
@@ -140,13 +141,45 @@ mix::PlanProblem SampleOf(PlanProblemKind kind) {
     case K::kLoopLeanerThanAir:
       return mix::MakeProblem<K::kLoopLeanerThanAir>({0.2});
     case K::kToleranceNarrowsWindow:
-      return mix::MakeProblem<K::kToleranceNarrowsWindow>({std::nullopt});
+      return mix::MakeProblem<K::kToleranceNarrowsWindow>({std::nullopt, std::nullopt});
+    case K::kConsumptionRangeEmpty:
+      return mix::MakeProblem<K::kConsumptionRangeEmpty>(
+          {{{InputId::kVo2Min, 1}, {InputId::kVo2Max, 1}}});
+    case K::kHypoxicWithinTolerance:
+      return mix::MakeProblem<K::kHypoxicWithinTolerance>({corner, {}, std::nullopt});
+    case K::kHyperoxicWithinTolerance:
+      return mix::MakeProblem<K::kHyperoxicWithinTolerance>({corner, {}, std::nullopt});
+    case K::kDosingGasAboveMod:
+      return mix::MakeProblem<K::kDosingGasAboveMod>({corner, std::nullopt, std::nullopt});
+    case K::kNozzleNotChoked:
+      return mix::MakeProblem<K::kNozzleNotChoked>({30, 9, 40});
+    case K::kGasDensityAboveLimit:
+      return mix::MakeProblem<K::kGasDensityAboveLimit>({7, 60});
+    case K::kGasDensityHigh:
+      return mix::MakeProblem<K::kGasDensityHigh>({6, 40});
+    case K::kSmallWorkloadMargin:
+      return mix::MakeProblem<K::kSmallWorkloadMargin>({2.4, 2});
   }
   return mix::MakeProblem<K::kNoDosingFlow>();
 }
 
+// A pressure said to be beyond its limit shows the digit that tells them apart,
+// and never more digits than that: a hair's breadth is written as the limit.
+TEST(GermanWords, APressureBesideItsLimitShowsTheDigitThatTellsThemApart) {
+  struct Case {
+    double value, limit;
+    const char* text;
+  };
+  for (const Case& c : {Case{1.69, 1.6, "1,69 bar"}, Case{1.6049, 1.6, "1,605 bar"},
+                        Case{1.60001, 1.6, "1,60001 bar"}, Case{0.1599, 0.16, "0,1599 bar"},
+                        Case{1.6, 1.6, "1,60 bar"}, Case{1.6000000001, 1.6, "1,60 bar"},
+                        Case{0.1599999999, 0.16, "0,16 bar"}}) {
+    EXPECT_EQ(german::BarBeside(c.value, c.limit, kComma), c.text) << c.value;
+  }
+}
+
 TEST(ProblemTexts, EveryKindHasOne) {
-  for (int kind = 0; kind <= static_cast<int>(PlanProblemKind::kToleranceNarrowsWindow); ++kind) {
+  for (int kind = 0; kind <= static_cast<int>(PlanProblemKind::kGasDensityHigh); ++kind) {
     const mix::PlanProblem problem = SampleOf(static_cast<PlanProblemKind>(kind));
     ASSERT_EQ(problem.kind, static_cast<PlanProblemKind>(kind));
     EXPECT_FALSE(German().ProblemText(problem, kPoint).empty()) << kind;
@@ -160,7 +193,12 @@ TEST(PlanRows, ListTheFourCornersAsTheReportsWriteThem) {
   EXPECT_EQ(RowLines(German().PlanRowsOf(mix::Plan(start), kComma), RowSection::kCorners),
             (std::vector<std::string>{
                 "bei 0,0 m und 0,3 l/min: 0,32 bar", "bei 0,0 m und 2,0 l/min: 0,20 bar",
-                "bei 40,0 m und 0,3 l/min: 1,60 bar", "bei 40,0 m und 2,0 l/min: 1,00 bar"}));
+                "bei 40,0 m und 0,3 l/min: 1,60 bar", "bei 40,0 m und 2,0 l/min: 1,00 bar",
+                // lean gas and low flow to rich gas and high flow
+                "mit Toleranzen bei 0,0 m und 0,3 l/min: 0,31 bis 0,33 bar",
+                "mit Toleranzen bei 0,0 m und 2,0 l/min: 0,18 bis 0,22 bar",
+                "mit Toleranzen bei 40,0 m und 0,3 l/min: 1,54 bis 1,66 bar",
+                "mit Toleranzen bei 40,0 m und 2,0 l/min: 0,89 bis 1,10 bar"}));
   // Without a steady state a corner has no value.
   // Equal consumptions: the flow is the consumption, and no steady state.
   mix::TMixModel none{0, 40, 0.8, 0.8, 0.2, 1.6};
@@ -219,16 +257,18 @@ TEST(ProblemTexts, ASetupsSupplyAndTolerances) {
   EXPECT_EQ(German().ProblemText(cns, kComma),
             "Sauerstoffbelastung: 300,0 min bei 1,16 bar sind 135 % der NOAA-Grenze für eine "
             "Einzelexposition (CNS).");
-  mix::PlanProblem tolerance =
-      mix::MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>({mix::DepthWindow{0.71, 36.31}});
+  mix::PlanProblem tolerance = mix::MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>(
+      {mix::DepthWindow{0.71, 36.31}, mix::Dosing{14.899, 0.32304}});
   EXPECT_EQ(German().ProblemText(tolerance, kComma),
             "Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) hält "
-            "der Loop nur von 0,7 bis 36,3 m, nicht über die ganze geplante Tiefe.");
-  tolerance = mix::MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>({std::nullopt});
+            "der Loop nur von 0,7 bis 36,3 m, nicht über die ganze geplante Tiefe. Toleranzfest "
+            "wäre 14,9 l/min mit 32,3 % O2.");
+  tolerance =
+      mix::MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>({std::nullopt, std::nullopt});
   EXPECT_TRUE(German()
                   .ProblemText(tolerance, kComma)
-                  .ends_with("in keiner Tiefe zwischen den "
-                             "Grenzen."));
+                  .ends_with("in keiner Tiefe zwischen den Grenzen. Eine toleranzfeste Planung "
+                             "gibt es mit diesen Grenzen nicht."));
 }
 
 TEST(ProblemTexts, TheLoopLeanerThanAirGivesItsPercentage) {

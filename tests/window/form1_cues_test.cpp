@@ -4,12 +4,17 @@
 #include <QAccessible>
 #include <QColor>
 #include <QHelpEvent>
+#include <QLocale>
 #include <QPalette>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "form1_fixture.h"
+#include "window/form1_inputs.h"
 
 namespace nivalor::window {
 namespace {
@@ -82,43 +87,130 @@ class Form1Cues : public Form1Test {
     ASSERT_EQ(form.Model().po2_max, 1.0);
   }
 
-  const QString start_corners_ = QStringLiteral(
-      "pO2 im Loop an den Ecken der Planung:\n"
-      "bei 0,0 m und 0,3 l/min: 0,32 bar\n"
-      "bei 0,0 m und 2,0 l/min: 0,20 bar\n"
-      "bei 40,0 m und 0,3 l/min: 1,60 bar\n"
-      "bei 40,0 m und 2,0 l/min: 1,00 bar\n"
-      "pO2 an der Oberfläche: 0,32 bar bei 0,3 l/min, 0,20 bar bei\n"
-      "2,0 l/min\n"
-      "MOD des Dosiergases bei 1,60 bar: 37,4 m\n"
-      "Spülsicher (min. O2-Verbrauch 0): 13,3 l/min mit 32,0 % O2");
+  // Moves an input to `value` as a user does: types it as the bound on the side it
+  // moves to, then takes the slider to that end.
+  void SetTo(mix::InputId id, const char* value) {
+    const InputControls& controls = ControlsOf(id);
+    const double now = form.Model().*mix::kInputs[static_cast<std::size_t>(id)].field;
+    const double wanted = QLocale(QLocale::German).toDouble(QString::fromUtf8(value));
+    const bool up = wanted >= now;
+    TypeOver(form.*(up ? controls.upper.member : controls.lower.member), value);
+    QTest::keyClick((form.*controls.slider.member).Widget(), up ? Qt::Key_End : Qt::Key_Home);
+    ASSERT_EQ(form.Model().*mix::kInputs[static_cast<std::size_t>(id)].field, wanted) << value;
+  }
 };
 
-TEST_F(Form1Cues, TheStartPlanShowsItsTwoNoticesAndNoWarning) {
-  EXPECT_FALSE(Warned(form.Edit13));
-  EXPECT_FALSE(Noticed(form.Edit13));
-  EXPECT_TRUE(Noticed(form.Edit14));   // the gas is too rich to breathe at 40 m
+// The start plan pins its loop to 1,6 bar at 40 m: its gas, breathed straight there,
+// is above the ceiling, and so is the loop with a rich gas and a high flow.
+TEST_F(Form1Cues, TheStartPlanIsWarnedForItsGasAndItsTolerances) {
+  EXPECT_TRUE(Warned(form.Edit13));
+  EXPECT_TRUE(Warned(form.Edit14));
+  EXPECT_TRUE(Warned(form.Label12));   // the deepest point is below the gas's MOD
   EXPECT_TRUE(Noticed(form.Label20));  // the loop is leaner than air at 2,0 l/min
   EXPECT_FALSE(Warned(form.Label18));
   EXPECT_FALSE(Noticed(form.Label18));
-  EXPECT_EQ(TooltipOf(form.Edit13), start_corners_);
+  // The reasons, warnings first; then what the plan gives, the plans that mend it among it.
+  const QString flow = Flat(TooltipOf(form.Edit13));
+  EXPECT_TRUE(
+      flow.startsWith("Sauerstoffvergiftung innerhalb der Toleranzen: Mit reichem Gas "
+                      "(+1,0 Prozentpunkte) und hohem Fluss (+5,0 %) läge der pO2 im "
+                      "Loop bei 40,0 m und 0,3 l/min bei 1,66 bar"))
+      << flow.toStdString();
+  const qsizetype workload = flow.indexOf("Wenig Reserve beim Verbrauch");
+  const qsizetype corners = flow.indexOf("pO2 im Loop an den Ecken der Planung:");
+  EXPECT_GT(workload, 0);
+  EXPECT_GT(corners, workload);
+  EXPECT_TRUE(flow.contains("bei 40,0 m und 0,3 l/min: 1,60 bar")) << flow.toStdString();
+  EXPECT_TRUE(flow.contains("Spülsicher (min. O2-Verbrauch 0): 13,3 l/min mit 32,0 % O2"));
+  EXPECT_TRUE(flow.contains("14,9 l/min mit 32,3 % O2")) << flow.toStdString();
   const QString gas = Flat(TooltipOf(form.Edit14));
-  EXPECT_TRUE(gas.startsWith("Das Dosiergas selbst hat bei 40,0 m einen pO2 von 1,69 bar,"))
+  EXPECT_TRUE(
+      gas.contains("Das Dosiergas selbst hat bei 40,0 m einen pO2 von 1,69 bar, über der "
+                   "Höchstgrenze von 1,6 bar; seine MOD ist 37,4 m."))
       << gas.toStdString();
-  EXPECT_TRUE(gas.contains("MOD bei 1,60 bar ist 37,4 m.")) << gas.toStdString();
-  EXPECT_TRUE(TooltipOf(form.Edit14).endsWith(start_corners_));
+  EXPECT_TRUE(Flat(TooltipOf(form.Label12)).contains("seine MOD ist 37,4 m"));
   const QString ead_max = TooltipOf(form.Label20);
   EXPECT_TRUE(ead_max.startsWith("Beim max. O2-Verbrauch hat der Loop nur 20,0 % O2"))
       << ead_max.toStdString();
   // Colour is never the only carrier: the reasons are read out too.
   const QString described = DescriptionOf(form.Edit14);
-  EXPECT_TRUE(
-      described.startsWith("Ergebnis: der O2-Anteil des Dosiergases in Prozent. Das "
-                           "Dosiergas selbst"))
+  EXPECT_TRUE(described.startsWith("Ergebnis: der O2-Anteil des Dosiergases in Prozent. "))
       << described.toStdString();
+  EXPECT_TRUE(described.contains("Sauerstoffvergiftung")) << described.toStdString();
   EXPECT_TRUE(DescriptionOf(form.Label20).contains("weniger als Luft"))
       << DescriptionOf(form.Label20).toStdString();
 }
+
+// Each check's cue where the diver looks: the field, its colour, and its words in the
+// tooltip and in what assistive tools read.
+struct CueCase {
+  const char* name;
+  std::vector<std::pair<mix::InputId, const char*>> inputs;
+  const char* field;  // the object name of the control that carries the cue
+  CueLevel level;
+  const char* words;
+};
+
+class Form1CueCases : public Form1Cues, public ::testing::WithParamInterface<CueCase> {};
+
+TEST_P(Form1CueCases, MarkTheirFieldWithTheirWords) {
+  for (const auto& [input, value] : GetParam().inputs) SetTo(input, value);
+  QWidget* field = form.findChild<QWidget*>(GetParam().field);
+  ASSERT_NE(field, nullptr);
+  const bool editor = qobject_cast<QLineEdit*>(field) != nullptr;
+  EXPECT_EQ(field->palette().color(editor ? QPalette::Text : QPalette::WindowText),
+            controls::CueColour(GetParam().level));
+  const QPoint middle = field->rect().center();
+  QHelpEvent asked(QEvent::ToolTip, middle, field->mapToGlobal(middle));
+  QApplication::sendEvent(field, &asked);
+  QToolTip::hideText();
+  EXPECT_TRUE(Flat(field->toolTip()).contains(GetParam().words)) << field->toolTip().toStdString();
+  QAccessible::setActive(true);
+  EXPECT_TRUE(field->accessibleDescription().contains(GetParam().words))
+      << field->accessibleDescription().toStdString();
+  QAccessible::setActive(false);
+}
+
+using mix::InputId;
+INSTANTIATE_TEST_SUITE_P(
+    Table, Form1CueCases,
+    ::testing::Values(
+        CueCase{"consumption_range_empty",
+                {{InputId::kVo2Min, "1"}, {InputId::kVo2Max, "1"}},
+                "Label14",
+                CueLevel::kWarning,
+                "Der min. und der max. O2-Verbrauch sind gleich (1,0 l/min)"},
+        CueCase{"consumption_range_empty_on_the_plan",
+                {{InputId::kVo2Min, "1"}, {InputId::kVo2Max, "1"}},
+                "Edit13",
+                CueLevel::kWarning,
+                "Die angezeigten Werte sind keine Planung"},
+        CueCase{"hypoxic_within_tolerance",
+                {{InputId::kTMax, "20"}, {InputId::kVo2Max, "2,5"}},
+                "Edit13",
+                CueLevel::kWarning,
+                "Hypoxie innerhalb der Toleranzen: Mit magerem Gas (−1,0 Prozentpunkte) und "
+                "geringem Fluss (−5,0 %) läge der pO2 im Loop an der Oberfläche"},
+        CueCase{"gas_density_above_limit",
+                {{InputId::kTMax, "55"},
+                 {InputId::kPo2Max, "1,4"},
+                 {InputId::kVo2Min, "0,5"},
+                 {InputId::kVo2Max, "1,2"}},
+                "Label12",
+                CueLevel::kWarning,
+                "über der Grenze von 6,2 g/l"},
+        CueCase{"gas_density_above_recommended",
+                {{InputId::kPo2Max, "1,4"}},
+                "Label12",
+                CueLevel::kNotice,
+                "Gasdichte im Loop bei 40,0 m:"},
+        CueCase{"small_workload_margin",
+                {{InputId::kTMax, "20"}, {InputId::kPo2Max, "1,2"}},
+                "Edit13",
+                CueLevel::kNotice,
+                "Wenig Reserve beim Verbrauch: An der Oberfläche wird der Loop schon ab einem "
+                "O2-Verbrauch von"}),
+    [](const ::testing::TestParamInfo<CueCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Form1Cues, TheEadResultsSayWhatTheyAre) {
   EXPECT_EQ(TooltipOf(form.Label18),
@@ -169,11 +261,11 @@ TEST_F(Form1Cues, ATypedResultSaysItIsNoResultUntilTheNextCalculation) {
   EXPECT_TRUE(form.Edit13.Widget()->font().italic());
   EXPECT_EQ(TooltipOf(form.Edit13), "von Hand geändert, kein berechnetes Ergebnis");
   EXPECT_TRUE(DescriptionOf(form.Edit13).endsWith("von Hand geändert, kein berechnetes Ergebnis"));
-  EXPECT_TRUE(Noticed(form.Edit14));  // the other field keeps its own cue
+  EXPECT_TRUE(Warned(form.Edit14));  // the other field keeps its own cue
   QTest::keyClick(form.overmin.Widget(), Qt::Key_Right);
   EXPECT_NE(TextColour(form.Edit13), typed);
   EXPECT_FALSE(form.Edit13.Widget()->font().italic());
-  EXPECT_TRUE(TooltipOf(form.Edit13).startsWith("pO2 im Loop an den Ecken"));
+  EXPECT_TRUE(TooltipOf(form.Edit13).contains("pO2 im Loop an den Ecken"));
   EXPECT_EQ(form.Edit13.Text(), QString::fromStdString(FreshResults(form.Model()).dosierung));
 }
 
@@ -243,18 +335,20 @@ TEST_F(Form1Cues, ImpossibleInputsMarkTheirValuesAndThePlan) {
   ASSERT_EQ(form.Model().vo2_min, 0.0);
   EXPECT_FALSE(Warned(form.Label13));
   EXPECT_FALSE(Warned(form.Label14));
-  EXPECT_FALSE(Warned(form.Edit13));
+  EXPECT_FALSE(TooltipOf(form.Edit13).contains("Unmögliche Eingabe"));
+  EXPECT_TRUE(TooltipOf(form.Edit13).contains("pO2 im Loop an den Ecken"));
 }
 
 TEST_F(Form1Cues, CuesFollowEveryRecalculationAlsoAfterStartwerte) {
+  const QString start = TooltipOf(form.Edit13);
   MoveToAPlanWithoutSolution();
   ASSERT_TRUE(Warned(form.Edit13));
+  ASSERT_NE(TooltipOf(form.Edit13), start);
   QTest::mouseClick(form.Startwerte.Widget(), Qt::LeftButton);
-  EXPECT_FALSE(Warned(form.Edit13));
-  EXPECT_FALSE(Warned(form.Edit14));
-  EXPECT_TRUE(Noticed(form.Edit14));
+  EXPECT_TRUE(Warned(form.Edit13));
   EXPECT_FALSE(Warned(form.Label20));
-  EXPECT_EQ(TooltipOf(form.Edit13), start_corners_);
+  EXPECT_TRUE(Noticed(form.Label20));
+  EXPECT_EQ(TooltipOf(form.Edit13), start);
   EXPECT_TRUE(TooltipOf(form.Label20).startsWith("Beim max. O2-Verbrauch hat der Loop"));
 }
 
@@ -267,8 +361,10 @@ TEST_F(Form1Cues, AHypoxicAscentIsAWarningOnThePlan) {
   EXPECT_TRUE(Warned(form.Edit14));
   EXPECT_TRUE(TooltipOf(form.Edit13).startsWith("Hypoxie beim Aufstieg"));
   EXPECT_TRUE(Flat(TooltipOf(form.Edit13)).contains("bei 0,13 bar"));
-  // A plan that does not hold lists no corners as if all were well.
-  EXPECT_FALSE(TooltipOf(form.Edit13).contains("Ecken der Planung"));
+  // Its corners are inside the tolerated limits: they follow the warning, so that the
+  // diver sees where the loop lies and which plans mend it.
+  const QString tooltip = TooltipOf(form.Edit13);
+  EXPECT_GT(tooltip.indexOf("Ecken der Planung"), tooltip.indexOf("Hypoxie beim Aufstieg"));
 }
 
 TEST_F(Form1Cues, LimitsOutsidePhysiologyAreMarkedWhereTheyAreShown) {

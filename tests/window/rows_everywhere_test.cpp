@@ -136,8 +136,9 @@ TEST_F(RowsEverywhere, EveryRowOfThePlan) {
     SCOPED_TRACE(texts::RowText(row));
     if (const auto field = fields.find(row.id); field != fields.end()) {
       EXPECT_EQ(field->second.toStdString(), row.value);
-    } else if (row.section == texts::RowSection::kInputs) {
-      const mix::InputDescription& input = mix::kInputs[static_cast<std::size_t>(row.id)];
+    } else if (const auto id = static_cast<std::size_t>(row.id);
+               row.section == texts::RowSection::kInputs && id < mix::kInputs.size()) {
+      const mix::InputDescription& input = mix::kInputs[id];
       EXPECT_EQ(static_cast<double>(mix::ParseNumber(row.value, mix::NumberStyle{','})),
                 form.Model().*input.field);
     } else {
@@ -172,7 +173,11 @@ TEST_F(RowsEverywhere, EveryRowOfACheckedSetup) {
           id < mix::kSetupFields.size()
               ? window->SetupBox(static_cast<mix::SetupField>(id))
               : window->InputBox(static_cast<mix::InputId>(id - mix::kSetupFields.size()));
-      EXPECT_NEAR(box->value(), static_cast<double>(mix::ParseNumber(row.value, {','})), 1e-9);
+      if (!box->specialValueText().isEmpty() && box->value() == box->minimum()) {
+        EXPECT_EQ(box->specialValueText().toStdString(), row.value);  // "not checked" and such
+      } else {
+        EXPECT_NEAR(box->value(), static_cast<double>(mix::ParseNumber(row.value, {','})), 1e-9);
+      }
     } else {
       EXPECT_EQ(window->ResultValue(row.id)->text().toStdString(), texts::RowValue(row));
     }

@@ -11,9 +11,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 
 #include "form1_fixture.h"
+#include "mix/plan.h"
+#include "mix/setup_check.h"
 
 namespace nivalor::window {
 namespace {
@@ -51,7 +54,7 @@ class SetupWindowTest : public ::testing::Test {
 
   std::unique_ptr<SetupCheckWindow> Open() {
     return std::make_unique<SetupCheckWindow>(
-        plan_, settings::SetupStore(Path()),
+        mix::Plan(plan_), settings::SetupStore(Path()),
         std::make_unique<ScriptedDialogs>(names_, confirmations_));
   }
 
@@ -69,16 +72,70 @@ class SetupWindowTest : public ::testing::Test {
   std::deque<bool> confirmations_;
 };
 
-TEST_F(SetupWindowTest, OpensWithThePlansRangesAndItsGasAndFlow) {
+TEST_F(SetupWindowTest, OpensWithThePlansRangesAndItsGasAndFlowFindingWhatThePlanFound) {
   const auto window = Open();
   EXPECT_EQ(window->InputBox(mix::InputId::kTMax)->value(), 40.0);
   EXPECT_EQ(window->InputBox(mix::InputId::kVo2Min)->value(), 0.3);
   EXPECT_EQ(window->InputBox(mix::InputId::kPo2Max)->value(), 1.6);
-  // 33,754 % and 11,633 l/min, as an analyser and a flow meter read them.
-  EXPECT_EQ(window->SetupBox(mix::SetupField::kGas)->value(), 33.8);
-  EXPECT_EQ(window->SetupBox(mix::SetupField::kFlow)->value(), 11.63);
-  EXPECT_EQ(window->SetupBox(mix::SetupField::kGas)->text(), "33,8");  // the locale's mark
+  // The plan pins its loop to 1,6 bar at 40 m: 33,8 % (as an analyser reads
+  // 33,754 %) would cross it and warn where the plan did not. The gas and the flow
+  // come with as many decimals as it takes to find what the plan found.
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kGas)->text(), "33,75358166");  // the locale's mark
+  EXPECT_NEAR(window->SetupBox(mix::SetupField::kFlow)->value(), plan_.dosierung, 1e-6);
+  const mix::PlanResult plan = mix::Plan(plan_);
+  const mix::SetupResult checked = mix::CheckSetup(window->Inputs());
+  for (const mix::PlanProblem& problem : plan.problems) {
+    EXPECT_TRUE(
+        std::any_of(checked.problems.begin(), checked.problems.end(),
+                    [&](const mix::PlanProblem& found) { return found.kind == problem.kind; }))
+        << "the setup check misses what the plan found: " << static_cast<int>(problem.kind);
+  }
+  EXPECT_EQ(window->Warnings()->text().count("Warnung:"),
+            std::count_if(checked.problems.begin(), checked.problems.end(),
+                          [](const mix::PlanProblem& p) {
+                            return mix::LevelOf(p.kind) == mix::Level::kWarning;
+                          }));
+  // Rounded as an analyser rounds, the plan's gas finds a warning more: what the
+  // tolerances are there for, and the window says so.
+  mix::SetupInputs rounded = window->Inputs();
+  rounded.fo2 = 0.338;
+  const std::vector<mix::PlanProblem> found = mix::CheckSetup(rounded).problems;
+  EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const mix::PlanProblem& problem) {
+    return mix::LevelOf(problem.kind) == mix::Level::kWarning &&
+           std::none_of(checked.problems.begin(), checked.problems.end(),
+                        [&](const mix::PlanProblem& p) { return p.kind == problem.kind; });
+  }));
+  EXPECT_TRUE(window->findChild<QLabel*>("plan_values_note")->text().contains("Toleranzen"));
   EXPECT_EQ(window->windowTitle(), "Ausrüstung prüfen");
+}
+
+// A nozzle keeps its flow while the ambient pressure stays below 0,528 of the
+// absolute intermediate pressure: at 10 bar down to 48,1 m, at 4 bar only to 16,4 m.
+TEST_F(SetupWindowTest, TheNozzleIsCheckedOnlyWithAnIntermediatePressure) {
+  const auto window = Open();
+  QDoubleSpinBox* pressure = window->SetupBox(mix::SetupField::kIntermediatePressure);
+  QLabel* nozzle = window->ResultValue(SetupRow::kNozzleDepth);
+  EXPECT_EQ(pressure->text(), "nicht geprüft");
+  EXPECT_EQ(nozzle->text(), "nicht geprüft");
+  const QColor warning = controls::CueColour(controls::CueLevel::kWarning);
+
+  pressure->setValue(10);
+  EXPECT_EQ(nozzle->text(), "48,1 m");
+  EXPECT_NE(nozzle->palette().color(QPalette::WindowText), warning);
+
+  pressure->setValue(4);
+  EXPECT_EQ(nozzle->text(), "16,4 m");
+  EXPECT_EQ(window->ResultValue(SetupRow::kMaxDepth)->text(), "16,4 m (die Düse begrenzt)");
+  EXPECT_EQ(nozzle->palette().color(QPalette::WindowText), warning);
+  EXPECT_TRUE(
+      nozzle->toolTip().startsWith("Die Düse hält ihren Fluss mit einem Mitteldruck von 4,0 "
+                                   "bar nur bis 16,4 m"))
+      << nozzle->toolTip().toStdString();
+  QAccessible::setActive(true);
+  EXPECT_TRUE(nozzle->accessibleDescription().contains("Dosierfluss"))
+      << nozzle->accessibleDescription().toStdString();
+  QAccessible::setActive(false);
+  EXPECT_TRUE(window->Warnings()->text().contains("Warnung: Die Düse hält ihren Fluss"));
 }
 
 TEST_F(SetupWindowTest, ResultsFollowEveryChange) {

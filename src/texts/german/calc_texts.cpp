@@ -43,7 +43,10 @@ std::string UsageSynopsis() {
     synopsis +=
         " [--" + std::string(mix::kInputs[i].option) + " " + Metavar(mix::kInputs[i].unit) + "]";
   }
-  return synopsis + " [--json]\n                    [--chart DATEI] [--card DATEI]\n";
+  return synopsis +
+         " [--json]\n"
+         "                     [--gas-tolerance X] [--flow-tolerance X]\n"
+         "                     [--chart DATEI] [--card DATEI]\n";
 }
 
 // The "WARNUNG" and "HINWEIS" lists of a report, each where it has entries.
@@ -82,7 +85,9 @@ std::string SetupUsageLine(const Catalogue& texts, const mix::SetupFieldDescript
   std::string line = "  --" + std::string(field.option) + " X";
   line.resize(22, ' ');
   line += texts.SetupFieldName(field.id);
-  if (field.id != mix::SetupField::kGas && field.id != mix::SetupField::kFlow) {
+  if (field.id == mix::SetupField::kIntermediatePressure) {
+    line += " (Standard: nicht geprüft)";
+  } else if (field.id != mix::SetupField::kGas && field.id != mix::SetupField::kFlow) {
     line += " (Standard " +
             mix::FormatReadable(mix::GivenOf(field, defaults.*field.member), NumberStyle{'.'}) +
             ")";
@@ -99,9 +104,12 @@ std::string GermanCatalogue::CalcUsage() const {
       "\n"
       "Berechnet Dosierung und O2-Anteil des Dosiergases für ein aktives SCR mit\n"
       "konstanter Massenstromdosierung, dazu die EAD an der maximalen Tiefe und den\n"
-      "pO2 im Loop an den vier Ecken der Planung. Mit --gas und --flow (oder\n"
-      "--setup) prüft es stattdessen eine gegebene Ausrüstung: Tiefenbereich des\n"
-      "Loops, MOD, Gasvorrat und Sauerstoffbelastung.\n"
+      "pO2 im Loop an den vier Ecken der Planung, mit den Reserven: ab welchem\n"
+      "Verbrauch der Loop hypoxisch wird, die MOD des Dosiergases, der Loop bei den\n"
+      "ungünstigsten Toleranzen, die toleranzfeste und die spülsichere Planung und\n"
+      "die Gasdichte. Mit --gas und --flow (oder --setup) prüft es stattdessen eine\n"
+      "gegebene Ausrüstung: Tiefenbereich des Loops, MOD, Gasvorrat,\n"
+      "Sauerstoffbelastung und, mit --ip, die Düse.\n"
       "\n";
   for (const mix::InputDescription& input : mix::kInputs) usage += UsageLine(input);
   usage +=
@@ -111,9 +119,17 @@ std::string GermanCatalogue::CalcUsage() const {
       "  --help        diese Hilfe\n"
       "  --version     die Version\n"
       "\n"
-      "Prüfen einer Ausrüstung:\n";
+      "Toleranzen, unter denen der Loop halten muss (Planung und Ausrüstung):\n";
+  const auto tolerance = [](const mix::SetupFieldDescription& field) {
+    return field.id == mix::SetupField::kGasTolerance ||
+           field.id == mix::SetupField::kFlowTolerance;
+  };
   for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
-    usage += SetupUsageLine(*this, field);
+    if (tolerance(field)) usage += SetupUsageLine(*this, field);
+  }
+  usage += "\nPrüfen einer Ausrüstung:\n";
+  for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
+    if (!tolerance(field)) usage += SetupUsageLine(*this, field);
   }
   return usage +
          "  --setup NAME        eine gespeicherte Ausrüstung (Dosiergas, Dosierfluss,\n"
@@ -124,7 +140,8 @@ std::string GermanCatalogue::CalcUsage() const {
          "folgen dem Dezimalzeichen der Sprachumgebung (LC_ALL, LC_NUMERIC, LANG).\n"
          "Exit-Status: 0 Erfolg (auch mit Hinweisen), 2 ungültige Eingabe oder\n"
          "Rechenfehler, 3 die Planung hat Warnungen (keine Lösung, unmögliches Gas,\n"
-         "kein stabiler Zustand, Grenzen der Physiologie überschritten, ...).\n"
+         "kein stabiler Zustand, Grenzen der Physiologie überschritten, auch bei den\n"
+         "Toleranzen, Dosiergas unterhalb seiner MOD, Gasdichte, Düse, ...).\n"
          "Nur eine Planungshilfe: kein Ersatz für Ausbildung und die Grenzen des\n"
          "Geräteherstellers.\n";
 }

@@ -65,6 +65,15 @@ std::string AboveCeilingText(const mix::AtCornerDetails& details, NumberStyle st
          " (Sauerstoffvergiftung).";
 }
 
+std::string FlushSafeText(const std::optional<mix::Dosing>& flush_safe, NumberStyle style) {
+  if (!flush_safe) {
+    return "Eine spülsichere Planung (min. O2-Verbrauch 0) hat mit diesen Grenzen keine Lösung.";
+  }
+  return "Spülsicher wäre die Planung mit min. O2-Verbrauch 0: " +
+         mix::FormatFixed(flush_safe->dosierung, 1, style) + " l/min mit " +
+         mix::FormatFixed(flush_safe->fo2_dosiergas * 100.0L, 1, style) + " % O2.";
+}
+
 std::string DosingGasText(const mix::DosingGasDetails& details, NumberStyle style) {
   const std::string limit = Bar(details.po2_max.value, style);
   std::string text = "Das Dosiergas selbst hat bei " +
@@ -77,20 +86,108 @@ std::string DosingGasText(const mix::DosingGasDetails& details, NumberStyle styl
   text +=
       ". Bei einer Spülung des Loops, aus dem Automatikventil oder als Bailout geatmet, liegt "
       "der pO2 darüber. ";
-  if (!details.flush_safe) {
-    return text +
-           "Eine spülsichere Planung (min. O2-Verbrauch 0) hat mit diesen Grenzen keine "
-           "Lösung.";
-  }
-  return text + "Spülsicher wäre die Planung mit min. O2-Verbrauch 0: " +
-         mix::FormatFixed(details.flush_safe->dosierung, 1, style) + " l/min mit " +
-         mix::FormatFixed(details.flush_safe->fo2_dosiergas * 100.0L, 1, style) + " % O2.";
+  return text + FlushSafeText(details.flush_safe, style);
 }
 
 std::string LeanerThanAirText(const mix::LoopFractionDetails& details, NumberStyle style) {
   return "Beim max. O2-Verbrauch hat der Loop nur " +
          mix::FormatFixed(details.fraction * 100.0L, 1, style) +
          " % O2, weniger als Luft: Die EAD liegt dann tiefer als die Tiefe.";
+}
+
+std::string RangeEmptyText(const mix::InputDetails& details, NumberStyle style) {
+  return "Der min. und der max. O2-Verbrauch sind gleich (" +
+         Amount(details.inputs.front(), style) +
+         "): Die Planung legt zwei Ecken fest und braucht dafür einen Bereich des Verbrauchs. Die "
+         "angezeigten Werte sind keine Planung; geben Sie den Bereich an, in dem Ihr Verbrauch "
+         "liegt.";
+}
+
+// The plan that holds under the tolerances, as a sentence after another.
+std::string TolerantPlanText(const std::optional<mix::Dosing>& tolerant, NumberStyle style) {
+  if (!tolerant) return " Eine toleranzfeste Planung gibt es mit diesen Grenzen nicht.";
+  return " Toleranzfest wäre " + mix::FormatFixed(tolerant->dosierung, 1, style) + " l/min mit " +
+         mix::FormatFixed(tolerant->fo2_dosiergas * 100.0L, 1, style) + " % O2.";
+}
+
+std::string ToleranceWords(const mix::Tolerances& t, bool lean, NumberStyle style) {
+  const char* sign = lean ? "−" : "+";
+  return std::string(lean ? "magerem" : "reichem") + " Gas (" + sign +
+         mix::FormatFixed(t.gas_points, 1, style) + " Prozentpunkte) und " +
+         (lean ? "geringem" : "hohem") + " Fluss (" + sign +
+         mix::FormatFixed(t.flow_percent, 1, style) + " %)";
+}
+
+std::string HypoxicWithinToleranceText(const mix::ToleranceCornerDetails& details,
+                                       NumberStyle style) {
+  const std::string lead = "Hypoxie innerhalb der Toleranzen: Mit " +
+                           ToleranceWords(details.tolerances, true, style) + " ";
+  const std::string consumption =
+      "beim max. O2-Verbrauch von " + mix::FormatFixed(details.corner.vo2, 1, style) + " l/min";
+  if (!details.corner.po2) {
+    return lead + "erreicht der Loop " + consumption +
+           " keinen stabilen Zustand; sein O2-Anteil fällt. Jeder Aufstieg endet bei 0 m." +
+           TolerantPlanText(details.tolerant_plan, style);
+  }
+  return lead + "läge der pO2 im Loop an der Oberfläche " + consumption + " bei " +
+         BarBeside(*details.corner.po2, mix::kHypoxiaFloorBar, style) +
+         ", unter der Hypoxiegrenze von " + Limit(mix::kHypoxiaFloorBar, style) +
+         ". Jeder Aufstieg endet bei 0 m." + TolerantPlanText(details.tolerant_plan, style);
+}
+
+std::string HyperoxicWithinToleranceText(const mix::ToleranceCornerDetails& details,
+                                         NumberStyle style) {
+  return "Sauerstoffvergiftung innerhalb der Toleranzen: Mit " +
+         ToleranceWords(details.tolerances, false, style) + " läge der pO2 im Loop bei " +
+         CornerPlace(details.corner, style) + " bei " +
+         BarBeside(*details.corner.po2, mix::kHyperoxiaCeilingBar, style) +
+         ", über der Höchstgrenze von " + Limit(mix::kHyperoxiaCeilingBar, style) + "." +
+         TolerantPlanText(details.tolerant_plan, style);
+}
+
+std::string GasAboveModText(const mix::GasModDetails& details, NumberStyle style) {
+  std::string text = "Das Dosiergas selbst hat bei " +
+                     mix::FormatFixed(details.at.depth, 1, style) + " m einen pO2 von " +
+                     BarBeside(*details.at.po2, mix::kHyperoxiaCeilingBar, style) +
+                     ", über der Höchstgrenze von " + Limit(mix::kHyperoxiaCeilingBar, style);
+  if (details.mod) {
+    text += "; seine MOD ist " + mix::FormatFixed(*details.mod, 1, style) + " m";
+  }
+  return text +
+         ". Beim Abtauchen aus dem Automatikventil, bei jeder Spülung des Loops und als Bailout "
+         "wird es so geatmet (Sauerstoffvergiftung). " +
+         FlushSafeText(details.flush_safe, style);
+}
+
+std::string NozzleText(const mix::NozzleDetails& details, NumberStyle style) {
+  return "Die Düse hält ihren Fluss mit einem Mitteldruck von " +
+         mix::FormatReadable(details.intermediate_pressure, style) + " bar nur bis " +
+         mix::FormatFixed(details.choked_to, 1, style) +
+         " m, flacher als die max. Einsatztiefe von " +
+         mix::FormatFixed(details.deepest, 1, style) +
+         " m. Tiefer sinkt der Dosierfluss, und der Loop wird magerer (der Umgebungsdruck muss "
+         "unter dem 0,528-fachen des absoluten Mitteldrucks bleiben).";
+}
+
+std::string DensityText(const mix::DensityDetails& details, bool limit, NumberStyle style) {
+  const std::string head = "Gasdichte im Loop bei " + mix::FormatFixed(details.depth, 1, style) +
+                           " m: " + mix::FormatFixed(details.density, 2, style) + " g/l, über ";
+  if (limit) {
+    return head + "der Grenze von " +
+           mix::FormatReadable(mix::kGasDensityLimitGramsPerLitre, style) +
+           " g/l: Atemarbeit und CO2-Rückhaltung steigen gefährlich.";
+  }
+  return head + "den empfohlenen " +
+         mix::FormatReadable(mix::kGasDensityRecommendedGramsPerLitre, style) +
+         " g/l: Die Atemarbeit steigt.";
+}
+
+std::string WorkloadText(const mix::WorkloadDetails& details, NumberStyle style) {
+  return "Wenig Reserve beim Verbrauch: An der Oberfläche wird der Loop schon ab einem "
+         "O2-Verbrauch von " +
+         mix::FormatFixed(details.hypoxic_from, 2, style) + " l/min hypoxisch, unter dem " +
+         mix::FormatReadable(mix::kWorkloadMargin, style) + "-fachen des max. O2-Verbrauchs von " +
+         mix::FormatFixed(details.vo2_max, 1, style) + " l/min.";
 }
 
 const char* FaultText(mix::MathFault fault) {
@@ -126,6 +223,10 @@ const char* QuantityGenitive(mix::Quantity quantity) {
       return "des Gasvorrats";
     case mix::Quantity::kOxygenExposure:
       return "der Sauerstoffbelastung";
+    case mix::Quantity::kWorkload:
+      return "des Verbrauchs, ab dem der Loop hypoxisch wird";
+    case mix::Quantity::kGasDensity:
+      return "der Gasdichte";
   }
   return "";
 }
@@ -147,10 +248,11 @@ std::string ToleranceText(const mix::ToleranceWindowDetails& details, NumberStyl
   const std::string lead =
       "Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) hält der "
       "Loop ";
-  if (!details.window) return lead + "in keiner Tiefe zwischen den Grenzen.";
+  const std::string tolerant = TolerantPlanText(details.tolerant_plan, style);
+  if (!details.window) return lead + "in keiner Tiefe zwischen den Grenzen." + tolerant;
   return lead + "nur von " + mix::FormatFixed(details.window->min, 1, style) + " bis " +
          mix::FormatFixed(details.window->max, 1, style) +
-         " m, nicht über die ganze geplante Tiefe.";
+         " m, nicht über die ganze geplante Tiefe." + tolerant;
 }
 
 }  // namespace
@@ -193,6 +295,24 @@ std::string GermanCatalogue::ProblemText(const mix::PlanProblem& problem, Number
       return DosingGasText(problem.Details<PlanProblemKind::kDosingGasAboveLimit>(), style);
     case PlanProblemKind::kLoopLeanerThanAir:
       return LeanerThanAirText(problem.Details<PlanProblemKind::kLoopLeanerThanAir>(), style);
+    case PlanProblemKind::kConsumptionRangeEmpty:
+      return RangeEmptyText(problem.Details<PlanProblemKind::kConsumptionRangeEmpty>(), style);
+    case PlanProblemKind::kHypoxicWithinTolerance:
+      return HypoxicWithinToleranceText(problem.Details<PlanProblemKind::kHypoxicWithinTolerance>(),
+                                        style);
+    case PlanProblemKind::kHyperoxicWithinTolerance:
+      return HyperoxicWithinToleranceText(
+          problem.Details<PlanProblemKind::kHyperoxicWithinTolerance>(), style);
+    case PlanProblemKind::kDosingGasAboveMod:
+      return GasAboveModText(problem.Details<PlanProblemKind::kDosingGasAboveMod>(), style);
+    case PlanProblemKind::kNozzleNotChoked:
+      return NozzleText(problem.Details<PlanProblemKind::kNozzleNotChoked>(), style);
+    case PlanProblemKind::kGasDensityAboveLimit:
+      return DensityText(problem.Details<PlanProblemKind::kGasDensityAboveLimit>(), true, style);
+    case PlanProblemKind::kGasDensityHigh:
+      return DensityText(problem.Details<PlanProblemKind::kGasDensityHigh>(), false, style);
+    case PlanProblemKind::kSmallWorkloadMargin:
+      return WorkloadText(problem.Details<PlanProblemKind::kSmallWorkloadMargin>(), style);
   }
   return "";
 }

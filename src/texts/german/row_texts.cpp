@@ -61,12 +61,61 @@ Row<Id> CornerRow(Id id, std::size_t index, const mix::PlanCorner& corner, Numbe
           {{json_prefix + "loop_po2." + kCornerKeys[index], JsonOf(corner.po2)}}};
 }
 
+// A corner under the worst tolerances: "mit Toleranzen bei 0,0 m und 0,3 l/min: 0,29 bis 0,36 bar".
+template <class Id>
+Row<Id> ToleranceRow(Id id, std::size_t index, const mix::CornerRange& corner, NumberStyle style,
+                     const std::string& json_prefix) {
+  const mix::PlanCorner place{corner.depth, corner.vo2, std::nullopt};
+  const bool both = corner.lowest && corner.highest;
+  return {id,
+          RowSection::kCorners,
+          "mit Toleranzen bei " + CornerPlace(place, style) + ":",
+          both ? Range(*corner.lowest, *corner.highest, 2, style) : "kein stabiler Zustand",
+          both ? "bar" : "",
+          {{json_prefix + "loop_po2_tolerance." + kCornerKeys[index],
+            JsonNumbers{{{"min", corner.lowest}, {"max", corner.highest}}}}}};
+}
+
+// "14,9 l/min mit 32,3 % O2", or "keine Lösung".
+std::string DosingText(const std::optional<mix::Dosing>& dosing, NumberStyle style) {
+  if (!dosing) return "keine Lösung";
+  return Fixed(dosing->dosierung, 1, style) + " l/min mit " +
+         Fixed(dosing->fo2_dosiergas * 100.0L, 1, style) + " % O2";
+}
+
+JsonValue DosingJson(const std::optional<mix::Dosing>& dosing) {
+  if (!dosing) return std::monostate{};
+  return JsonNumbers{{{"dosierung", dosing->dosierung}, {"fo2_dosiergas", dosing->fo2_dosiergas}}};
+}
+
+// "(±1,0 Prozentpunkte, ±5,0 %)"
+std::string TolerancesText(const mix::Tolerances& t, NumberStyle style) {
+  return "(±" + Fixed(t.gas_points, 1, style) + " Prozentpunkte, ±" +
+         Fixed(t.flow_percent, 1, style) + " %)";
+}
+
 std::string Metres(const std::optional<double>& depth, NumberStyle style) {
   return depth ? Fixed(*depth, 1, style) : std::string("keine");
 }
 
 std::string WindowValue(const std::optional<mix::DepthWindow>& window, NumberStyle style) {
   return window ? Range(window->min, window->max, 1, style) : std::string("keiner");
+}
+
+std::string Litres(const std::optional<double>& flow, NumberStyle style) {
+  return flow ? Fixed(*flow, 2, style) : std::string("kein Wert");
+}
+
+// The loop gas's density where it is highest: "Gasdichte im Loop bei 40,0 m: 6,09 g/l".
+template <class Id>
+Row<Id> DensityRow(Id id, const mix::PlanFacts& facts, NumberStyle style,
+                   const std::string& json_prefix) {
+  return {id,
+          RowSection::kResults,
+          "Gasdichte im Loop bei " + Fixed(facts.densest_depth, 1, style) + " m:",
+          facts.loop_density ? Fixed(*facts.loop_density, 2, style) : "kein Wert",
+          facts.loop_density ? "g/l" : "",
+          {{json_prefix + "loop_density_g_per_l", JsonOf(facts.loop_density)}}};
 }
 
 }  // namespace
@@ -132,6 +181,57 @@ Row<PlanRow> GermanCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
           "",
           {{"loop_po2_surface", JsonNumbers{{{"vo2_min", facts.surface_po2_vo2_min},
                                              {"vo2_max", facts.surface_po2_vo2_max}}}}}};
+    case PlanRow::kGasTolerance:
+    case PlanRow::kFlowTolerance: {
+      const bool gas = id == PlanRow::kGasTolerance;
+      const double value = gas ? facts.tolerances.gas_points : facts.tolerances.flow_percent;
+      return {
+          id,
+          RowSection::kInputs,
+          SetupFieldName(gas ? mix::SetupField::kGasTolerance : mix::SetupField::kFlowTolerance) +
+              ":",
+          mix::FormatReadable(value, style),
+          "",
+          {{gas ? "gas_tolerance_pp" : "flow_tolerance_percent", value}}};
+    }
+    case PlanRow::kHypoxicFrom:
+      return {id,
+              RowSection::kResults,
+              "Hypoxie an der Oberfläche ab O2-Verbrauch:",
+              Litres(facts.hypoxic_from_vo2, style),
+              facts.hypoxic_from_vo2 ? "l/min" : "",
+              {{"hypoxic_from_vo2", JsonOf(facts.hypoxic_from_vo2)}}};
+    case PlanRow::kAnoxicFrom:
+      return {id,
+              RowSection::kResults,
+              "Kein O2 im Loop ab O2-Verbrauch:",
+              Litres(facts.anoxic_from_vo2, style),
+              facts.anoxic_from_vo2 ? "l/min" : "",
+              {{"anoxic_from_vo2", JsonOf(facts.anoxic_from_vo2)}}};
+    case PlanRow::kToleranceWindow:
+      return {id,
+              RowSection::kResults,
+              "Tiefenbereich mit Toleranzen " + TolerancesText(facts.tolerances, style) + ":",
+              WindowValue(facts.tolerance_window, style),
+              facts.tolerance_window ? "m" : "",
+              {{"tolerance.depth_window_m", WindowJson(facts.tolerance_window)}}};
+    case PlanRow::kTolerantPlan:
+      return {id,
+              RowSection::kResults,
+              "Toleranzfest " + TolerancesText(facts.tolerances, style) + ":",
+              DosingText(facts.tolerant_plan, style),
+              "",
+              {{"tolerant_plan", DosingJson(facts.tolerant_plan)}}};
+    case PlanRow::kLoopDensity:
+      return DensityRow(id, facts, style, "");
+    case PlanRow::kToleranceShallowLeast:
+    case PlanRow::kToleranceShallowMost:
+    case PlanRow::kToleranceDeepLeast:
+    case PlanRow::kToleranceDeepMost: {
+      const std::size_t corner =
+          static_cast<std::size_t>(id) - static_cast<std::size_t>(PlanRow::kToleranceShallowLeast);
+      return ToleranceRow(id, corner, facts.tolerance_corners[corner], style, "");
+    }
     case PlanRow::kDosingGasMod:
       return {id,
               RowSection::kResults,
@@ -190,22 +290,33 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
     case SetupRow::kReserve:
     case SetupRow::kBottomTime:
     case SetupRow::kGasTolerance:
-    case SetupRow::kFlowTolerance: {
-      constexpr const char* kFieldKeys[] = {
-          "check.gas_o2_percent",   "check.flow",
-          "check.cylinder_l",       "check.fill_bar",
-          "check.reserve_bar",      "check.time_min",
-          "check.gas_tolerance_pp", "check.flow_tolerance_percent"};
+    case SetupRow::kFlowTolerance:
+    case SetupRow::kIntermediatePressure: {
+      constexpr const char* kFieldKeys[] = {"check.gas_o2_percent",
+                                            "check.flow",
+                                            "check.cylinder_l",
+                                            "check.fill_bar",
+                                            "check.reserve_bar",
+                                            "check.time_min",
+                                            "check.gas_tolerance_pp",
+                                            "check.flow_tolerance_percent",
+                                            "check.intermediate_pressure_bar"};
       static_assert(std::size(kFieldKeys) == mix::kSetupFields.size(),
                     "a key for each setup field, in the fields' order");
       const mix::SetupFieldDescription& field = mix::kSetupFields[static_cast<std::size_t>(id)];
       const double given = mix::GivenOf(field, setup.*field.member);
+      const std::string key = kFieldKeys[static_cast<std::size_t>(id)];
+      // A nozzle whose intermediate pressure is not known is not checked.
+      if (field.id == mix::SetupField::kIntermediatePressure && given == 0) {
+        return {id, RowSection::kInputs,      SetupFieldName(field.id) + ":", "nicht geprüft",
+                "", {{key, std::monostate{}}}};
+      }
       return {id,
               RowSection::kInputs,
               SetupFieldName(field.id) + ":",
               mix::FormatReadable(given, style),
               "",
-              {{kFieldKeys[static_cast<std::size_t>(id)], given}}};
+              {{key, given}}};
     }
     case SetupRow::kTMin:
     case SetupRow::kTMax:
@@ -224,21 +335,21 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
     }
     case SetupRow::kLoopO2:
       return result_row("O2 im Loop",
-                        AtBothConsumptions(result.loop_fraction_vo2_min,
-                                           result.loop_fraction_vo2_max, plan, true, style),
+                        AtBothConsumptions(result.facts.surface_po2_vo2_min,
+                                           result.facts.surface_po2_vo2_max, plan, true, style),
                         "",
                         {{"check.loop_o2_percent",
-                          JsonNumbers{{{"vo2_min", Percent(result.loop_fraction_vo2_min)},
-                                       {"vo2_max", Percent(result.loop_fraction_vo2_max)}}}}});
+                          JsonNumbers{{{"vo2_min", Percent(result.facts.surface_po2_vo2_min)},
+                                       {"vo2_max", Percent(result.facts.surface_po2_vo2_max)}}}}});
     case SetupRow::kSurfacePo2:
       // The loop's fraction is its pO2 at 1 bar, the surface.
-      return result_row(
-          "pO2 an der Oberfläche",
-          AtBothConsumptions(result.loop_fraction_vo2_min, result.loop_fraction_vo2_max, plan,
-                             false, style),
-          "",
-          {{"check.loop_po2_surface", JsonNumbers{{{"vo2_min", result.loop_fraction_vo2_min},
-                                                   {"vo2_max", result.loop_fraction_vo2_max}}}}});
+      return result_row("pO2 an der Oberfläche",
+                        AtBothConsumptions(result.facts.surface_po2_vo2_min,
+                                           result.facts.surface_po2_vo2_max, plan, false, style),
+                        "",
+                        {{"check.loop_po2_surface",
+                          JsonNumbers{{{"vo2_min", result.facts.surface_po2_vo2_min},
+                                       {"vo2_max", result.facts.surface_po2_vo2_max}}}}});
     case SetupRow::kPlannedPo2: {
       std::vector<double> planned;
       for (const mix::PlanCorner& corner : result.corners) {
@@ -255,26 +366,55 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
                         {{"check.planned_po2_bar", JsonNumbers{{{"min", *low}, {"max", *high}}}}});
     }
     case SetupRow::kDepthWindow:
-      return result_row("Tiefenbereich des Loops", WindowValue(result.depth_window, style),
-                        result.depth_window ? "m" : "",
-                        {{"check.depth_window_m", WindowJson(result.depth_window)}});
+      return result_row("Tiefenbereich des Loops", WindowValue(result.facts.depth_window, style),
+                        result.facts.depth_window ? "m" : "",
+                        {{"check.depth_window_m", WindowJson(result.facts.depth_window)}});
     case SetupRow::kDosingGasMod:
       return result_row("MOD des Dosiergases bei " +
                             Bar(std::min(plan.po2_max, mix::kHyperoxiaCeilingBar), style),
                         Metres(result.dosing_gas_mod, style), result.dosing_gas_mod ? "m" : "",
                         {{"check.dosing_gas_mod_m", JsonOf(result.dosing_gas_mod)}});
+    case SetupRow::kNozzleDepth:
+      return result_row("Die Düse hält ihren Fluss bis",
+                        result.nozzle_depth ? Fixed(*result.nozzle_depth, 1, style)
+                                            : std::string("nicht geprüft"),
+                        result.nozzle_depth ? "m" : "",
+                        {{"check.nozzle_depth_m", JsonOf(result.nozzle_depth)}});
     case SetupRow::kMaxDepth: {
       std::string unit;
       JsonValue limited_by = std::monostate{};
       if (result.max_depth) {
-        const bool gas = result.max_depth_limited_by == mix::DepthLimit::kDosingGas;
-        unit = gas ? "m (das Dosiergas begrenzt)" : "m (der Loop begrenzt)";
-        limited_by = std::string(gas ? "dosing_gas" : "loop");
+        switch (result.max_depth_limited_by) {
+          case mix::DepthLimit::kLoop:
+            unit = "m (der Loop begrenzt)";
+            limited_by = std::string("loop");
+            break;
+          case mix::DepthLimit::kDosingGas:
+            unit = "m (das Dosiergas begrenzt)";
+            limited_by = std::string("dosing_gas");
+            break;
+          case mix::DepthLimit::kNozzle:
+            unit = "m (die Düse begrenzt)";
+            limited_by = std::string("nozzle");
+            break;
+        }
       }
       return result_row("nutzbare Maximaltiefe", Metres(result.max_depth, style), unit,
                         {{"check.max_depth_m", JsonOf(result.max_depth)},
                          {"check.max_depth_limited_by", limited_by}});
     }
+    case SetupRow::kHypoxicFrom:
+      return result_row("Hypoxie an der Oberfläche ab O2-Verbrauch",
+                        Litres(result.facts.hypoxic_from_vo2, style),
+                        result.facts.hypoxic_from_vo2 ? "l/min" : "",
+                        {{"check.hypoxic_from_vo2", JsonOf(result.facts.hypoxic_from_vo2)}});
+    case SetupRow::kAnoxicFrom:
+      return result_row("Kein O2 im Loop ab O2-Verbrauch",
+                        Litres(result.facts.anoxic_from_vo2, style),
+                        result.facts.anoxic_from_vo2 ? "l/min" : "",
+                        {{"check.anoxic_from_vo2", JsonOf(result.facts.anoxic_from_vo2)}});
+    case SetupRow::kLoopDensity:
+      return DensityRow(id, result.facts, style, "check.");
     case SetupRow::kEndurance:
       return result_row("Gasvorrat bis zur Reserve", Fixed(result.endurance, 1, style), "min",
                         {{"check.endurance_min", result.endurance}});
@@ -294,11 +434,11 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
           {{"check.cns_percent", JsonOf(result.cns_percent)}, {"check.otu", result.otu}});
     }
     case SetupRow::kToleranceWindow:
-      return result_row("Tiefenbereich mit Toleranzen (±" + Fixed(setup.gas_tolerance, 1, style) +
-                            " Prozentpunkte, ±" + Fixed(setup.flow_tolerance, 1, style) + " %)",
-                        WindowValue(result.tolerance_window, style),
-                        result.tolerance_window ? "m" : "",
-                        {{"check.tolerance.depth_window_m", WindowJson(result.tolerance_window)}});
+      return result_row(
+          "Tiefenbereich mit Toleranzen " + TolerancesText(result.facts.tolerances, style),
+          WindowValue(result.facts.tolerance_window, style),
+          result.facts.tolerance_window ? "m" : "",
+          {{"check.tolerance.depth_window_m", WindowJson(result.facts.tolerance_window)}});
     case SetupRow::kCornerShallowLeast:
     case SetupRow::kCornerShallowMost:
     case SetupRow::kCornerDeepLeast:
@@ -306,6 +446,14 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
       const std::size_t corner =
           static_cast<std::size_t>(id) - static_cast<std::size_t>(SetupRow::kCornerShallowLeast);
       return CornerRow(id, corner, result.corners[corner], style, "check.");
+    }
+    case SetupRow::kToleranceShallowLeast:
+    case SetupRow::kToleranceShallowMost:
+    case SetupRow::kToleranceDeepLeast:
+    case SetupRow::kToleranceDeepMost: {
+      const std::size_t corner =
+          static_cast<std::size_t>(id) - static_cast<std::size_t>(SetupRow::kToleranceShallowLeast);
+      return ToleranceRow(id, corner, result.facts.tolerance_corners[corner], style, "check.");
     }
   }
   return {id, RowSection::kResults, "", "", "", {}};

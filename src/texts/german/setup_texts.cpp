@@ -28,6 +28,8 @@ std::string GermanCatalogue::SetupFieldName(SetupField field) const {
       return "Toleranz der Gasanalyse [± Prozentpunkte]";
     case SetupField::kFlowTolerance:
       return "Toleranz des Dosierflusses [± %]";
+    case SetupField::kIntermediatePressure:
+      return "Mitteldruck [bar]";
   }
   return "";
 }
@@ -50,6 +52,8 @@ std::string GermanCatalogue::ImpossibleSetupField(SetupField field) const {
       return "Die Toleranz der Gasanalyse muss zwischen 0 und 100 Prozentpunkten liegen";
     case SetupField::kFlowTolerance:
       return "Die Toleranz des Dosierflusses muss zwischen 0 und 100 % liegen";
+    case SetupField::kIntermediatePressure:
+      return "Der Mitteldruck darf nicht negativ sein (0: nicht geprüft)";
   }
   return "";
 }
@@ -84,6 +88,12 @@ std::string GermanCatalogue::SetupWindowText(SetupText text) const {
       return "Neuer Name:";
     case SetupText::kNameTaken:
       return "Eine Ausrüstung dieses Namens gibt es schon.";
+    case SetupText::kPlanValuesNote:
+      return "Dosiergas und Dosierfluss kommen aus der Planung, mit so vielen Stellen, dass die "
+             "Prüfung findet, was die Planung fand. Was Analysegerät und Durchflussmesser runden, "
+             "decken die Toleranzen ab.";
+    case SetupText::kNotChecked:
+      return "nicht geprüft";
     case SetupText::kNoProblems:
       return "Keine: Die Ausrüstung hält über den geplanten Tauchgang.";
     case SetupText::kWarningLead:

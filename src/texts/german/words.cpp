@@ -73,13 +73,14 @@ std::string Limit(double value, mix::NumberStyle style) {
 }
 
 std::string BarBeside(double value, double limit, mix::NumberStyle style) {
+  constexpr int kFewestDecimals = 2;
   constexpr int kMostDecimals = 5;
-  int decimals = 2;
-  while (decimals < kMostDecimals && value != limit &&
-         mix::FormatFixed(value, decimals, style) == mix::FormatFixed(limit, decimals, style)) {
-    ++decimals;
+  for (int decimals = kFewestDecimals; decimals <= kMostDecimals; ++decimals) {
+    const std::string text = mix::FormatFixed(value, decimals, style);
+    if (value == limit || text != mix::FormatFixed(limit, decimals, style)) return text + " bar";
   }
-  return mix::FormatFixed(value, decimals, style) + " bar";
+  // Equal to the limit as far as anyone reads a pressure: written as the limit is.
+  return mix::FormatFixed(value, kFewestDecimals, style) + " bar";
 }
 
 }  // namespace nivalor::texts::german
