@@ -54,20 +54,41 @@ bool ShowsNonFinite(const std::string& text) {
   return false;
 }
 
-// Two saved setups for --setup to find, in the fuzzer's own folder, which is
-// also where it works.
-const nivalor::settings::SetupStore& Setups() {
-  static const QTemporaryDir folder;
-  static const nivalor::settings::SetupStore store = [] {
-    Expect(folder.isValid() && ::chdir(folder.path().toLocal8Bit().constData()) == 0,
-           "no folder of its own", folder.path().toStdString());
-    nivalor::settings::SetupStore setups(folder.filePath("setups.ini"));
-    setups.Put({"a", 0.32, 12, 5, 200, 50});
-    setups.Put({"Dolphin 40", 0.4, 10.5, 4, 200, 30});
-    return setups;
+// The fuzzer's own folder, with two saved setups for --setup to find.
+struct Folder {
+  QTemporaryDir dir;
+  nivalor::settings::SetupStore setups{dir.filePath("setups.ini")};
+};
+
+const Folder& OwnFolder() {
+  static const Folder folder = [] {
+    Folder made;
+    Expect(made.dir.isValid(), "no folder of its own", made.dir.path().toStdString());
+    made.setups.Put({"a", 0.32, 12, 5, 200, 50});
+    made.setups.Put({"Dolphin 40", 0.4, 10.5, 4, 200, 30});
+    return made;
   }();
-  return store;
+  return folder;
 }
+
+// Works in the fuzzer's own folder for one run, and goes back to where libFuzzer
+// reads its corpus and writes its findings by relative names.
+class InOwnFolder {
+ public:
+  explicit InOwnFolder(const Folder& folder) {
+    Expect(::getcwd(back_, sizeof back_) != nullptr, "no working folder", "");
+    Expect(::chdir(folder.dir.path().toLocal8Bit().constData()) == 0, "cannot enter its folder",
+           folder.dir.path().toStdString());
+  }
+  ~InOwnFolder() {
+    if (::chdir(back_) != 0) Fail("cannot go back to the working folder", back_);
+  }
+  InOwnFolder(const InOwnFolder&) = delete;
+  InOwnFolder& operator=(const InOwnFolder&) = delete;
+
+ private:
+  char back_[4096];
+};
 
 std::vector<std::string> SplitArguments(std::string_view rest) {
   std::vector<std::string> args;
@@ -90,11 +111,15 @@ std::string Describe(const std::vector<std::string>& args, const std::string& ou
 }
 
 void FuzzCalc(char separator, std::string_view rest) {
-  const nivalor::settings::SetupStore& setups = Setups();  // the folder first
+  const Folder& folder = OwnFolder();
   const std::vector<std::string> args = SplitArguments(rest);
   std::ostringstream out_stream, err_stream;
-  const int status = nivalor::cli::RunCalc(args, nivalor::mix::NumberStyle{separator}, setups,
-                                           out_stream, err_stream);
+  int status;
+  {
+    const InOwnFolder here(folder);
+    status = nivalor::cli::RunCalc(args, nivalor::mix::NumberStyle{separator}, folder.setups,
+                                   out_stream, err_stream);
+  }
   const std::string out = out_stream.str(), err = err_stream.str();
   const std::string detail = Describe(args, out, err);
   if (status == nivalor::cli::kExitOk || status == nivalor::cli::kExitPlanProblem) {

@@ -18,6 +18,8 @@ trap 'rm -f "$scratch"' EXIT
 compiles "$own" || fail "its own header $own does not compile: $(head -5 "$scratch")"
 for foreign in "$@"; do
   if compiles "$foreign"; then fail "$foreign is found, though the library may not use it"; fi
-  grep -q "No such file" "$scratch" || fail "$foreign fails for another reason: $(head -5 "$scratch")"
+  # "No such file or directory" from GCC, "file not found" from Clang.
+  grep -Eq "No such file|file not found" "$scratch" ||
+    fail "$foreign fails for another reason: $(head -5 "$scratch")"
 done
 echo "layering: $own found, $* not"

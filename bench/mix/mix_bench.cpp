@@ -11,6 +11,7 @@
 #include "mix/inputs.h"
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
+#include "mix/plan.h"
 
 namespace {
 
@@ -45,6 +46,20 @@ void BM_RecalculateRandomPositions(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecalculateRandomPositions);
+
+// Everything a slider step computes after Recalculate: the corners, the facts
+// (tolerant and flush-safe plans, worst-case corners, density) and the checks.
+void BM_PlanStartValues(benchmark::State& state) {
+  TMixModel model;
+  nivalor::mix::SetStartValues(model);
+  nivalor::mix::Recalculate(model);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(model);
+    nivalor::mix::PlanResult plan = nivalor::mix::Plan(model);
+    benchmark::DoNotOptimize(plan);
+  }
+}
+BENCHMARK(BM_PlanStartValues);
 
 // The yardstick for Recalculate: the same extended-precision arithmetic with
 // nothing around it (no input check, no flag test, no guards' bookkeeping).
