@@ -48,6 +48,53 @@ void SortProblems(const std::vector<mix::PlanProblem>& problems, mix::NumberStyl
   }
 }
 
+// The table in columns as wide as their widest cell, shrunk evenly where the
+// area is narrower; returns the height it took.
+double DrawTable(QPainter& painter, const QRectF& area, const CardTable& table, double size) {
+  if (table.rows.empty()) return 0;
+  const QFont bold = CardFont(size, true), plain = CardFont(size);
+  const QFontMetricsF bold_metrics(bold), metrics(plain);
+  const double gap = size;
+  std::vector<double> widths;
+  for (const std::string& column : table.columns) {
+    widths.push_back(bold_metrics.horizontalAdvance(Q(column)));
+  }
+  for (const std::vector<std::string>& row : table.rows) {
+    for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i) {
+      widths[i] = std::max(widths[i], metrics.horizontalAdvance(Q(row[i])));
+    }
+  }
+  double total = gap * static_cast<double>(widths.size() - 1);
+  for (const double width : widths) total += width;
+  const double scale = total > area.width() ? area.width() / total : 1.0;
+  const double line = metrics.height() * 1.15;
+  double y = area.top();
+  painter.setPen(Qt::black);
+  painter.setFont(bold);
+  painter.drawText(QRectF(area.left(), y, area.width(), line), Q(table.heading));
+  y += line * 1.1;
+  const auto cells = [&](const std::vector<std::string>& texts, const QFont& font) {
+    painter.setFont(font);
+    double x = area.left();
+    double height = line;
+    for (std::size_t i = 0; i < texts.size() && i < widths.size(); ++i) {
+      const QRectF cell(x, y, widths[i] * scale, 1e6);
+      const QRectF bounds = painter.boundingRect(cell, Qt::TextWordWrap, Q(texts[i]));
+      painter.drawText(QRectF(cell.topLeft(), QSizeF(cell.width(), bounds.height())),
+                       Qt::TextWordWrap, Q(texts[i]));
+      height = std::max(height, bounds.height());
+      x += (widths[i] + gap) * scale;
+    }
+    y += height;
+  };
+  cells(table.columns, bold);
+  painter.setPen(QColor(150, 150, 150));
+  painter.drawLine(QPointF(area.left(), y), QPointF(area.left() + total * scale, y));
+  painter.setPen(Qt::black);
+  for (const std::vector<std::string>& row : table.rows) cells(row, plain);
+  return y - area.top();
+}
+
 CardContent Frame(const texts::Catalogue& texts, texts::ChartText title, QDate date) {
   CardContent card;
   card.title = texts.ChartWord(title);
@@ -74,6 +121,11 @@ CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& res
                       mix::NumberStyle style, const texts::Catalogue& texts, QDate date) {
   CardContent card = Frame(texts, texts::ChartText::kSetupCardTitle, date);
   card.sections = Sections(texts.SetupRowsOf(setup, result, style), texts);
+  card.levels.heading = texts.SetupWindowText(texts::SetupText::kLevelsGroup);
+  card.levels.columns = texts.LevelHeadings();
+  for (std::size_t level = 0; level < result.dive.levels.size(); ++level) {
+    card.levels.rows.push_back(texts.LevelCells(result.dive, level, style));
+  }
   SortProblems(result.problems, style, texts, card);
   card.chart = SetupChart(setup, result, style, texts);
   card.chart.notes.clear();
@@ -132,6 +184,11 @@ void DrawCard(QPainter& painter, const QRectF& page, const CardContent& card) {
   y = bottom + small;
   for (std::size_t i = 2; i < card.sections.size(); ++i) {
     y = section(card.sections[i], area.left(), area.width(), y) + small;
+  }
+  if (const double table =
+          DrawTable(painter, QRectF(area.left(), y, area.width(), 0), card.levels, small);
+      table > 0) {
+    y += table + small;
   }
 
   const auto problems = [&](const std::string& heading, const std::vector<std::string>& texts,

@@ -20,11 +20,19 @@ struct CardSection {
   std::vector<std::string> lines;
 };
 
+// A table under a heading: the column headings, then a row of cells each.
+struct CardTable {
+  std::string heading;
+  std::vector<std::string> columns;
+  std::vector<std::vector<std::string>> rows;
+};
+
 // The one-page plan card: what a diver takes along on paper.
 struct CardContent {
   std::string title;
   std::string made;  // the date and the program's version
   std::vector<CardSection> sections;
+  CardTable levels;  // the dive's levels; none on a plan's card
   std::string warnings_heading, notices_heading;
   std::vector<std::string> warnings, notices;
   ChartContent chart;  // without notes: the card writes them out in full

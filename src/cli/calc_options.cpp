@@ -29,7 +29,9 @@ std::vector<std::string> ValueOptions() {
   for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
     options.emplace_back(field.option);
   }
-  for (const char* option : {"setup", "chart", "card"}) options.emplace_back(option);
+  for (const char* option : {"gf", "level", "setup", "chart", "card"}) {
+    options.emplace_back(option);
+  }
   return options;
 }
 
@@ -110,9 +112,53 @@ void ReadSetupFields(const QCommandLineParser& parser, Request& request) {
   }
 }
 
+// "--gf LOW/HIGH": both gradient factors, in percent, as GF low and GF high.
+void ReadGradientFactors(const QCommandLineParser& parser, Request& request) {
+  const QString name = QStringLiteral("gf");
+  if (!parser.isSet(name)) return;
+  if (!request.check) throw BadInput(Texts().SetupOptionWithoutSetup("--gf"));
+  const std::string text = parser.value(name).toStdString();
+  const std::size_t slash = text.find('/');
+  if (slash == std::string::npos)
+    throw BadInput(Texts().BadOptionValue("--gf", Texts().NotAGfPair(text)));
+  for (const auto& [field, part] : {std::pair{mix::SetupField::kGfLow, text.substr(0, slash)},
+                                    std::pair{mix::SetupField::kGfHigh, text.substr(slash + 1)}}) {
+    const mix::SetupFieldDescription& description = mix::Describe(field);
+    request.setup.*description.member = mix::HeldFrom(description, ParseInput("--gf", part));
+    request.given[static_cast<std::size_t>(field)] = true;
+  }
+  // A pair out of order is named by the option that was typed.
+  const std::optional<mix::SetupField> wrong = mix::FirstImpossibleField(request.setup);
+  if (wrong == mix::SetupField::kGfLow || wrong == mix::SetupField::kGfHigh) {
+    throw BadInput(Texts().BadOptionValue("--gf", Texts().ImpossibleSetupField(*wrong)));
+  }
+}
+
+// "--level DEPTH:MINUTES", once for each level, in their order.
+void ReadLevels(const QCommandLineParser& parser, mix::NumberStyle style, Request& request) {
+  const QString name = QStringLiteral("level");
+  if (!parser.isSet(name)) return;
+  if (!request.check) throw BadInput(Texts().SetupOptionWithoutSetup("--level"));
+  for (const QString& value : parser.values(name)) {
+    const std::string text = value.toStdString();
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) {
+      throw BadInput(Texts().BadOptionValue("--level", Texts().NotALevel(text)));
+    }
+    request.setup.levels.push_back(
+        {static_cast<double>(ParseInput("--level", text.substr(0, colon))),
+         static_cast<double>(ParseInput("--level", text.substr(colon + 1)))});
+  }
+  if (const std::optional<mix::BadLevel> bad = mix::FirstBadLevel(request.setup.levels)) {
+    const std::vector<mix::DiveLevel>& levels = request.setup.levels;
+    const mix::DiveLevel& named = levels[std::min(bad->index, levels.size() - 1)];
+    throw BadInput(Texts().BadOptionValue("--level", Texts().BadLevelText(*bad, named, style)));
+  }
+}
+
 }  // namespace
 
-Request ParseArguments(std::span<const std::string> args) {
+Request ParseArguments(std::span<const std::string> args, mix::NumberStyle style) {
   const std::vector<std::string> value_options = ValueOptions();
   RejectWhatTheParserWouldTake(args, value_options);
   QCommandLineParser parser;
@@ -155,6 +201,8 @@ Request ParseArguments(std::span<const std::string> args) {
     request.saved = parser.value(QStringLiteral("setup")).toStdString();
   }
   ReadSetupFields(parser, request);
+  ReadGradientFactors(parser, request);
+  ReadLevels(parser, style, request);
   for (auto [option, file] :
        {std::pair{"chart", &request.chart_file}, std::pair{"card", &request.card_file}}) {
     if (parser.isSet(QString::fromLatin1(option))) *file = RawValue(args, option);

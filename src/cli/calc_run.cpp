@@ -186,7 +186,8 @@ mix::SetupInputs SetupToCheck(const Request& request, const settings::SetupStore
     throw BadInput(Texts().BadOptionValue("--" + std::string(mix::Describe(*field).option),
                                           Texts().ImpossibleSetupField(*field)));
   }
-  return setup;
+  // With levels, the depth range and the bottom time are theirs.
+  return mix::Profiled(setup);
 }
 
 Outcome CheckOutcome(const Request& request, const settings::SetupStore& setups,
@@ -214,7 +215,7 @@ int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
   std::vector<files::PreparedFile> prepared;
   std::unique_ptr<QGuiApplication> pictures;
   try {
-    Request request = ParseArguments(args);
+    Request request = ParseArguments(args, style);
     if (request.help) {
       out << Texts().CalcUsage();
       return kExitOk;

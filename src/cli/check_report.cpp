@@ -15,6 +15,7 @@ std::string CheckJsonReport(const mix::SetupInputs& setup, const mix::SetupResul
                             mix::NumberStyle style) {
   QJsonObject report;
   InsertRows(report, texts::German().SetupRowsOf(setup, result, style));
+  InsertAt(report, "dive.levels", texts::LevelJson(result.dive));
   report.insert("warnings", JsonProblems(result.problems, mix::Level::kWarning, style));
   report.insert("notices", JsonProblems(result.problems, mix::Level::kNotice, style));
   return QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();

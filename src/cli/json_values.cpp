@@ -19,6 +19,7 @@ struct ToJson {
   QJsonValue operator()(std::monostate) const { return QJsonValue(QJsonValue::Null); }
   QJsonValue operator()(double number) const { return number; }
   QJsonValue operator()(const std::string& text) const { return QString::fromStdString(text); }
+  QJsonValue operator()(bool yes) const { return yes; }
   QJsonValue operator()(const texts::JsonNumbers& numbers) const {
     QJsonObject object;
     for (const auto& [name, number] : numbers.members) {
@@ -44,6 +45,13 @@ void Insert(QJsonObject& object, QStringView key, const QJsonValue& value) {
 
 void InsertAt(QJsonObject& report, const std::string& key, const texts::JsonValue& value) {
   Insert(report, QString::fromStdString(key), std::visit(ToJson{}, value));
+}
+
+void InsertAt(QJsonObject& report, const std::string& key,
+              const std::vector<texts::JsonNumbers>& objects) {
+  QJsonArray array;
+  for (const texts::JsonNumbers& object : objects) array.append(ToJson{}(object));
+  Insert(report, QString::fromStdString(key), array);
 }
 
 QJsonArray JsonProblems(const std::vector<mix::PlanProblem>& problems, mix::Level level,

@@ -24,6 +24,9 @@ void InsertRows(QJsonObject& report, const std::vector<texts::Row<Id>>& rows);
 
 // Puts `value` at the key path `key` ("loop_po2.t_min_vo2_min") of `report`.
 void InsertAt(QJsonObject& report, const std::string& key, const texts::JsonValue& value);
+// Puts an array of objects of numbers at the key path `key`.
+void InsertAt(QJsonObject& report, const std::string& key,
+              const std::vector<texts::JsonNumbers>& objects);
 
 template <class Id>
 void InsertRows(QJsonObject& report, const std::vector<texts::Row<Id>>& rows) {

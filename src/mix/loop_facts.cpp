@@ -19,11 +19,6 @@ namespace {
 
 using Ext = long double;
 
-// Fractions within this of a bound (0, 1) are rounding, not a problem.
-constexpr double kRoundingFraction = 1e-9;
-// Loop pO2 within this of a limit counts as on it.
-constexpr double kRoundingBar = 1e-9;
-
 bool Finite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
@@ -49,17 +44,6 @@ std::optional<DepthWindow> WindowOf(std::optional<double> lean, std::optional<do
   return DepthWindow{shallowest, deepest};
 }
 
-// A flow and gas moved to the worst of their tolerances: lean and low, or rich and high.
-struct Worst {
-  double flow, fo2;
-};
-Worst Lean(double flow, double fo2, const Tolerances& t) {
-  return {flow * (1 - t.flow_percent / 100), fo2 - t.gas_points / 100};
-}
-Worst Rich(double flow, double fo2, const Tolerances& t) {
-  return {flow * (1 + t.flow_percent / 100), std::min(1.0, fo2 + t.gas_points / 100)};
-}
-
 bool GasExists(double fo2) { return fo2 >= -kRoundingFraction && fo2 <= 1 + kRoundingFraction; }
 
 std::optional<Dosing> FlushSafe(const TMixModel& m) {
@@ -78,6 +62,15 @@ std::optional<Dosing> FlushSafe(const TMixModel& m) {
 }
 
 }  // namespace
+
+Dosing Leanest(const Dosing& d, const Tolerances& t) {
+  return {d.dosierung * (1 - t.flow_percent / 100), d.fo2_dosiergas - t.gas_points / 100};
+}
+
+Dosing Richest(const Dosing& d, const Tolerances& t) {
+  return {d.dosierung * (1 + t.flow_percent / 100),
+          std::min(1.0, d.fo2_dosiergas + t.gas_points / 100)};
+}
 
 std::optional<Dosing> TolerantPlan(const TMixModel& m, const Tolerances& t) {
   // The hyperoxic corner (deepest, lowest consumption) on po2_max with rich gas
@@ -102,16 +95,16 @@ std::optional<Dosing> TolerantPlan(const TMixModel& m, const Tolerances& t) {
   // A gas that exists at both ends of its tolerance, a steady state with the
   // least flow, and every corner inside the limits (which the two binding ones
   // imply for a sound plan; checked, for inputs that are not).
-  const Worst lean = Lean(plan.dosierung, plan.fo2_dosiergas, t);
-  const Worst rich = Rich(plan.dosierung, plan.fo2_dosiergas, t);
-  if (lean.fo2 < -kRoundingFraction || plan.fo2_dosiergas + g > 1 + kRoundingFraction) {
+  const Dosing lean = Leanest(plan, t);
+  const Dosing rich = Richest(plan, t);
+  if (lean.fo2_dosiergas < -kRoundingFraction || plan.fo2_dosiergas + g > 1 + kRoundingFraction) {
     return std::nullopt;
   }
   for (const auto& [depth, vo2] : {std::pair{m.t_min, m.vo2_min}, std::pair{m.t_min, m.vo2_max},
                                    std::pair{m.t_max, m.vo2_min}, std::pair{m.t_max, m.vo2_max}}) {
     const double pressure = AmbientPressure(depth);
-    const std::optional<double> low = LoopPO2(pressure, vo2, lean.flow, lean.fo2);
-    const std::optional<double> high = LoopPO2(pressure, vo2, rich.flow, rich.fo2);
+    const std::optional<double> low = LoopPO2(pressure, vo2, lean.dosierung, lean.fo2_dosiergas);
+    const std::optional<double> high = LoopPO2(pressure, vo2, rich.dosierung, rich.fo2_dosiergas);
     if (!low || !high || *low < m.po2_min - kRoundingBar || *high > m.po2_max + kRoundingBar) {
       return std::nullopt;
     }
@@ -141,30 +134,33 @@ PlanFacts FactsOf(const TMixModel& m, const Tolerances& t) {
     facts.anoxic_from_vo2 = Finite(static_cast<double>(Ext{flow} * fo2), Quantity::kWorkload);
   }
 
-  const Worst lean = Lean(flow, fo2, t);
-  const Worst rich = Rich(flow, fo2, t);
+  const Dosing lean = Leanest({flow, fo2}, t);
+  const Dosing rich = Richest({flow, fo2}, t);
   const std::pair<double, double> corners[] = {
       {m.t_min, m.vo2_min}, {m.t_min, m.vo2_max}, {m.t_max, m.vo2_min}, {m.t_max, m.vo2_max}};
   for (std::size_t i = 0; i < facts.tolerance_corners.size(); ++i) {
     const auto [depth, vo2] = corners[i];
     const double pressure = AmbientPressure(depth);
     facts.tolerance_corners[i] = {
-        depth, vo2, dosed ? LoopPO2(pressure, vo2, lean.flow, lean.fo2) : std::nullopt,
-        dosed ? LoopPO2(pressure, vo2, rich.flow, rich.fo2) : std::nullopt};
+        depth, vo2,
+        dosed ? LoopPO2(pressure, vo2, lean.dosierung, lean.fo2_dosiergas) : std::nullopt,
+        dosed ? LoopPO2(pressure, vo2, rich.dosierung, rich.fo2_dosiergas) : std::nullopt};
   }
 
   if (dosed) {
-    facts.lean_surface_po2 = LoopFraction(lean.flow, lean.fo2, m.vo2_max);
+    facts.lean_surface_po2 = LoopFraction(lean.dosierung, lean.fo2_dosiergas, m.vo2_max);
     const double deepest = std::max(m.t_max, 0.0);
-    facts.rich_deepest_po2 = LoopPO2(AmbientPressure(deepest), m.vo2_min, rich.flow, rich.fo2);
+    facts.rich_deepest_po2 =
+        LoopPO2(AmbientPressure(deepest), m.vo2_min, rich.dosierung, rich.fo2_dosiergas);
   }
 
   const double low = std::max(m.po2_min, kHypoxiaFloorBar);
   const double high = std::min(m.po2_max, kHyperoxiaCeilingBar);
   facts.depth_window = WindowOf(facts.surface_po2_vo2_max, facts.surface_po2_vo2_min, low, high);
   if (dosed) {
-    facts.tolerance_window = WindowOf(LoopFraction(lean.flow, lean.fo2, m.vo2_max),
-                                      LoopFraction(rich.flow, rich.fo2, m.vo2_min), low, high);
+    facts.tolerance_window =
+        WindowOf(LoopFraction(lean.dosierung, lean.fo2_dosiergas, m.vo2_max),
+                 LoopFraction(rich.dosierung, rich.fo2_dosiergas, m.vo2_min), low, high);
   }
 
   // The densest loop gas: the deepest point of the planned range, the richest loop.

@@ -13,15 +13,6 @@ namespace nivalor::mix {
 
 namespace {
 
-// Loop pO2 within this of a limit counts as on it: the plan pins two corners to
-// the limits, up to rounding.
-constexpr double kRoundingBar = 1e-9;
-// Fractions within this of a bound (0, 1, air) are rounding, not a problem.
-constexpr double kRoundingFraction = 1e-9;
-// Depths within this of the planned range count as covering it: the windows'
-// edges are computed from rounded fractions.
-constexpr double kRoundingMetres = 1e-6;
-
 InputValue ValueOf(InputId input, const TMixModel& m) { return {input, m.*Describe(input).field}; }
 
 // Inputs that no dive can have. A consumption of exactly 0 is allowed: it plans
@@ -276,6 +267,14 @@ const char* KindName(PlanProblemKind kind) {
       return "gas_density_above_recommended";
     case PlanProblemKind::kSmallWorkloadMargin:
       return "small_workload_margin";
+    case PlanProblemKind::kDecompressionRequired:
+      return "decompression_required";
+    case PlanProblemKind::kGasInsufficient:
+      return "gas_insufficient";
+    case PlanProblemKind::kReserveBelowBailout:
+      return "reserve_below_bailout";
+    case PlanProblemKind::kLevelBelowMaxDepth:
+      return "level_below_max_depth";
   }
   return "unknown";
 }

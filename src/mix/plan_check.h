@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -38,7 +39,11 @@ enum class PlanProblemKind {
   kEadMinUndefined,           // negative inert pressure at the deepest point
   kEadMaxUndefined,           // no inert pressure without a steady state
   kEnduranceBelowBottomTime,  // a checked setup: the cylinder empties before the bottom time ends
-  kCnsAboveLimit,             // a checked setup: the bottom time exceeds the NOAA limit
+  kCnsAboveLimit,             // a checked setup: the dive's oxygen exposure exceeds the NOAA limit
+  kDecompressionRequired,     // a checked setup: the dive passes the no-stop limit
+  kGasInsufficient,           // a checked setup: the dive needs more gas than the cylinder holds
+  kReserveBelowBailout,       // a checked setup: the reserve holds less than a bailout ascent
+  kLevelBelowMaxDepth,        // a checked setup: a level deeper than the usable maximum depth
   // Notices: the plan holds, but a procedure or a condition needs the diver's attention.
   kDosingGasAboveLimit,     // the dosing gas breathed straight at the deepest point exceeds po2_max
   kLoopLeanerThanAir,       // the loop at the highest consumption holds less O2 than air
@@ -78,6 +83,11 @@ struct Tolerances {
   friend bool operator==(const Tolerances&, const Tolerances&) = default;
 };
 
+// A flow and gas moved to the worst of their tolerances: the lean gas with the
+// low flow, the rich gas (at most pure oxygen) with the high flow.
+Dosing Leanest(const Dosing& dosing, const Tolerances& tolerances);
+Dosing Richest(const Dosing& dosing, const Tolerances& tolerances);
+
 // An input a problem names, with its value.
 struct InputValue {
   InputId input;
@@ -115,16 +125,36 @@ struct DosingGasDetails {
 struct LoopFractionDetails {
   double fraction;
 };
-// The endurance and the bottom time [min].
+// The endurance and the dive's time [min], its ascent included.
 struct EnduranceDetails {
   double endurance;
   double bottom_time;
 };
-// The CNS share [%] of the bottom time [min] at the pO2 of `at`.
+// The CNS share [%] of the dive's time [min], whose highest loop pO2 is `at`.
 struct CnsDetails {
   PlanCorner at;
   double cns_percent;
   double bottom_time;
+};
+// The level (from 0) at its depth [m] where the dive goes furthest beyond the
+// no-stop limit, by how many minutes, and the gradient factor high (a fraction).
+struct DecompressionDetails {
+  std::size_t level;
+  double depth;
+  double minutes_past;
+  double gf_high;
+};
+// Litres at the surface: what the dive needs against what the cylinder gives;
+// or what the reserve holds against what the bailout ascent needs.
+struct GasDetails {
+  double needed_l;
+  double held_l;
+};
+// A level (from 0) at its depth [m], and the usable maximum depth [m].
+struct LevelDepthDetails {
+  std::size_t level;
+  double depth;
+  double max_depth;
 };
 // The depth window at the worst tolerances, none where the loop holds nowhere
 // then; and the flow and gas that hold under them, where there are such.
@@ -189,6 +219,12 @@ constexpr auto DetailsTag() {
     return std::type_identity<EnduranceDetails>{};
   } else if constexpr (kind == K::kCnsAboveLimit) {
     return std::type_identity<CnsDetails>{};
+  } else if constexpr (kind == K::kDecompressionRequired) {
+    return std::type_identity<DecompressionDetails>{};
+  } else if constexpr (kind == K::kGasInsufficient || kind == K::kReserveBelowBailout) {
+    return std::type_identity<GasDetails>{};
+  } else if constexpr (kind == K::kLevelBelowMaxDepth) {
+    return std::type_identity<LevelDepthDetails>{};
   } else if constexpr (kind == K::kDosingGasAboveLimit) {
     return std::type_identity<DosingGasDetails>{};
   } else if constexpr (kind == K::kLoopLeanerThanAir) {
@@ -204,10 +240,11 @@ constexpr auto DetailsTag() {
 template <PlanProblemKind kind>
 using DetailsType = typename decltype(DetailsTag<kind>())::type;
 
-using ProblemDetails = std::variant<NoDetails, InputDetails, CornerOutsideDetails, AtCornerDetails,
-                                    DosingGasDetails, LoopFractionDetails, EnduranceDetails,
-                                    CnsDetails, ToleranceWindowDetails, ToleranceCornerDetails,
-                                    GasModDetails, NozzleDetails, DensityDetails, WorkloadDetails>;
+using ProblemDetails =
+    std::variant<NoDetails, InputDetails, CornerOutsideDetails, AtCornerDetails, DosingGasDetails,
+                 LoopFractionDetails, EnduranceDetails, CnsDetails, ToleranceWindowDetails,
+                 ToleranceCornerDetails, GasModDetails, NozzleDetails, DensityDetails,
+                 WorkloadDetails, DecompressionDetails, GasDetails, LevelDepthDetails>;
 
 // One problem and what it is about; the text module puts it into words. Made
 // by MakeProblem, which takes exactly the details of its kind.

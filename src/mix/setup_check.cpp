@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "mix/math_error.h"
-#include "mix/oxygen_exposure.h"
 #include "mix/physiology.h"
 #include "mix/units.h"
 
@@ -17,18 +16,47 @@ namespace {
 
 void CheckSupply(const SetupInputs& setup, const SetupResult& result,
                  std::vector<PlanProblem>& problems) {
+  const DiveResult& dive = result.dive;
   if (result.nozzle_depth && setup.plan.t_max > *result.nozzle_depth) {
     problems.push_back(MakeProblem<PlanProblemKind::kNozzleNotChoked>(
         {*result.nozzle_depth, setup.intermediate_pressure, setup.plan.t_max}));
   }
-  if (result.endurance < setup.bottom_time) {
+  if (dive.endurance < dive.dive_minutes) {
     problems.push_back(MakeProblem<PlanProblemKind::kEnduranceBelowBottomTime>(
-        {result.endurance, setup.bottom_time}));
+        {dive.endurance, dive.dive_minutes}));
   }
-  if (result.cns_percent && *result.cns_percent > 100) {
+  if (dive.cns_percent && *dive.cns_percent > 100) {
     problems.push_back(MakeProblem<PlanProblemKind::kCnsAboveLimit>(
-        {PlanCorner{setup.plan.t_max, setup.plan.vo2_min, result.highest_po2}, *result.cns_percent,
-         setup.bottom_time}));
+        {PlanCorner{setup.plan.t_max, setup.plan.vo2_min, dive.highest_po2}, *dive.cns_percent,
+         dive.dive_minutes}));
+  }
+}
+
+void CheckDive(const SetupInputs& setup, const SetupResult& result,
+               std::vector<PlanProblem>& problems) {
+  const DiveResult& dive = result.dive;
+  if (dive.decompression_required) {
+    const LevelResult& worst = dive.levels[dive.worst_level];
+    problems.push_back(MakeProblem<PlanProblemKind::kDecompressionRequired>(
+        {dive.worst_level, worst.level.depth, worst.minutes_past, setup.gf_high / 100}));
+  }
+  if (dive.gas.needed_l > dive.gas.available_l) {
+    problems.push_back(
+        MakeProblem<PlanProblemKind::kGasInsufficient>({dive.gas.needed_l, dive.gas.available_l}));
+  }
+  if (dive.gas.reserve_l < dive.gas.bailout_l) {
+    problems.push_back(MakeProblem<PlanProblemKind::kReserveBelowBailout>(
+        {dive.gas.bailout_l, dive.gas.reserve_l}));
+  }
+  // Given levels are checked one by one; the one level of a dive without them
+  // is the planned maximum depth, which the loop's own checks judge.
+  if (!setup.levels.empty() && result.max_depth) {
+    for (std::size_t i = 0; i < setup.levels.size(); ++i) {
+      if (setup.levels[i].depth > *result.max_depth + kRoundingMetres) {
+        problems.push_back(MakeProblem<PlanProblemKind::kLevelBelowMaxDepth>(
+            {i, setup.levels[i].depth, *result.max_depth}));
+      }
+    }
   }
 }
 
@@ -58,6 +86,23 @@ Tolerances TolerancesOf(const SetupInputs& setup) {
   return {setup.gas_tolerance, setup.flow_tolerance};
 }
 
+std::vector<DiveLevel> LevelsOf(const SetupInputs& setup) {
+  if (!setup.levels.empty()) return setup.levels;
+  return {{std::max(setup.plan.t_max, 0.0), setup.bottom_time}};
+}
+
+SetupInputs Profiled(SetupInputs setup) {
+  if (setup.levels.empty()) return setup;
+  const auto [shallowest, deepest] =
+      std::minmax_element(setup.levels.begin(), setup.levels.end(),
+                          [](const DiveLevel& a, const DiveLevel& b) { return a.depth < b.depth; });
+  setup.plan.t_min = shallowest->depth;
+  setup.plan.t_max = deepest->depth;
+  setup.bottom_time = 0;
+  for (const DiveLevel& level : setup.levels) setup.bottom_time += level.minutes;
+  return setup;
+}
+
 double ChokedToDepth(double intermediate_pressure) {
   const long double absolute = intermediate_pressure + static_cast<long double>(kSurfaceBar);
   return static_cast<double>((kChokedPressureRatio * absolute - kSurfaceBar) * kMetresPerBar);
@@ -76,10 +121,19 @@ std::optional<SetupField> FirstImpossibleField(const SetupInputs& s) {
   if (!(s.intermediate_pressure >= 0) || !std::isfinite(s.intermediate_pressure)) {
     return SetupField::kIntermediatePressure;
   }
+  const auto positive = [](double v) { return v > 0 && std::isfinite(v); };
+  if (!(s.gf_low > 0 && s.gf_low <= s.gf_high && s.gf_low <= 100)) return SetupField::kGfLow;
+  if (!(s.gf_high > 0 && s.gf_high <= 100)) return SetupField::kGfHigh;
+  if (!positive(s.loop_volume)) return SetupField::kLoopVolume;
+  if (!(s.flushes >= 0 && s.flushes <= kMostFlushes && std::floor(s.flushes) == s.flushes)) {
+    return SetupField::kFlushes;
+  }
+  if (!positive(s.bailout_rmv)) return SetupField::kBailoutRmv;
   return std::nullopt;
 }
 
-SetupResult CheckSetup(const SetupInputs& s) {
+SetupResult CheckSetup(const SetupInputs& given) {
+  const SetupInputs s = Profiled(given);
   SetupResult r;
   TMixModel& m = r.model;
   m = s.plan;
@@ -104,19 +158,23 @@ SetupResult CheckSetup(const SetupInputs& s) {
     bind(r.dosing_gas_mod, DepthLimit::kDosingGas);
     bind(r.nozzle_depth, DepthLimit::kNozzle);
   }
-  r.endurance = Finite(s.cylinder * (s.fill - s.reserve) / s.flow, Quantity::kEndurance);
-
-  for (const PlanCorner& corner : r.corners) {
-    if (corner.po2 && (!r.highest_po2 || *corner.po2 > *r.highest_po2)) r.highest_po2 = corner.po2;
-  }
-  if (r.highest_po2) {
-    r.cns_percent = CnsPercent(*r.highest_po2, s.bottom_time);
-    if (r.cns_percent) Finite(*r.cns_percent, Quantity::kOxygenExposure);
-    r.otu = Finite(Otu(*r.highest_po2, s.bottom_time), Quantity::kOxygenExposure);
-  }
+  r.dive = DiveOf({LevelsOf(s),
+                   {s.flow, s.fo2},
+                   TolerancesOf(s),
+                   m.vo2_min,
+                   m.vo2_max,
+                   s.gf_low / 100,
+                   s.gf_high / 100,
+                   s.loop_volume,
+                   s.flushes,
+                   s.bailout_rmv,
+                   s.cylinder,
+                   s.fill,
+                   s.reserve});
 
   r.problems = CheckGivenDosing(m, r.corners, r.facts);
   CheckSupply(s, r, r.problems);
+  CheckDive(s, r, r.problems);
   SortByKind(r.problems);
   return r;
 }
@@ -139,6 +197,10 @@ bool SameVerdicts(const std::vector<PlanProblem>& plan, const std::vector<PlanPr
         case PlanProblemKind::kNozzleNotChoked:
         case PlanProblemKind::kEnduranceBelowBottomTime:
         case PlanProblemKind::kCnsAboveLimit:
+        case PlanProblemKind::kDecompressionRequired:
+        case PlanProblemKind::kGasInsufficient:
+        case PlanProblemKind::kReserveBelowBailout:
+        case PlanProblemKind::kLevelBelowMaxDepth:
           break;  // only one of the two checks finds these
         default:
           kinds.push_back(problem.kind);

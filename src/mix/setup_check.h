@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "mix/dive.h"
 #include "mix/loop_po2.h"
 #include "mix/mix_model.h"
 #include "mix/plan.h"
@@ -28,7 +29,17 @@ struct SetupInputs {
   // The nozzle's intermediate pressure [bar over ambient at the surface]; 0 where
   // it is not known, and the nozzle is not checked.
   double intermediate_pressure = 0.0;
+  double gf_low = 30.0;  // gradient factors [%]
+  double gf_high = 75.0;
+  double loop_volume = 6.0;   // [l]
+  double flushes = 1.0;       // loop flushes at the deepest level
+  double bailout_rmv = 20.0;  // open-circuit breathing rate [l/min at the surface]
+  // The dive's levels; none for one level at the maximum depth for the bottom time.
+  std::vector<DiveLevel> levels;
 };
+
+// The most loop flushes a dive can be planned with.
+inline constexpr double kMostFlushes = 100;
 
 // The fields of a setup that must hold a possible value on their own.
 enum class SetupField {
@@ -41,6 +52,11 @@ enum class SetupField {
   kGasTolerance,          // 0 ≤ tolerance < 100 percentage points
   kFlowTolerance,         // 0 ≤ tolerance < 100 %
   kIntermediatePressure,  // ≥ 0 (0: not checked)
+  kGfLow,                 // 0 < GF low ≤ GF high
+  kGfHigh,                // 0 < GF high ≤ 100 %
+  kLoopVolume,            // > 0
+  kFlushes,               // a whole number ≥ 0
+  kBailoutRmv,            // > 0
 };
 
 // How each field is given: its member, how many of the units a user gives make
@@ -53,7 +69,7 @@ struct SetupFieldDescription {
   const char* option;
 };
 
-inline constexpr std::array<SetupFieldDescription, 9> kSetupFields = {{
+inline constexpr std::array<SetupFieldDescription, 14> kSetupFields = {{
     {SetupField::kGas, &SetupInputs::fo2, 100, "gas"},
     {SetupField::kFlow, &SetupInputs::flow, 1, "flow"},
     {SetupField::kCylinder, &SetupInputs::cylinder, 1, "cylinder"},
@@ -63,6 +79,11 @@ inline constexpr std::array<SetupFieldDescription, 9> kSetupFields = {{
     {SetupField::kGasTolerance, &SetupInputs::gas_tolerance, 1, "gas-tolerance"},
     {SetupField::kFlowTolerance, &SetupInputs::flow_tolerance, 1, "flow-tolerance"},
     {SetupField::kIntermediatePressure, &SetupInputs::intermediate_pressure, 1, "ip"},
+    {SetupField::kGfLow, &SetupInputs::gf_low, 1, "gf-low"},
+    {SetupField::kGfHigh, &SetupInputs::gf_high, 1, "gf-high"},
+    {SetupField::kLoopVolume, &SetupInputs::loop_volume, 1, "loop-volume"},
+    {SetupField::kFlushes, &SetupInputs::flushes, 1, "flushes"},
+    {SetupField::kBailoutRmv, &SetupInputs::bailout_rmv, 1, "bailout-rmv"},
 }};
 
 const SetupFieldDescription& Describe(SetupField field);
@@ -78,6 +99,14 @@ std::optional<SetupField> FirstImpossibleField(const SetupInputs& setup);
 
 // The tolerances that a setup's fields give.
 Tolerances TolerancesOf(const SetupInputs& setup);
+
+// The levels of the setup's dive: its own, or one at the maximum depth for the
+// bottom time.
+std::vector<DiveLevel> LevelsOf(const SetupInputs& setup);
+
+// A setup whose depth range and bottom time are its levels': the shallowest
+// and the deepest level, and their minutes. Without levels, `setup` as it is.
+SetupInputs Profiled(SetupInputs setup);
 
 // The depth [m] down to which a nozzle at `intermediate_pressure` [bar over
 // ambient at the surface] stays choked and keeps its flow:
@@ -101,12 +130,8 @@ struct SetupResult {
   // depth, and which of them it is.
   std::optional<double> max_depth;
   DepthLimit max_depth_limited_by = DepthLimit::kLoop;
-  double endurance = 0;  // gas endurance [min]
-  // The highest loop pO2 of the planned depth range (deepest point, lowest
-  // consumption) and the oxygen exposure at it for the bottom time.
-  std::optional<double> highest_po2;
-  std::optional<double> cns_percent;
-  double otu = 0;
+  // The dive: its levels, no-stop limit, oxygen exposure and gas.
+  DiveResult dive;
   // Warnings and notices, of the same kinds as the plan check's.
   std::vector<PlanProblem> problems;
 };
@@ -119,8 +144,9 @@ struct SetupResult {
 inline constexpr int kMostPlanDecimals = 12;
 SetupInputs SetupOfPlan(const PlanResult& plan, SetupInputs setup);
 
-// Checks a setup whose fields are all possible (FirstImpossibleField is empty)
-// and whose inputs are finite. Throws EMathError where a number leaves the
+// Checks a setup whose fields are all possible (FirstImpossibleField is empty),
+// whose levels are good (FirstBadLevel is empty) and whose inputs are finite;
+// the setup as Profiled. Throws EMathError where a number leaves the
 // double range (inputs far beyond any dive).
 SetupResult CheckSetup(const SetupInputs& setup);
 

@@ -25,4 +25,12 @@ inline constexpr double kN2GramsPerLitreBar = 1.165;
 // (2 / (γ + 1))^(γ / (γ - 1)) with γ = 1.4).
 inline constexpr double kChokedPressureRatio = 0.528;
 
+// What the checks count as rounding, not as crossing an edge: a loop pO2 [bar]
+// within this of a limit is on it (a plan pins two corners to the limits); a
+// fraction within this of a bound (0, 1, air); a depth [m] within this of the
+// planned range covers it (the windows' edges come from rounded fractions).
+inline constexpr double kRoundingBar = 1e-9;
+inline constexpr double kRoundingFraction = 1e-9;
+inline constexpr double kRoundingMetres = 1e-6;
+
 }  // namespace nivalor::mix

@@ -22,4 +22,18 @@ SetupRows Catalogue::SetupRowsOf(const mix::SetupInputs& setup, const mix::Setup
   return rows;
 }
 
+std::vector<JsonNumbers> LevelJson(const mix::DiveResult& dive) {
+  std::vector<JsonNumbers> levels;
+  for (const mix::LevelResult& level : dive.levels) {
+    levels.push_back({{{"depth_m", level.level.depth},
+                       {"minutes", level.level.minutes},
+                       {"loop_o2_percent_worst", static_cast<double>(dive.loop_o2_worst * 100.0L)},
+                       {"ndl_min", level.no_stop_on_arrival},
+                       {"cns_percent", level.cns_percent},
+                       {"otu", level.otu},
+                       {"gas_l", level.gas_l}}});
+  }
+  return levels;
+}
+
 }  // namespace nivalor::texts

@@ -96,24 +96,38 @@ enum class SetupRow {
   kGasTolerance,
   kFlowTolerance,
   kIntermediatePressure,
+  kGfLow,
+  kGfHigh,
+  kLoopVolume,
+  kFlushes,
+  kBailoutRmv,
   kTMin,
   kTMax,
   kVo2Min,
   kVo2Max,
   kPo2Min,
   kPo2Max,
-  kLoopO2,           // the loop's O2 fraction at both consumptions
-  kSurfacePo2,       // its pO2 at the surface
-  kPlannedPo2,       // the loop pO2 over the planned depth range
-  kDepthWindow,      // where the loop stays inside the limits
-  kDosingGasMod,     // the dosing gas's MOD
-  kNozzleDepth,      // down to where the nozzle keeps its flow
-  kMaxDepth,         // the usable maximum depth and what binds it
-  kHypoxicFrom,      // the consumption from which the loop at the surface is hypoxic
-  kAnoxicFrom,       // the consumption from which it holds no oxygen
-  kLoopDensity,      // the loop gas's density at the deepest point
-  kEndurance,        // the gas endurance
-  kExposure,         // CNS and OTU of the bottom time
+  kLoopO2,        // the loop's O2 fraction at both consumptions
+  kSurfacePo2,    // its pO2 at the surface
+  kPlannedPo2,    // the loop pO2 over the planned depth range
+  kDepthWindow,   // where the loop stays inside the limits
+  kDosingGasMod,  // the dosing gas's MOD
+  kNozzleDepth,   // down to where the nozzle keeps its flow
+  kMaxDepth,      // the usable maximum depth and what binds it
+  kHypoxicFrom,   // the consumption from which the loop at the surface is hypoxic
+  kAnoxicFrom,    // the consumption from which it holds no oxygen
+  kLoopDensity,   // the loop gas's density at the deepest point
+  kLoopO2Worst,   // the loop at its worst for nitrogen, which the tissues breathe
+  kNoStopLimit,   // the no-stop bottom time of a dive of one level
+  kDiveTime,      // the levels' minutes and the ascent
+  kEndurance,     // the gas endurance at the flow with its tolerance
+  kExposure,      // CNS and OTU of the dive
+  kGasDosing,     // the gas the dive takes, term by term
+  kGasDescent,
+  kGasFlush,
+  kGasBailout,
+  kGasNeeded,        // their sum, against the usable gas
+  kGasReserve,       // what the reserve holds
   kToleranceWindow,  // the depth window at the worst tolerances
   kCornerShallowLeast,
   kCornerShallowMost,
@@ -179,8 +193,12 @@ enum class SetupText {
   kNoProblems,      // the problems list when the setup holds without a notice
   kPlanValuesNote,  // where the gas and flow come from, and what the tolerances are for
   kNotChecked,      // an intermediate pressure of 0: the nozzle is not checked
-  kWarningLead,     // starts a warning in the problems list
-  kNoticeLead,      // starts a notice in the problems list
+  kLevelsGroup,     // the dive's levels
+  kAddLevel,
+  kRemoveLevel,
+  kNoLevels,     // what the level table's empty state means
+  kWarningLead,  // starts a warning in the problems list
+  kNoticeLead,   // starts a notice in the problems list
 };
 
 // The items of the main window's context menu.
@@ -274,6 +292,18 @@ class Catalogue {
   virtual std::string OutsideTheField(const std::string& name, mix::SetupField field, double value,
                                       double low, double high, mix::NumberStyle style) const = 0;
 
+  // The dive's levels: the table's headings, and each level's cells in their
+  // order (its number, depth and minutes as given, then its results).
+  virtual std::vector<std::string> LevelHeadings() const = 0;
+  virtual std::vector<std::string> LevelCells(const mix::DiveResult& dive, std::size_t level,
+                                              mix::NumberStyle style) const = 0;
+  // A level that makes the list no dive; `level` is the one it names.
+  virtual std::string BadLevelText(const mix::BadLevel& bad, const mix::DiveLevel& level,
+                                   mix::NumberStyle style) const = 0;
+  // A --level value that is no "DEPTH:MINUTES", a --gf value that is no "LOW/HIGH".
+  virtual std::string NotALevel(const std::string& text) const = 0;
+  virtual std::string NotAGfPair(const std::string& text) const = 0;
+
   // The chart and the plan card.
   virtual std::string ChartWord(ChartText text) const = 0;
   virtual std::string LoopLine(double vo2, mix::NumberStyle style) const = 0;
@@ -313,6 +343,11 @@ class Catalogue {
   virtual std::string CalculationFailed(const std::string& reason) const = 0;
   virtual std::string WriteFailed(const std::string& system_reason) const = 0;
 };
+
+// The dive's levels as the JSON report lists them ("dive.levels"), each an object
+// of depth_m, minutes, loop_o2_percent_worst, ndl_min (on arrival; null where
+// there is no limit), cns_percent, otu and gas_l.
+std::vector<JsonNumbers> LevelJson(const mix::DiveResult& dive);
 
 // The German texts, the program's language.
 const Catalogue& German();

@@ -12,12 +12,12 @@
 
 namespace nivalor::texts {
 
-// A value as the JSON report writes it: null, a number, a text, or an object
-// of numbers that may each be null.
+// A value as the JSON report writes it: null, a number, a text, a yes or no, or
+// an object of numbers that may each be null.
 struct JsonNumbers {
   std::vector<std::pair<std::string, std::optional<double>>> members;
 };
-using JsonValue = std::variant<std::monostate, double, std::string, JsonNumbers>;
+using JsonValue = std::variant<std::monostate, double, std::string, bool, JsonNumbers>;
 
 // A number, or null where it has none.
 inline JsonValue JsonOf(const std::optional<double>& value) {

@@ -171,6 +171,10 @@ void TForm1::ShowPlanCues() {
       case mix::PlanProblemKind::kEnduranceBelowBottomTime:
       case mix::PlanProblemKind::kCnsAboveLimit:
       case mix::PlanProblemKind::kNozzleNotChoked:
+      case mix::PlanProblemKind::kDecompressionRequired:
+      case mix::PlanProblemKind::kGasInsufficient:
+      case mix::PlanProblemKind::kReserveBelowBailout:
+      case mix::PlanProblemKind::kLevelBelowMaxDepth:
         break;  // only a checked setup has these
     }
   }

@@ -15,11 +15,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QString>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <span>
 #include <stdexcept>
 
 #include "chart/chart_content.h"
@@ -63,6 +65,11 @@ constexpr SetupBoxDesign kSetupBoxes[] = {
     {mix::SetupField::kGasTolerance, {0, 99.9, 1, 2, 0.5}},
     {mix::SetupField::kFlowTolerance, {0, 99.9, 1, 2, 1}},
     {mix::SetupField::kIntermediatePressure, {0, 100, 1, 2, 0.5}},
+    {mix::SetupField::kGfLow, {1, 100, 0, 1, 5}},
+    {mix::SetupField::kGfHigh, {1, 100, 0, 1, 5}},
+    {mix::SetupField::kLoopVolume, {0.1, 100, 1, 2, 0.5}},
+    {mix::SetupField::kFlushes, {0, mix::kMostFlushes, 0, 0, 1}},
+    {mix::SetupField::kBailoutRmv, {1, 200, 0, 1, 1}},
 };
 
 template <class Table, class Ids>
@@ -75,6 +82,20 @@ constexpr bool KeyedInOrder(const Table& table, const Ids& ids) {
 }
 static_assert(KeyedInOrder(kInputBoxes, mix::kInputs), "a box for each input, in id order");
 static_assert(KeyedInOrder(kSetupBoxes, mix::kSetupFields), "a box for each field, in id order");
+
+// The fields of the equipment, and those of the dive after its six inputs; each
+// setup field is in one of them.
+constexpr mix::SetupField kEquipmentFields[] = {
+    mix::SetupField::kGas,           mix::SetupField::kFlow,
+    mix::SetupField::kCylinder,      mix::SetupField::kFill,
+    mix::SetupField::kReserve,       mix::SetupField::kGasTolerance,
+    mix::SetupField::kFlowTolerance, mix::SetupField::kIntermediatePressure,
+    mix::SetupField::kLoopVolume};
+constexpr mix::SetupField kDiveFields[] = {mix::SetupField::kBottomTime, mix::SetupField::kGfLow,
+                                           mix::SetupField::kGfHigh, mix::SetupField::kFlushes,
+                                           mix::SetupField::kBailoutRmv};
+static_assert(std::size(kEquipmentFields) + std::size(kDiveFields) == mix::kSetupFields.size(),
+              "every setup field has its place");
 
 // The result fields a problem is shown on.
 std::vector<SetupRow> RowsOf(mix::PlanProblemKind kind) {
@@ -98,6 +119,14 @@ std::vector<SetupRow> RowsOf(mix::PlanProblemKind kind) {
       return {SetupRow::kNozzleDepth, SetupRow::kMaxDepth};
     case Kind::kEnduranceBelowBottomTime:
       return {SetupRow::kEndurance};
+    case Kind::kDecompressionRequired:
+      return {SetupRow::kNoStopLimit};
+    case Kind::kGasInsufficient:
+      return {SetupRow::kGasNeeded};
+    case Kind::kReserveBelowBailout:
+      return {SetupRow::kGasReserve, SetupRow::kGasBailout};
+    case Kind::kLevelBelowMaxDepth:
+      return {SetupRow::kMaxDepth};
     case Kind::kCnsAboveLimit:
       return {SetupRow::kExposure};
     case Kind::kToleranceNarrowsWindow:
@@ -155,11 +184,15 @@ SetupCheckWindow::SetupCheckWindow(const mix::PlanResult& plan, settings::SetupS
   for (NumberBox* box : setup_boxes_) {
     connect(box, &QDoubleSpinBox::valueChanged, this, [this] { Check(); });
   }
-  // The reserve can be no more than the fill.
-  NumberBox* fill = SetupBox(mix::SetupField::kFill);
-  connect(fill, &QDoubleSpinBox::valueChanged, this,
-          [this](double value) { SetupBox(mix::SetupField::kReserve)->setMaximum(value); });
-  SetupBox(mix::SetupField::kReserve)->setMaximum(fill->value());
+  // The reserve can be no more than the fill, GF low no more than GF high.
+  for (const auto& [upper, lower] :
+       {std::pair{mix::SetupField::kFill, mix::SetupField::kReserve},
+        std::pair{mix::SetupField::kGfHigh, mix::SetupField::kGfLow}}) {
+    connect(SetupBox(upper), &QDoubleSpinBox::valueChanged, this,
+            [this, lower = lower](double value) { SetupBox(lower)->setMaximum(value); });
+    SetupBox(lower)->setMaximum(SetupBox(upper)->value());
+  }
+  levels_->OnChange([this] { Check(); });
 
   ShowSaved(store_.Load(), {});
   Check();
@@ -199,17 +232,16 @@ void SetupCheckWindow::BuildLayout() {
   auto* setup_grid = new QGridLayout(setup_group);
   QGroupBox* dive_group = group(texts::SetupText::kDiveGroup);
   auto* dive_grid = new QGridLayout(dive_group);
-  for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
-    const auto index = static_cast<std::size_t>(field.id);
-    const bool of_the_dive = field.id == mix::SetupField::kBottomTime;
-    QGroupBox* parent = of_the_dive ? dive_group : setup_group;
-    const QString name = Q(texts_.SetupFieldName(field.id));
-    setup_boxes_[index] = new NumberBox(kSetupBoxes[index].design, name, parent);
+  for (const auto& [fields, group_box] :
+       {std::pair{std::span<const mix::SetupField>(kEquipmentFields), setup_group},
+        std::pair{std::span<const mix::SetupField>(kDiveFields), dive_group}}) {
+    for (const mix::SetupField field : fields) {
+      const auto index = static_cast<std::size_t>(field);
+      setup_boxes_[index] =
+          new NumberBox(kSetupBoxes[index].design, Q(texts_.SetupFieldName(field)), group_box);
+    }
   }
-  for (const mix::SetupField field :
-       {mix::SetupField::kGas, mix::SetupField::kFlow, mix::SetupField::kCylinder,
-        mix::SetupField::kFill, mix::SetupField::kReserve, mix::SetupField::kGasTolerance,
-        mix::SetupField::kFlowTolerance, mix::SetupField::kIntermediatePressure}) {
+  for (const mix::SetupField field : kEquipmentFields) {
     AddRow(setup_grid, Q(texts_.SetupFieldName(field)), SetupBox(field));
   }
   // No intermediate pressure: the nozzle is not checked.
@@ -227,8 +259,13 @@ void SetupCheckWindow::BuildLayout() {
     input_boxes_[index] = new NumberBox(kInputBoxes[index].design, name, dive_group);
     AddRow(dive_grid, name, input_boxes_[index]);
   }
-  AddRow(dive_grid, Q(texts_.SetupFieldName(mix::SetupField::kBottomTime)),
-         SetupBox(mix::SetupField::kBottomTime));
+  for (const mix::SetupField field : kDiveFields) {
+    AddRow(dive_grid, Q(texts_.SetupFieldName(field)), SetupBox(field));
+  }
+  QGroupBox* levels_group = group(texts::SetupText::kLevelsGroup);
+  auto* levels_layout = new QVBoxLayout(levels_group);
+  levels_ = new LevelTable(texts_, style_, levels_group);
+  levels_layout->addWidget(levels_);
 
   QGroupBox* results_group = group(texts::SetupText::kResultsGroup);
   auto* results_grid = new QGridLayout(results_group);
@@ -272,6 +309,7 @@ void SetupCheckWindow::BuildLayout() {
   left->addWidget(saved_group);
   left->addWidget(setup_group);
   left->addWidget(dive_group);
+  left->addWidget(levels_group);
   left->addStretch();
   auto* right = new QVBoxLayout;
   right->addWidget(results_group);
@@ -315,11 +353,28 @@ mix::SetupInputs SetupCheckWindow::Inputs() const {
   for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
     setup.*field.member = mix::HeldFrom(field, SetupBox(field.id)->Given());
   }
-  return setup;
+  setup.levels = levels_->Levels();
+  return mix::Profiled(setup);
+}
+
+void SetupCheckWindow::ShowProfile(const mix::SetupInputs& setup) {
+  const bool typed = setup.levels.empty();
+  const auto show = [typed](NumberBox* box, double value) {
+    if (!typed) {
+      const QSignalBlocker quiet(box);
+      box->setValue(value);
+    }
+    box->setEnabled(typed);
+  };
+  show(InputBox(mix::InputId::kTMin), setup.plan.t_min);
+  show(InputBox(mix::InputId::kTMax), setup.plan.t_max);
+  show(SetupBox(mix::SetupField::kBottomTime), setup.bottom_time);
+  levels_->SetFirstDepth(setup.plan.t_max);
 }
 
 void SetupCheckWindow::Check() {
   const mix::SetupInputs setup = Inputs();
+  ShowProfile(setup);
   checked_.reset();
   try {
     if (const std::optional<mix::SetupField> field = mix::FirstImpossibleField(setup)) {
@@ -333,6 +388,7 @@ void SetupCheckWindow::Check() {
     // The spin boxes' ranges keep every number possible; should one not be, say so.
     warnings_->setText(Q(texts_.ErrorMessage(error)));
     notices_->clear();
+    levels_->ShowResults(nullptr);
     problem_cues_[0].Show(CueLevel::kWarning, QString());
   }
 }
@@ -353,6 +409,7 @@ void SetupCheckWindow::ShowResults(const mix::SetupInputs& setup, const mix::Set
     line.cue->Show(controls::LevelOfReasons(!warnings[id].empty(), !notices[id].empty()),
                    (warnings[id] + notices[id]).join(u'\n'));
   }
+  levels_->ShowResults(&result.dive);
 }
 
 void SetupCheckWindow::ShowProblems(const std::vector<mix::PlanProblem>& problems) {

@@ -21,6 +21,7 @@
 #include "texts/catalogue.h"
 #include "window/chart_view.h"
 #include "window/controls/field_cue.h"
+#include "window/level_table.h"
 #include "window/number_box.h"
 #include "window/setup_dialogs.h"
 
@@ -56,6 +57,7 @@ class SetupCheckWindow final : public QWidget {
   QPushButton* RenameButton() const { return rename_; }
   QPushButton* DeleteButton() const { return delete_; }
   ChartView* Chart() const { return chart_; }
+  LevelTable* Levels() const { return levels_; }
 
   // The card of the setup checked now.
   chart::CardContent Card() const;
@@ -68,6 +70,8 @@ class SetupCheckWindow final : public QWidget {
   void Check();
   void ShowResults(const mix::SetupInputs& setup, const mix::SetupResult& result);
   void ShowProblems(const std::vector<mix::PlanProblem>& problems);
+  // With levels, the depth range and the bottom time are theirs: shown, not typed.
+  void ShowProfile(const mix::SetupInputs& setup);
 
   // Saved setups.
   void ShowSaved(const settings::LoadedSetups& loaded, const QString& selected);
@@ -110,6 +114,7 @@ class SetupCheckWindow final : public QWidget {
   QPushButton* delete_ = nullptr;
   QLabel* store_message_ = nullptr;
   ChartView* chart_ = nullptr;
+  LevelTable* levels_ = nullptr;
   std::vector<QAction*> card_actions_;
 };
 

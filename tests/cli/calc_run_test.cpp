@@ -151,10 +151,10 @@ struct SafetyCase {
 };
 
 // The worked example of the setup check's tests: 32 % at 12 l/min, 0 to 30 m, 0,5 to
-// 1,5 l/min, 0,2 to 1,4 bar.
-const std::vector<std::string> kCheckArgs = {"--gas",     "32",  "--flow",    "12",
-                                             "--t-max",   "30",  "--vo2-min", "0.5",
-                                             "--vo2-max", "1.5", "--po2-max", "1,4"};
+// 1,5 l/min, 0,2 to 1,4 bar, 10 minutes at 30 m from 5 l of 200 bar with 70 bar reserve.
+const std::vector<std::string> kCheckArgs = {
+    "--gas",     "32",  "--flow",    "12",  "--t-max", "30", "--vo2-min", "0.5",
+    "--vo2-max", "1.5", "--po2-max", "1,4", "--time",  "10", "--reserve", "70"};
 
 const SafetyCase kSafetyCases[] = {
     // The start plan pins its loop to 1,6 bar at 40 m and its gas is 1,69 bar there.
@@ -221,7 +221,8 @@ const SafetyCase kSafetyCases[] = {
      {"tolerance_narrows_window", "small_workload_margin"}},
     // Checked setups. 52 % at 5 l/min: at -1 point and -5 % the surface loop is 0,154 bar.
     {"setup_hypoxic_within_tolerance",
-     {"--gas", "52", "--flow", "5", "--t-max", "15", "--vo2-min", "0.3", "--vo2-max", "2.0"},
+     {"--gas", "52", "--flow", "5", "--t-max", "15", "--vo2-min", "0.3", "--vo2-max", "2.0",
+      "--time", "20"},
      kExitPlanProblem,
      {"hypoxic_within_tolerance"},
      {"loop_leaner_than_air", "small_workload_margin"}},
@@ -233,7 +234,8 @@ const SafetyCase kSafetyCases[] = {
      {"nozzle_not_choked"},
      {}},
     {"setup_dosing_gas_above_mod",
-     With(kCheckArgs, {"--gas", "36", "--t-max", "36", "--po2-max", "1.6"}),
+     With(kCheckArgs,
+          {"--gas", "36", "--t-max", "36", "--po2-max", "1.6", "--time", "5", "--reserve", "80"}),
      kExitPlanProblem,
      {"dosing_gas_above_mod"},
      {"gas_density_above_recommended"}},
@@ -242,6 +244,44 @@ const SafetyCase kSafetyCases[] = {
      kExitOk,
      {},
      {"dosing_gas_above_limit"}},
+    // The dive. The loop's worst case for nitrogen is 20,5 % O2; its no-stop limit at 30 m
+    // under GF 30/75 is 12,05 minutes from leaving the surface.
+    {"setup_within_the_no_stop_limit", With(kCheckArgs, {"--time", "12"}), kExitOk, {}, {}},
+    {"setup_past_the_no_stop_limit",
+     With(kCheckArgs, {"--time", "13"}),
+     kExitPlanProblem,
+     {"decompression_required"},
+     {}},
+    {"setup_levels_within_the_no_stop_limit",
+     With(kCheckArgs, {"--level", "30:8", "--level", "15:10"}),
+     kExitOk,
+     {},
+     {}},
+    // 9,06 minutes left on arriving at 20 m: 15 minutes there need stops and more gas.
+    {"setup_levels_past_the_no_stop_limit",
+     With(kCheckArgs, {"--level", "30:10", "--level", "20:15"}),
+     kExitPlanProblem,
+     {"decompression_required", "gas_insufficient"},
+     {}},
+    // 525,8 l and nine flushes of 24 l more: 741,8 l of the 650 l above the reserve.
+    {"setup_gas_insufficient",
+     With(kCheckArgs, {"--flushes", "10"}),
+     kExitPlanProblem,
+     {"gas_insufficient"},
+     {}},
+    // The bailout ascent from 30 m needs 320 l: 64 bar of 5 l hold it, 63 bar do not.
+    {"setup_reserve_holds_the_bailout", With(kCheckArgs, {"--reserve", "64"}), kExitOk, {}, {}},
+    {"setup_reserve_below_bailout",
+     With(kCheckArgs, {"--reserve", "63"}),
+     kExitPlanProblem,
+     {"reserve_below_bailout"},
+     {}},
+    // The gas limits the depth to 33,75 m at 1,4 bar.
+    {"setup_level_below_max_depth",
+     With(kCheckArgs, {"--level", "35:5", "--reserve", "80"}),
+     kExitPlanProblem,
+     {"level_below_max_depth"},
+     {"dosing_gas_above_limit", "gas_density_above_recommended"}},
 };
 
 class CalcSafety : public testing::TestWithParam<SafetyCase> {};
@@ -487,9 +527,30 @@ TEST(CalcCheck, ReportsEveryKeyOfTheCheckedSetup) {
   EXPECT_NEAR(check.value("dosing_gas_mod_m").toDouble(), 33.75, 1e-9);
   EXPECT_NEAR(check.value("max_depth_m").toDouble(), 33.75, 1e-9);
   EXPECT_EQ(check.value("max_depth_limited_by"), "dosing_gas");
-  EXPECT_EQ(check.value("endurance_min").toDouble(), 62.5);
-  EXPECT_NEAR(check.value("cns_percent").toDouble(), 27.0907, 1e-4);
-  EXPECT_NEAR(check.value("otu").toDouble(), 75.7848, 1e-4);
+  // 5 l × 130 bar at 12 l/min + 5 %.
+  EXPECT_NEAR(check.value("endurance_min").toDouble(), 650 / 12.6, 1e-9);
+  const QJsonObject dive = Json(run).value("dive").toObject();
+  EXPECT_NEAR(dive.value("loop_o2_percent_worst").toDouble(), 100 * (11.4 * 0.31 - 1.5) / 9.9,
+              1e-9);
+  EXPECT_NEAR(dive.value("ndl_min").toDouble(), 12.0455, 1e-4);
+  EXPECT_EQ(dive.value("decompression_required"), QJsonValue(false));
+  EXPECT_EQ(dive.value("minutes").toDouble(), 13.0);
+  EXPECT_NEAR(dive.value("cns_percent").toDouble(), 4.9781, 1e-4);
+  EXPECT_NEAR(dive.value("otu").toDouble(), 13.9437, 1e-4);
+  const QJsonObject gas = dive.value("gas").toObject();
+  EXPECT_NEAR(gas.value("dosing_l").toDouble(), 12.6 * 13, 1e-9);
+  EXPECT_EQ(gas.value("descent_l").toDouble(), 18.0);
+  EXPECT_EQ(gas.value("flush_l").toDouble(), 24.0);
+  EXPECT_EQ(gas.value("bailout_l").toDouble(), 320.0);
+  EXPECT_NEAR(gas.value("needed_l").toDouble(), 525.8, 1e-9);
+  EXPECT_EQ(gas.value("available_l").toDouble(), 650.0);
+  const QJsonArray levels = dive.value("levels").toArray();
+  ASSERT_EQ(levels.size(), 1);
+  const QJsonObject level = levels[0].toObject();
+  EXPECT_EQ(level.value("depth_m").toDouble(), 30.0);
+  EXPECT_EQ(level.value("minutes").toDouble(), 10.0);
+  EXPECT_NEAR(level.value("ndl_min").toDouble(), 12.0455 - 1.5, 1e-4);
+  EXPECT_NEAR(level.value("gas_l").toDouble(), 12.6 * 10 + 18, 1e-9);
   const QJsonObject tolerance =
       check.value("tolerance").toObject().value("depth_window_m").toObject();
   EXPECT_EQ(tolerance.value("min").toDouble(), 0.0);
@@ -501,22 +562,28 @@ TEST(CalcCheck, ReportsEveryKeyOfTheCheckedSetup) {
 TEST(CalcCheck, TheTextReportShowsTheResultsInGerman) {
   const CalcResult run = Calc(kCheckArgs);
   ASSERT_EQ(run.status, kExitOk) << run.err;
-  for (const char* line : {"Dosiergas [% O2]: 32,0\n", "Dosierfluss [l/min]: 12,0\n",
-                           "O2 im Loop: 29,0 % bei 0,5 l/min, 22,3 % bei 1,5 l/min\n",
-                           "Tiefenbereich des Loops: 0,0 bis 38,2 m\n",
-                           "nutzbare Maximaltiefe: 33,7 m (das Dosiergas begrenzt)\n",
-                           "Gasvorrat bis zur Reserve: 62,5 min\n",
-                           "Sauerstoff in 60,0 min bei 1,16 bar: 27 % CNS, 76 OTU\n",
-                           "  bei 30,0 m und 0,5 l/min: 1,16 bar\n"}) {
+  for (const char* line :
+       {"Dosiergas [% O2]: 32,0\n", "Dosierfluss [l/min]: 12,0\n",
+        "O2 im Loop: 29,0 % bei 0,5 l/min, 22,3 % bei 1,5 l/min\n",
+        "Tiefenbereich des Loops: 0,0 bis 38,2 m\n",
+        "nutzbare Maximaltiefe: 33,7 m (das Dosiergas begrenzt)\n", "Nullzeit (GF 30/75): 12 min\n",
+        "Tauchzeit mit Aufstieg: 13,0 min\n",
+        "Gasvorrat bis zur Reserve (Fluss +5,0 %): 51,6 min\n",
+        "Sauerstoff im Tauchgang (bis 1,21 bar): 5 % CNS, 14 OTU\n",
+        "Gasbedarf: 525,8 l von 650,0 l bis zur Reserve\n",
+        "  bei 30,0 m und 0,5 l/min: 1,16 bar\n",
+        "\nStufen:\n  Stufe 1: Tiefe [m] 30,0; Minuten 10,0; pO2 im Loop 0,82 bis "
+        "1,21 bar; Nullzeit bei Ankunft 10 min; CNS 4 %; OTU 12; Gas 144,0 l\n"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
   }
 }
 
 TEST(CalcCheck, WarningsFailTheRunLikeAPlans) {
-  const CalcResult short_of_gas = Calc(With(kCheckArgs, {"--time", "70", "--json"}));
+  const CalcResult short_of_gas =
+      Calc(With(kCheckArgs, {"--level", "6:50", "--level", "5:10", "--json"}));
   EXPECT_EQ(short_of_gas.status, kExitPlanProblem);
   EXPECT_EQ(Kinds(Json(short_of_gas).value("warnings").toArray()),
-            std::vector<std::string>{"endurance_below_bottom_time"});
+            (std::vector<std::string>{"endurance_below_bottom_time", "gas_insufficient"}));
   const CalcResult no_steady_state = Calc({"--gas", "32", "--flow", "1.5", "--json"});
   EXPECT_EQ(no_steady_state.status, kExitPlanProblem);
   const QJsonObject check = Json(no_steady_state).value("check").toObject();
@@ -528,14 +595,16 @@ TEST(CalcCheck, WarningsFailTheRunLikeAPlans) {
 TEST(CalcCheck, ASavedSetupIsUsedAndOptionsGoFirst) {
   const Setups setups;
   ASSERT_FALSE(setups.Store().Put({"Dolphin", 0.32, 12, 10, 200, 50}).problem.has_value());
-  const std::vector<std::string> plan = {"--t-max", "30",        "--vo2-min", "0.5",   "--vo2-max",
-                                         "1.5",     "--po2-max", "1.4",       "--json"};
+  const std::vector<std::string> plan = {"--t-max",   "30",  "--vo2-min", "0.5", "--vo2-max", "1.5",
+                                         "--po2-max", "1.4", "--time",    "10",  "--json"};
   const CalcResult saved = Calc(With(plan, {"--setup", "Dolphin"}), ',', setups);
   ASSERT_EQ(saved.status, kExitOk) << saved.err;
-  EXPECT_EQ(Json(saved).value("check").toObject().value("endurance_min").toDouble(), 125.0);
+  EXPECT_NEAR(Json(saved).value("check").toObject().value("endurance_min").toDouble(),
+              10 * 150 / 12.6, 1e-9);
   const CalcResult overridden =
       Calc(With(plan, {"--setup", "Dolphin", "--cylinder", "5"}), ',', setups);
-  EXPECT_EQ(Json(overridden).value("check").toObject().value("endurance_min").toDouble(), 62.5);
+  EXPECT_NEAR(Json(overridden).value("check").toObject().value("endurance_min").toDouble(),
+              5 * 150 / 12.6, 1e-9);
 }
 
 // A saved entry that is no usable setup is named as such, not as missing.
@@ -607,6 +676,32 @@ const BadInputCase kBadInputs[] = {
      "nivalor-calc: Option --cylinder gilt nur für die Prüfung einer Ausrüstung (mit --gas und "
      "--flow, oder --setup)\n"},
     {"setup_name_missing", {"--setup"}, "nivalor-calc: Option --setup: Wert fehlt\n"},
+    {"level_of_zero_minutes",
+     {"--gas", "32", "--flow", "12", "--level", "20:10", "--level", "30:0"},
+     "nivalor-calc: Option --level: Stufe 2 (30,0 m, 0,0 min): Die Minuten müssen größer als 0 "
+     "sein\n"},
+    {"level_not_a_number",
+     {"--gas", "32", "--flow", "12", "--level", "x:5"},
+     "nivalor-calc: Option --level: 'x' ist kein gültiger Gleitkommawert\n"},
+    {"level_without_minutes",
+     {"--gas", "32", "--flow", "12", "--level", "30"},
+     "nivalor-calc: Option --level: '30' ist keine Stufe (TIEFE:MINUTEN, etwa 30:10)\n"},
+    {"level_shorter_than_its_travel",
+     {"--gas", "32", "--flow", "12", "--level", "30:1"},
+     "nivalor-calc: Option --level: Stufe 1 (30,0 m, 1,0 min): Der Weg dorthin allein dauert "
+     "1,5 min (abwärts 20,0 m/min, aufwärts 10,0 m/min)\n"},
+    {"gradient_factors_not_a_pair",
+     {"--gas", "32", "--flow", "12", "--gf", "30"},
+     "nivalor-calc: Option --gf: '30' ist kein Paar GF low/GF high (in Prozent, etwa 30/75)\n"},
+    {"gf_low_above_gf_high",
+     {"--gas", "32", "--flow", "12", "--gf", "80/70"},
+     "nivalor-calc: Option --gf: GF low muss größer als 0 und höchstens GF high sein\n"},
+    {"gf_high_alone_below_the_default_gf_low",
+     {"--gas", "32", "--flow", "12", "--gf-high", "20"},
+     "nivalor-calc: Option --gf-low: GF low muss größer als 0 und höchstens GF high sein\n"},
+    {"flushes_not_whole",
+     {"--gas", "32", "--flow", "12", "--flushes", "1.5"},
+     "nivalor-calc: Option --flushes: Die Spülungen müssen eine ganze Zahl von 0 bis 100 sein\n"},
     {"calculation_overflows",
      {"--t-max", "1.7e308", "--po2-max", "-1.7e308", "--vo2-min", "1", "--vo2-max", "1",
       "--po2-min", "0"},
@@ -628,6 +723,19 @@ TEST_P(CalcBadInput, OneLineOnStderrNothingOnStdoutStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CalcBadInput, testing::ValuesIn(kBadInputs),
                          testing_support::CaseName());
+
+TEST(CalcLevels, FiftyAreTakenAndTheFiftyFirstIsRefused) {
+  std::vector<std::string> args = {"--gas", "32", "--flow", "12", "--json"};
+  for (int i = 0; i < 50; ++i) args.insert(args.end(), {"--level", "6:1"});
+  const CalcResult fifty = Calc(args);
+  EXPECT_NE(fifty.status, kExitBadInput) << fifty.err;
+  EXPECT_EQ(Json(fifty).value("dive").toObject().value("levels").toArray().size(), 50);
+  args.insert(args.end(), {"--level", "6:1"});
+  const CalcResult more = Calc(args);
+  EXPECT_EQ(more.status, kExitBadInput);
+  EXPECT_EQ(more.out, "");
+  EXPECT_EQ(more.err, "nivalor-calc: Option --level: Mehr als 50 Stufen\n");
+}
 
 }  // namespace
 }  // namespace nivalor::cli

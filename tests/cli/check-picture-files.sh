@@ -23,7 +23,8 @@ magic() { head -c 8 "$1" | od -An -c | tr -d ' \n'; }
 for ext in pdf svg png; do
   for mode in plan check; do
     args=()
-    [ "$mode" = check ] && args=(--gas 32 --flow 12 --t-max 30 --vo2-min 0.5 --vo2-max 1.5 --po2-max 1.4)
+    [ "$mode" = check ] && args=(--gas 32 --flow 12 --t-max 30 --vo2-min 0.5 --vo2-max 1.5
+      --po2-max 1.4 --reserve 70 --level 30:8 --level 15:10)
     drawn "${args[@]}" --chart "chart-$mode.$ext" --card "card-$mode.$ext" >report.txt ||
       fail "$mode, $ext"
     [ -s report.txt ] || fail "$mode, $ext: no report"
@@ -37,10 +38,16 @@ for ext in pdf svg png; do
     done
   done
 done
-pdftotext card-check.pdf - | grep -q "Prüfung einer Ausrüstung" || fail "the setup card has no title"
-pdftotext card-check.pdf - | grep -q "Gasvorrat bis zur Reserve: 62,5 min" ||
+# Read whole first: grep -q stops reading at its match, and under pipefail the
+# writer's broken pipe would fail the test.
+check_card=$(pdftotext -layout card-check.pdf -)
+plan_card=$(pdftotext card-plan.pdf -)
+grep -q "Prüfung einer Ausrüstung" <<<"$check_card" || fail "the setup card has no title"
+grep -q "Gasvorrat bis zur Reserve (Fluss +5,0 %): 51,6 min" <<<"$check_card" ||
   fail "the setup card lacks the endurance"
-pdftotext card-plan.pdf - | grep -q "Dosierung \[l/min\]: 11,6" || fail "the plan card lacks the flow"
+grep -Eq "^ *2 +15,0 +10,0 +0,51 bis 0,76 bar +36 min" <<<"$check_card" ||
+  fail "the setup card lacks its second level: $check_card"
+grep -q "Dosierung \[l/min\]: 11,6" <<<"$plan_card" || fail "the plan card lacks the flow"
 
 expect_one_error() {  # NAME, then the command
   local name=$1 status=0

@@ -18,26 +18,25 @@ namespace {
 using testing_support::PrintTo;
 using Kind = PlanProblemKind;
 
-// 32 % O2 through a 12 l/min nozzle, 0 to 30 m, 0,5 to 1,5 l/min, 0,2 to 1,4 bar, a 5 l
-// cylinder from 200 to 50 bar, 60 min. Worked by hand:
+// 32 % O2 through a 12 l/min nozzle, 0 to 30 m, 0,5 to 1,5 l/min, 0,2 to 1,4 bar, a 7 l
+// cylinder from 200 to 70 bar, 5 min: a short dive, so that only the loop's checks speak
+// (the dive's are in dive_test.cpp). Worked by hand:
 //   loop at 0,5 l/min: (12 × 0,32 − 0,5) / (12 − 0,5) = 3,34 / 11,5  = 0,290435
 //   loop at 1,5 l/min: (3,84 − 1,5) / 10,5            = 2,34 / 10,5  = 0,222857
 //   shallowest: 0,2 bar / 0,222857 = 0,897 bar, above the surface, so 0 m
 //   deepest: 1,4 bar / 0,290435 = 4,8204 bar: 38,204 m; the gas's MOD: (1,4 / 0,32 − 1) × 10 =
-//   33,75 m endurance: 5 l × 150 bar / 12 l/min = 62,5 min highest loop pO2 (30 m, 0,5 l/min):
-//   0,290435 × 4 = 1,161739 bar; the NOAA limit there is 240 − 0,6174 × 30 = 221,478 min, so 60 min
-//   are 27,091 % CNS and 60 × ((1,161739 − 0,5) / 0,5)^(5/6) = 75,785 OTU with ±1 pp and ±5 %: lean
-//   31 % at 11,4 l/min gives 0,205455 at 1,5 l/min (0 m); rich 33 % at 12,6 l/min gives 0,302314 at
-//   0,5 l/min, deepest 36,309 m
+//   33,75 m; endurance at the flow with its tolerance: 7 l × 130 bar / 12,6 l/min = 72,22 min;
+//   with ±1 pp and ±5 %: lean 31 % at 11,4 l/min gives 0,205455 at 1,5 l/min (0 m); rich 33 % at
+//   12,6 l/min gives 0,302314 at 0,5 l/min, deepest 36,309 m
 SetupInputs Example() {
   SetupInputs setup;
   setup.fo2 = 0.32;
   setup.flow = 12;
   setup.plan = TMixModel{0, 30, 0.5, 1.5, 0.2, 1.4};
-  setup.cylinder = 5;
+  setup.cylinder = 7;
   setup.fill = 200;
-  setup.reserve = 50;
-  setup.bottom_time = 60;
+  setup.reserve = 70;
+  setup.bottom_time = 5;
   setup.gas_tolerance = 1;
   setup.flow_tolerance = 5;
   return setup;
@@ -54,10 +53,7 @@ TEST(CheckSetup, TheWorkedExample) {
   EXPECT_NEAR(*r.dosing_gas_mod, 33.75, 1e-12);
   EXPECT_NEAR(*r.max_depth, 33.75, 1e-12);
   EXPECT_EQ(r.max_depth_limited_by, DepthLimit::kDosingGas);
-  EXPECT_NEAR(r.endurance, 62.5, 1e-12);
-  EXPECT_NEAR(*r.highest_po2, 1.1617391304347826, 1e-12);
-  EXPECT_NEAR(*r.cns_percent, 27.0906949352179, 1e-9);
-  EXPECT_NEAR(r.otu, 75.78476829216984, 1e-9);
+  EXPECT_NEAR(r.dive.endurance, 910 / 12.6, 1e-12);
   ASSERT_TRUE(r.facts.tolerance_window.has_value());
   EXPECT_EQ(r.facts.tolerance_window->min, 0.0);
   EXPECT_NEAR(r.facts.tolerance_window->max, 36.309458720612355, 1e-9);
@@ -109,24 +105,6 @@ const SetupCase kSetupCases[] = {
     {"tolerance_window_falls_short",
      [](SetupInputs& s) { s.plan.t_max = 36.4; },
      {Kind::kDosingGasAboveLimit, Kind::kToleranceNarrowsWindow, Kind::kGasDensityHigh}},
-    // Endurance 62,5 min.
-    {"gas_lasts_the_bottom_time", [](SetupInputs& s) { s.bottom_time = 62.5; }, {}},
-    {"gas_runs_out",
-     [](SetupInputs& s) { s.bottom_time = 62.6; },
-     {Kind::kEnduranceBelowBottomTime}},
-    // 27 % CNS in 60 min at 1,16 bar: the limit is 221,5 min.
-    {"cns_at_the_limit",
-     [](SetupInputs& s) {
-       s.bottom_time = 221.4;
-       s.fill = 1000;
-     },
-     {}},
-    {"cns_above_the_limit",
-     [](SetupInputs& s) {
-       s.bottom_time = 221.6;
-       s.fill = 1000;
-     },
-     {Kind::kCnsAboveLimit}},
     // No steady state: the flow does not exceed the highest consumption.
     {"flow_at_the_highest_consumption",
      [](SetupInputs& s) { s.flow = 1.5; },
@@ -265,22 +243,26 @@ TEST(CheckSetup, WithoutSteadyStateThereIsNoWindow) {
   EXPECT_FALSE(r.facts.tolerance_window.has_value());
 }
 
-TEST(CheckSetup, TheSupplyProblemsCarryTheirNumbers) {
+TEST(CheckSetup, TheSupplyProblemsCarryTheDivesNumbers) {
   SetupInputs setup = Example();
-  setup.bottom_time = 300;
-  setup.fill = 2000;
+  setup.fo2 = 0.8;  // 1,28 bar at 6 m: oxygen limits before nitrogen
+  setup.plan = TMixModel{0, 6, 0.5, 1.5, 0.2, 1.6};
+  setup.bottom_time = 240;
   const SetupResult r = CheckSetup(setup);
-  ASSERT_EQ(r.problems.size(), 1u);
-  EXPECT_EQ(r.problems[0].kind, Kind::kCnsAboveLimit);
-  const CnsDetails& cns = r.problems[0].Details<Kind::kCnsAboveLimit>();
-  EXPECT_NEAR(cns.cns_percent, 300 / 221.47826086956522 * 100, 1e-9);
-  EXPECT_EQ(cns.bottom_time, 300);
-  EXPECT_NEAR(*cns.at.po2, 1.1617391304347826, 1e-12);
-  setup.fill = 200;
-  const SetupResult short_of_gas = CheckSetup(setup);
-  EXPECT_EQ(short_of_gas.problems[0].kind, Kind::kEnduranceBelowBottomTime);
-  EXPECT_NEAR(short_of_gas.problems[0].Details<Kind::kEnduranceBelowBottomTime>().endurance, 62.5,
-              1e-12);
+  const auto find = [&r](Kind kind) {
+    return std::find_if(r.problems.begin(), r.problems.end(),
+                        [kind](const PlanProblem& p) { return p.kind == kind; });
+  };
+  ASSERT_NE(find(Kind::kCnsAboveLimit), r.problems.end());
+  const CnsDetails& cns = find(Kind::kCnsAboveLimit)->Details<Kind::kCnsAboveLimit>();
+  EXPECT_EQ(cns.cns_percent, *r.dive.cns_percent);
+  EXPECT_EQ(cns.bottom_time, r.dive.dive_minutes);
+  EXPECT_EQ(*cns.at.po2, r.dive.highest_po2);
+  ASSERT_NE(find(Kind::kEnduranceBelowBottomTime), r.problems.end());
+  const EnduranceDetails& gas =
+      find(Kind::kEnduranceBelowBottomTime)->Details<Kind::kEnduranceBelowBottomTime>();
+  EXPECT_EQ(gas.endurance, r.dive.endurance);
+  EXPECT_EQ(gas.bottom_time, 240.6);  // the level's minutes and the ascent from 6 m
 }
 
 struct FieldCase {
@@ -302,6 +284,18 @@ const FieldCase kFieldCases[] = {
      SetupField::kGasTolerance},
     {"negative_flow_tolerance", [](SetupInputs& s) { s.flow_tolerance = -0.1; },
      SetupField::kFlowTolerance},
+    {"gf_low_above_gf_high", [](SetupInputs& s) { s.gf_low = 80; }, SetupField::kGfLow},
+    {"gf_low_of_0", [](SetupInputs& s) { s.gf_low = 0; }, SetupField::kGfLow},
+    {"gf_high_above_100",
+     [](SetupInputs& s) {
+       s.gf_high = 101;
+       s.gf_low = 30;
+     },
+     SetupField::kGfHigh},
+    {"no_loop_volume", [](SetupInputs& s) { s.loop_volume = 0; }, SetupField::kLoopVolume},
+    {"half_a_flush", [](SetupInputs& s) { s.flushes = 1.5; }, SetupField::kFlushes},
+    {"negative_flushes", [](SetupInputs& s) { s.flushes = -1; }, SetupField::kFlushes},
+    {"no_bailout_breathing", [](SetupInputs& s) { s.bailout_rmv = 0; }, SetupField::kBailoutRmv},
 };
 
 class ImpossibleSetupFields : public testing::TestWithParam<FieldCase> {};
@@ -322,6 +316,8 @@ TEST(FirstImpossibleField, AcceptsTheEdgesThatArePossible) {
   setup.bottom_time = 0;
   setup.gas_tolerance = 0;
   setup.flow_tolerance = 0;
+  setup.gf_low = setup.gf_high = 100;
+  setup.flushes = 0;
   EXPECT_FALSE(FirstImpossibleField(setup).has_value());
 }
 

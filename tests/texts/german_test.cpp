@@ -91,6 +91,24 @@ const ProblemCase kProblemCases[] = {
     {"ead_max_undefined", mix::MakeProblem<PlanProblemKind::kEadMaxUndefined>(),
      "Keine EAD (max): Ohne stabilen Zustand im Loop gibt es keinen Inertgasdruck beim "
      "maximalen Verbrauch."},
+    {"decompression_required",
+     mix::MakeProblem<PlanProblemKind::kDecompressionRequired>({0, 30, 6.25, 0.75}),
+     "Dekompression nötig: Auf Stufe 1 (30,0 m) bleibt der Tauchgang 6,3 min über der Nullzeit "
+     "(GF high 75 %). Nivalor plant keine Dekompression: Planen Sie den Tauchgang kürzer oder "
+     "flacher."},
+    {"decompression_required_only_at_the_end",
+     mix::MakeProblem<PlanProblemKind::kDecompressionRequired>({2, 12, 0, 1}),
+     "Dekompression nötig: Am Ende von Stufe 3 (12,0 m) braucht der direkte Aufstieg einen Stopp "
+     "(GF high 100 %). Nivalor plant keine Dekompression: Planen Sie den Tauchgang kürzer oder "
+     "flacher."},
+    {"gas_insufficient", mix::MakeProblem<PlanProblemKind::kGasInsufficient>({651.8, 600}),
+     "Zu wenig Gas: Der Tauchgang braucht 651,8 l (Dosierung, Abtauchen, Spülungen und "
+     "Bailout-Aufstieg), die Flasche gibt bis zur Reserve nur 600,0 l."},
+    {"reserve_below_bailout", mix::MakeProblem<PlanProblemKind::kReserveBelowBailout>({320, 250}),
+     "Die Reserve hält 250,0 l, der Bailout-Aufstieg aus der tiefsten Stufe braucht 320,0 l."},
+    {"level_below_max_depth",
+     mix::MakeProblem<PlanProblemKind::kLevelBelowMaxDepth>({1, 38, 33.75}),
+     "Stufe 2 (38,0 m) liegt tiefer als die nutzbare Maximaltiefe von 33,8 m."},
 };
 
 class ProblemTexts : public testing::TestWithParam<ProblemCase> {};
@@ -159,6 +177,14 @@ mix::PlanProblem SampleOf(PlanProblemKind kind) {
       return mix::MakeProblem<K::kGasDensityHigh>({6, 40});
     case K::kSmallWorkloadMargin:
       return mix::MakeProblem<K::kSmallWorkloadMargin>({2.4, 2});
+    case K::kDecompressionRequired:
+      return mix::MakeProblem<K::kDecompressionRequired>({0, 30, 5, 0.75});
+    case K::kGasInsufficient:
+      return mix::MakeProblem<K::kGasInsufficient>({700, 600});
+    case K::kReserveBelowBailout:
+      return mix::MakeProblem<K::kReserveBelowBailout>({320, 250});
+    case K::kLevelBelowMaxDepth:
+      return mix::MakeProblem<K::kLevelBelowMaxDepth>({0, 40, 33});
   }
   return mix::MakeProblem<K::kNoDosingFlow>();
 }
@@ -250,13 +276,13 @@ TEST(ProblemTexts, ASetupsSupplyAndTolerances) {
   const mix::PlanProblem endurance =
       mix::MakeProblem<PlanProblemKind::kEnduranceBelowBottomTime>({62.5, 70});
   EXPECT_EQ(German().ProblemText(endurance, kComma),
-            "Der Gasvorrat reicht bis zur Reserve nur 62,5 min, weniger als die Grundzeit von "
-            "70,0 min.");
+            "Der Gasvorrat reicht beim Fluss mit seiner Toleranz bis zur Reserve nur 62,5 min, "
+            "weniger als der Tauchgang mit Aufstieg (70,0 min).");
   const mix::PlanProblem cns = mix::MakeProblem<PlanProblemKind::kCnsAboveLimit>(
       {mix::PlanCorner{30, 0.5, 1.1617}, 135.45, 300});
   EXPECT_EQ(German().ProblemText(cns, kComma),
-            "Sauerstoffbelastung: 300,0 min bei 1,16 bar sind 135 % der NOAA-Grenze für eine "
-            "Einzelexposition (CNS).");
+            "Sauerstoffbelastung: Der Tauchgang (300,0 min mit Aufstieg, bis 1,16 bar) kommt auf "
+            "135 % der NOAA-Grenze für eine Einzelexposition (CNS).");
   mix::PlanProblem tolerance = mix::MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>(
       {mix::DepthWindow{0.71, 36.31}, mix::Dosing{14.899, 0.32304}});
   EXPECT_EQ(German().ProblemText(tolerance, kComma),

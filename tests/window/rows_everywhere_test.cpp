@@ -50,11 +50,12 @@ QJsonValue At(QJsonObject object, const std::string& key) {
   return object.value(names.back());
 }
 
-// Whether the JSON holds what the entry says: a number, a text, null, or numbers.
+// Whether the JSON holds what the entry says: a number, a truth, a text, null, or numbers.
 struct SameAs {
   const QJsonValue& json;
   bool operator()(std::monostate) const { return json.isNull(); }
   bool operator()(double number) const { return json.isDouble() && json.toDouble() == number; }
+  bool operator()(bool yes) const { return json.isBool() && json.toBool() == yes; }
   bool operator()(const std::string& text) const {
     return json.toString() == QString::fromStdString(text);
   }

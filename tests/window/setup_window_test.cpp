@@ -8,15 +8,20 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <deque>
+#include <tuple>
 
 #include "form1_fixture.h"
 #include "mix/plan.h"
 #include "mix/setup_check.h"
+#include "window/card_output.h"
 
 namespace nivalor::window {
 namespace {
@@ -138,31 +143,137 @@ TEST_F(SetupWindowTest, TheNozzleIsCheckedOnlyWithAnIntermediatePressure) {
   EXPECT_TRUE(window->Warnings()->text().contains("Warnung: Die Düse hält ihren Fluss"));
 }
 
+// The worked example: 32 % at 12 l/min, 0 to 30 m, 10 minutes from 5 l of 200 bar
+// with 70 bar reserve.
+void EnterWorkedExample(SetupCheckWindow& window) {
+  window.SetupBox(mix::SetupField::kGas)->setValue(32);
+  window.SetupBox(mix::SetupField::kFlow)->setValue(12);
+  window.SetupBox(mix::SetupField::kReserve)->setValue(70);
+  window.SetupBox(mix::SetupField::kBottomTime)->setValue(10);
+  window.InputBox(mix::InputId::kTMax)->setValue(30);
+  window.InputBox(mix::InputId::kVo2Min)->setValue(0.5);
+  window.InputBox(mix::InputId::kVo2Max)->setValue(1.5);
+  window.InputBox(mix::InputId::kPo2Max)->setValue(1.4);
+}
+
 TEST_F(SetupWindowTest, ResultsFollowEveryChange) {
   const auto window = Open();
-  window->SetupBox(mix::SetupField::kGas)->setValue(32);
-  window->SetupBox(mix::SetupField::kFlow)->setValue(12);
-  window->InputBox(mix::InputId::kTMax)->setValue(30);
-  window->InputBox(mix::InputId::kVo2Min)->setValue(0.5);
-  window->InputBox(mix::InputId::kVo2Max)->setValue(1.5);
-  window->InputBox(mix::InputId::kPo2Max)->setValue(1.4);
-  EXPECT_EQ(window->ResultValue(SetupRow::kEndurance)->text(), "62,5 min");
+  EnterWorkedExample(*window);
+  EXPECT_EQ(window->ResultValue(SetupRow::kEndurance)->text(), "51,6 min");
+  EXPECT_EQ(window->ResultValue(SetupRow::kNoStopLimit)->text(), "12 min");
+  EXPECT_EQ(window->ResultValue(SetupRow::kGasNeeded)->text(),
+            "525,8 l von 650,0 l bis zur Reserve");
   EXPECT_EQ(window->ResultValue(SetupRow::kDepthWindow)->text(), "0,0 bis 38,2 m");
   EXPECT_EQ(window->ResultValue(SetupRow::kMaxDepth)->text(), "33,7 m (das Dosiergas begrenzt)");
   EXPECT_EQ(window->Notices()->text(), "Keine: Die Ausrüstung hält über den geplanten Tauchgang.");
   EXPECT_FALSE(window->Warnings()->isVisibleTo(window.get()));
 
-  // Typed, key by key: the bottom time past the gas endurance.
+  // Typed, key by key: a bottom time past the no-stop limit of 12,05 minutes.
   QDoubleSpinBox* time = window->SetupBox(mix::SetupField::kBottomTime);
   time->selectAll();
-  QTest::keyClicks(time, "70");
-  EXPECT_EQ(time->value(), 70.0);
-  QLabel* endurance = window->ResultValue(SetupRow::kEndurance);
-  EXPECT_EQ(endurance->palette().color(QPalette::WindowText),
+  QTest::keyClicks(time, "13");
+  EXPECT_EQ(time->value(), 13.0);
+  QLabel* no_stop = window->ResultValue(SetupRow::kNoStopLimit);
+  EXPECT_EQ(no_stop->palette().color(QPalette::WindowText),
             controls::CueColour(controls::CueLevel::kWarning));
-  EXPECT_TRUE(endurance->toolTip().startsWith("Der Gasvorrat reicht bis zur Reserve nur 62,5 min"));
-  EXPECT_TRUE(endurance->accessibleDescription().contains("weniger als die Grundzeit"));
-  EXPECT_TRUE(window->Warnings()->text().startsWith("Warnung: Der Gasvorrat reicht"));
+  EXPECT_TRUE(no_stop->toolTip().startsWith("Dekompression nötig: Auf Stufe 1 (30,0 m) bleibt"))
+      << no_stop->toolTip().toStdString();
+  EXPECT_TRUE(no_stop->accessibleDescription().contains("plant keine Dekompression"));
+  EXPECT_TRUE(window->Warnings()->text().startsWith("Warnung: Dekompression nötig"));
+}
+
+// The level table: levels added, edited and removed; what makes the list no dive
+// refused with its reason while the rest of the table stays.
+TEST_F(SetupWindowTest, TheLevelTableTakesADiveAndRefusesWhatIsNone) {
+  const auto window = Open();
+  EnterWorkedExample(*window);
+  LevelTable* levels = window->Levels();
+  QTableWidget* table = levels->Table();
+  ASSERT_EQ(table->rowCount(), 0);
+  QDoubleSpinBox* t_max = window->InputBox(mix::InputId::kTMax);
+  QDoubleSpinBox* time = window->SetupBox(mix::SetupField::kBottomTime);
+  EXPECT_TRUE(t_max->isEnabled());
+
+  // The first level at the maximum depth, for ten minutes; a second where the first is.
+  QTest::mouseClick(levels->AddButton(), Qt::LeftButton);
+  ASSERT_EQ(levels->Levels().size(), 1u);
+  EXPECT_EQ(levels->Levels()[0].depth, 30.0);
+  EXPECT_EQ(levels->Levels()[0].minutes, 10.0);
+  QTest::mouseClick(levels->AddButton(), Qt::LeftButton);
+  ASSERT_EQ(table->rowCount(), 2);
+  table->item(1, 0)->setText("20");
+  table->item(1, 1)->setText("15");
+  EXPECT_EQ(levels->Levels()[1].depth, 20.0);
+  EXPECT_EQ(levels->Levels()[1].minutes, 15.0);
+
+  // The depth range and the bottom time are the levels': shown, not typed.
+  EXPECT_FALSE(t_max->isEnabled());
+  EXPECT_FALSE(time->isEnabled());
+  EXPECT_EQ(time->value(), 25.0);
+  EXPECT_EQ(window->InputBox(mix::InputId::kTMin)->value(), 20.0);
+  // 9 minutes left on arriving at 20 m: 15 there need stops.
+  EXPECT_EQ(table->item(1, 3)->text(), "9 min");
+  EXPECT_EQ(table->item(0, 2)->text(), "0,82 bis 1,21 bar");
+  EXPECT_EQ(window->ResultValue(SetupRow::kDiveTime)->text(), "27,0 min");
+  EXPECT_TRUE(window->Warnings()->text().contains("Auf Stufe 2 (20,0 m)"))
+      << window->Warnings()->text().toStdString();
+
+  // Refused: no minutes, a word, a level shorter than the way to it.
+  const std::vector<mix::DiveLevel> before = levels->Levels();
+  for (const auto& [row, column, typed, reason] :
+       {std::tuple{1, 1, "0", "Stufe 2 (20,0 m, 0,0 min): Die Minuten müssen größer als 0 sein"},
+        std::tuple{0, 0, "tief", "'tief' ist kein gültiger Gleitkommawert"},
+        std::tuple{0, 1, "1",
+                   "Stufe 1 (30,0 m, 1,0 min): Der Weg dorthin allein dauert 1,5 min"}}) {
+    SCOPED_TRACE(typed);
+    table->item(row, column)->setText(typed);
+    EXPECT_TRUE(levels->Message()->text().startsWith(reason))
+        << levels->Message()->text().toStdString();
+    EXPECT_EQ(levels->Levels(), before);
+    EXPECT_EQ(table->item(0, 0)->text(), "30,0");
+    EXPECT_EQ(table->item(1, 1)->text(), "15,0");
+  }
+  EXPECT_EQ(window->ResultValue(SetupRow::kDiveTime)->text(), "27,0 min");
+
+  // Removed: the selected level; then the last, which gives the inputs back.
+  table->setCurrentCell(0, 0);
+  QTest::mouseClick(levels->RemoveButton(), Qt::LeftButton);
+  ASSERT_EQ(levels->Levels().size(), 1u);
+  EXPECT_EQ(levels->Levels()[0].depth, 20.0);
+  EXPECT_EQ(window->Inputs().plan.t_max, 20.0);
+  QTest::mouseClick(levels->RemoveButton(), Qt::LeftButton);
+  EXPECT_TRUE(levels->Levels().empty());
+  EXPECT_TRUE(t_max->isEnabled());
+  EXPECT_TRUE(time->isEnabled());
+  EXPECT_FALSE(levels->RemoveButton()->isEnabled());
+}
+
+TEST_F(SetupWindowTest, TheCardListsTheLevels) {
+  const auto window = Open();
+  EnterWorkedExample(*window);
+  LevelTable* levels = window->Levels();
+  QTest::mouseClick(levels->AddButton(), Qt::LeftButton);
+  levels->Table()->item(0, 1)->setText("8");
+  QTest::mouseClick(levels->AddButton(), Qt::LeftButton);
+  levels->Table()->item(1, 0)->setText("15");
+  const QTemporaryDir folder;
+  const QString pdf = folder.filePath("card.pdf");
+  ASSERT_EQ(SaveCard(pdf, window->Card()), std::nullopt);
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+  ASSERT_TRUE(pdftotext.waitForFinished(60000));
+  const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  const QStringList lines = text.split(u'\n');
+  const auto line_of = [&](const QString& pattern) {
+    const QRegularExpression expression(pattern);
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return expression.match(line).hasMatch(); });
+  };
+  EXPECT_TRUE(line_of(R"(^\s*Stufe\s+Tiefe \[m\]\s+Minuten\s+pO2 im Loop\s+Nullzeit bei Ankunft)"))
+      << text.toStdString();
+  EXPECT_TRUE(line_of(R"(^\s*1\s+30,0\s+8,0\s+0,82 bis 1,21 bar\s+10 min\s+3\s*%\s+10\s+118,8 l)"))
+      << text.toStdString();
+  EXPECT_TRUE(line_of(R"(^\s*2\s+15,0\s+10,0\s+0,51 bis 0,76 bar\s+36 min)")) << text.toStdString();
 }
 
 TEST_F(SetupWindowTest, SavesReloadsRenamesAndDeletesSetups) {

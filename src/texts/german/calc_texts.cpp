@@ -132,6 +132,12 @@ std::string GermanCatalogue::CalcUsage() const {
     if (!tolerance(field)) usage += SetupUsageLine(*this, field);
   }
   return usage +
+         "  --gf LOW/HIGH       GF low und GF high in einem (etwa 30/75)\n"
+         "  --level T:MIN       eine Stufe des Tauchgangs: Tiefe [m] und Minuten, den Weg\n"
+         "                      dorthin eingeschlossen; einmal je Stufe, in ihrer Folge\n"
+         "                      (höchstens " +
+         std::to_string(mix::kMostDiveLevels) +
+         "). Ohne Stufen: eine Stufe in --t-max für --time.\n"
          "  --setup NAME        eine gespeicherte Ausrüstung (Dosiergas, Dosierfluss,\n"
          "                      Flasche, Füll- und Reservedruck; einzeln angegebene\n"
          "                      Optionen gehen vor)\n"
@@ -141,7 +147,8 @@ std::string GermanCatalogue::CalcUsage() const {
          "Exit-Status: 0 Erfolg (auch mit Hinweisen), 2 ungültige Eingabe oder\n"
          "Rechenfehler, 3 die Planung hat Warnungen (keine Lösung, unmögliches Gas,\n"
          "kein stabiler Zustand, Grenzen der Physiologie überschritten, auch bei den\n"
-         "Toleranzen, Dosiergas unterhalb seiner MOD, Gasdichte, Düse, ...).\n"
+         "Toleranzen, Dosiergas unterhalb seiner MOD, Gasdichte, Düse, Dekompression,\n"
+         "Gasbedarf, ...).\n"
          "Nur eine Planungshilfe: kein Ersatz für Ausbildung und die Grenzen des\n"
          "Geräteherstellers.\n";
 }
@@ -152,7 +159,17 @@ std::string GermanCatalogue::CalcReport(const mix::PlanResult& plan, NumberStyle
 
 std::string GermanCatalogue::CheckReport(const mix::SetupInputs& setup,
                                          const mix::SetupResult& result, NumberStyle style) const {
-  return RowSections(SetupRowsOf(setup, result, style)) +
+  std::string levels = "\n" + SetupWindowText(SetupText::kLevelsGroup) + ":\n";
+  const std::vector<std::string> headings = LevelHeadings();
+  for (std::size_t level = 0; level < result.dive.levels.size(); ++level) {
+    const std::vector<std::string> cells = LevelCells(result.dive, level, style);
+    levels += "  " + headings[0] + " " + cells[0] + ":";
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+      levels += std::string(i == 1 ? " " : "; ") + headings[i] + " " + cells[i];
+    }
+    levels += "\n";
+  }
+  return RowSections(SetupRowsOf(setup, result, style)) + levels +
          ProblemLists(*this, result.problems, style);
 }
 

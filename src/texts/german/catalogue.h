@@ -34,6 +34,13 @@ class GermanCatalogue final : public Catalogue {
   Row<SetupRow> SetupRowOf(SetupRow id, const mix::SetupInputs& setup,
                            const mix::SetupResult& result, mix::NumberStyle style) const override;
   std::string SetupWindowText(SetupText text) const override;
+  std::vector<std::string> LevelHeadings() const override;
+  std::vector<std::string> LevelCells(const mix::DiveResult& dive, std::size_t level,
+                                      mix::NumberStyle style) const override;
+  std::string BadLevelText(const mix::BadLevel& bad, const mix::DiveLevel& level,
+                           mix::NumberStyle style) const override;
+  std::string NotALevel(const std::string& text) const override;
+  std::string NotAGfPair(const std::string& text) const override;
   std::string DeletePrompt(const std::string& name) const override;
   std::string StoreProblemText(settings::StoreProblem problem, const std::string& file,
                                const std::optional<files::FileError>& error) const override;

@@ -231,17 +231,53 @@ const char* QuantityGenitive(mix::Quantity quantity) {
   return "";
 }
 
-// What an option's value stands for in the usage: Meter, Liter pro Minute, Bar.
 std::string EnduranceText(const mix::EnduranceDetails& details, NumberStyle style) {
-  return "Der Gasvorrat reicht bis zur Reserve nur " +
-         mix::FormatFixed(details.endurance, 1, style) + " min, weniger als die Grundzeit von " +
-         mix::FormatReadable(details.bottom_time, style) + " min.";
+  return "Der Gasvorrat reicht beim Fluss mit seiner Toleranz bis zur Reserve nur " +
+         mix::FormatFixed(details.endurance, 1, style) +
+         " min, weniger als der Tauchgang mit Aufstieg (" +
+         mix::FormatFixed(details.bottom_time, 1, style) + " min).";
 }
 
 std::string CnsText(const mix::CnsDetails& details, NumberStyle style) {
-  return "Sauerstoffbelastung: " + mix::FormatReadable(details.bottom_time, style) + " min bei " +
-         Bar(*details.at.po2, style) + " sind " + mix::FormatFixed(details.cns_percent, 0, style) +
+  return "Sauerstoffbelastung: Der Tauchgang (" + mix::FormatFixed(details.bottom_time, 1, style) +
+         " min mit Aufstieg, bis " + Bar(*details.at.po2, style) + ") kommt auf " +
+         mix::FormatFixed(details.cns_percent, 0, style) +
          " % der NOAA-Grenze für eine Einzelexposition (CNS).";
+}
+
+std::string LevelName(std::size_t level, double depth, NumberStyle style) {
+  return "Stufe " + std::to_string(level + 1) + " (" + mix::FormatFixed(depth, 1, style) + " m)";
+}
+
+std::string DecompressionText(const mix::DecompressionDetails& details, NumberStyle style) {
+  const std::string where = LevelName(details.level, details.depth, style);
+  const std::string past =
+      details.minutes_past > 0
+          ? "Auf " + where + " bleibt der Tauchgang " +
+                mix::FormatFixed(details.minutes_past, 1, style) + " min über der Nullzeit"
+          : "Am Ende von " + where + " braucht der direkte Aufstieg einen Stopp";
+  return "Dekompression nötig: " + past + " (GF high " +
+         mix::FormatFixed(details.gf_high * 100.0L, 0, style) +
+         " %). Nivalor plant keine Dekompression: Planen Sie den Tauchgang kürzer oder flacher.";
+}
+
+std::string GasNeededText(const mix::GasDetails& details, NumberStyle style) {
+  return "Zu wenig Gas: Der Tauchgang braucht " + mix::FormatFixed(details.needed_l, 1, style) +
+         " l (Dosierung, Abtauchen, Spülungen und Bailout-Aufstieg), die Flasche gibt bis zur "
+         "Reserve nur " +
+         mix::FormatFixed(details.held_l, 1, style) + " l.";
+}
+
+std::string ReserveText(const mix::GasDetails& details, NumberStyle style) {
+  return "Die Reserve hält " + mix::FormatFixed(details.held_l, 1, style) +
+         " l, der Bailout-Aufstieg aus der tiefsten Stufe braucht " +
+         mix::FormatFixed(details.needed_l, 1, style) + " l.";
+}
+
+std::string LevelDepthText(const mix::LevelDepthDetails& details, NumberStyle style) {
+  return LevelName(details.level, details.depth, style) +
+         " liegt tiefer als die nutzbare Maximaltiefe von " +
+         mix::FormatFixed(details.max_depth, 1, style) + " m.";
 }
 
 std::string ToleranceText(const mix::ToleranceWindowDetails& details, NumberStyle style) {
@@ -289,6 +325,14 @@ std::string GermanCatalogue::ProblemText(const mix::PlanProblem& problem, Number
       return EnduranceText(problem.Details<PlanProblemKind::kEnduranceBelowBottomTime>(), style);
     case PlanProblemKind::kCnsAboveLimit:
       return CnsText(problem.Details<PlanProblemKind::kCnsAboveLimit>(), style);
+    case PlanProblemKind::kDecompressionRequired:
+      return DecompressionText(problem.Details<PlanProblemKind::kDecompressionRequired>(), style);
+    case PlanProblemKind::kGasInsufficient:
+      return GasNeededText(problem.Details<PlanProblemKind::kGasInsufficient>(), style);
+    case PlanProblemKind::kReserveBelowBailout:
+      return ReserveText(problem.Details<PlanProblemKind::kReserveBelowBailout>(), style);
+    case PlanProblemKind::kLevelBelowMaxDepth:
+      return LevelDepthText(problem.Details<PlanProblemKind::kLevelBelowMaxDepth>(), style);
     case PlanProblemKind::kToleranceNarrowsWindow:
       return ToleranceText(problem.Details<PlanProblemKind::kToleranceNarrowsWindow>(), style);
     case PlanProblemKind::kDosingGasAboveLimit:

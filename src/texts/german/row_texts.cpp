@@ -273,6 +273,7 @@ Row<PlanRow> GermanCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
 Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& setup,
                                           const mix::SetupResult& result, NumberStyle style) const {
   const mix::TMixModel& plan = setup.plan;
+  const mix::DiveResult& dive = result.dive;
   const auto result_row = [id](std::string caption, std::string value, std::string unit,
                                std::vector<JsonEntry> json) {
     return Row<SetupRow>{id,
@@ -291,7 +292,12 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
     case SetupRow::kBottomTime:
     case SetupRow::kGasTolerance:
     case SetupRow::kFlowTolerance:
-    case SetupRow::kIntermediatePressure: {
+    case SetupRow::kIntermediatePressure:
+    case SetupRow::kGfLow:
+    case SetupRow::kGfHigh:
+    case SetupRow::kLoopVolume:
+    case SetupRow::kFlushes:
+    case SetupRow::kBailoutRmv: {
       constexpr const char* kFieldKeys[] = {"check.gas_o2_percent",
                                             "check.flow",
                                             "check.cylinder_l",
@@ -300,7 +306,12 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
                                             "check.time_min",
                                             "check.gas_tolerance_pp",
                                             "check.flow_tolerance_percent",
-                                            "check.intermediate_pressure_bar"};
+                                            "check.intermediate_pressure_bar",
+                                            "check.gf_low_percent",
+                                            "check.gf_high_percent",
+                                            "check.loop_volume_l",
+                                            "check.flushes",
+                                            "check.bailout_rmv"};
       static_assert(std::size(kFieldKeys) == mix::kSetupFields.size(),
                     "a key for each setup field, in the fields' order");
       const mix::SetupFieldDescription& field = mix::kSetupFields[static_cast<std::size_t>(id)];
@@ -308,8 +319,12 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
       const std::string key = kFieldKeys[static_cast<std::size_t>(id)];
       // A nozzle whose intermediate pressure is not known is not checked.
       if (field.id == mix::SetupField::kIntermediatePressure && given == 0) {
-        return {id, RowSection::kInputs,      SetupFieldName(field.id) + ":", "nicht geprüft",
-                "", {{key, std::monostate{}}}};
+        return {id,
+                RowSection::kInputs,
+                SetupFieldName(field.id) + ":",
+                SetupWindowText(SetupText::kNotChecked),
+                "",
+                {{key, std::monostate{}}}};
       }
       return {id,
               RowSection::kInputs,
@@ -377,7 +392,7 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
     case SetupRow::kNozzleDepth:
       return result_row("Die Düse hält ihren Fluss bis",
                         result.nozzle_depth ? Fixed(*result.nozzle_depth, 1, style)
-                                            : std::string("nicht geprüft"),
+                                            : SetupWindowText(SetupText::kNotChecked),
                         result.nozzle_depth ? "m" : "",
                         {{"check.nozzle_depth_m", JsonOf(result.nozzle_depth)}});
     case SetupRow::kMaxDepth: {
@@ -415,24 +430,62 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
                         {{"check.anoxic_from_vo2", JsonOf(result.facts.anoxic_from_vo2)}});
     case SetupRow::kLoopDensity:
       return DensityRow(id, result.facts, style, "check.");
-    case SetupRow::kEndurance:
-      return result_row("Gasvorrat bis zur Reserve", Fixed(result.endurance, 1, style), "min",
-                        {{"check.endurance_min", result.endurance}});
-    case SetupRow::kExposure: {
-      std::string exposure = "kein Wert";
-      if (result.highest_po2) {
-        exposure = (result.cns_percent ? Fixed(*result.cns_percent, 0, style) + " % CNS"
-                                       : std::string("über der NOAA-Tabelle")) +
-                   ", " + Fixed(result.otu, 0, style) + " OTU";
-      }
+    case SetupRow::kLoopO2Worst:
       return result_row(
-          "Sauerstoff in " + mix::FormatReadable(setup.bottom_time, style) + " min" +
-              (result.highest_po2
-                   ? " bei " + BarBeside(*result.highest_po2, mix::kHyperoxiaCeilingBar, style)
-                   : std::string()),
-          exposure, "",
-          {{"check.cns_percent", JsonOf(result.cns_percent)}, {"check.otu", result.otu}});
+          "O2 im Loop, ungünstigster Fall für Stickstoff",
+          Fixed(dive.loop_o2_worst * 100.0L, 1, style), "%",
+          {{"dive.loop_o2_percent_worst", static_cast<double>(dive.loop_o2_worst * 100.0L)}});
+    case SetupRow::kNoStopLimit: {
+      const std::string caption = "Nullzeit (GF " + Fixed(setup.gf_low, 0, style) + "/" +
+                                  Fixed(setup.gf_high, 0, style) + ")";
+      std::vector<JsonEntry> json = {{"dive.ndl_min", JsonOf(dive.no_stop_limit)},
+                                     {"dive.decompression_required", dive.decompression_required}};
+      if (dive.levels.size() > 1) {
+        return result_row(caption, "bei den Stufen", "", std::move(json));
+      }
+      if (!dive.no_stop_limit) return result_row(caption, "unbegrenzt", "", std::move(json));
+      return result_row(caption, WholeMinutes(*dive.no_stop_limit, style), "min", std::move(json));
     }
+    case SetupRow::kDiveTime:
+      return result_row("Tauchzeit mit Aufstieg", Fixed(dive.dive_minutes, 1, style), "min",
+                        {{"dive.minutes", dive.dive_minutes}});
+    case SetupRow::kEndurance:
+      return result_row(
+          "Gasvorrat bis zur Reserve (Fluss +" + Fixed(setup.flow_tolerance, 1, style) + " %)",
+          Fixed(dive.endurance, 1, style), "min", {{"check.endurance_min", dive.endurance}});
+    case SetupRow::kExposure: {
+      const std::string exposure = (dive.cns_percent ? Fixed(*dive.cns_percent, 0, style) + " % CNS"
+                                                     : std::string("über der NOAA-Tabelle")) +
+                                   ", " + Fixed(dive.otu, 0, style) + " OTU";
+      return result_row("Sauerstoff im Tauchgang (bis " + Bar(dive.highest_po2, style) + ")",
+                        exposure, "",
+                        {{"dive.cns_percent", JsonOf(dive.cns_percent)}, {"dive.otu", dive.otu}});
+    }
+    case SetupRow::kGasDosing:
+      return result_row(
+          "Gas für die Dosierung (Fluss +" + Fixed(setup.flow_tolerance, 1, style) + " %)",
+          Fixed(dive.gas.dosing_l, 1, style), "l", {{"dive.gas.dosing_l", dive.gas.dosing_l}});
+    case SetupRow::kGasDescent:
+      return result_row("Gas beim Abtauchen (Loop " + Fixed(setup.loop_volume, 1, style) + " l)",
+                        Fixed(dive.gas.descent_l, 1, style), "l",
+                        {{"dive.gas.descent_l", dive.gas.descent_l}});
+    case SetupRow::kGasFlush:
+      return result_row(
+          "Gas für Spülungen auf der tiefsten Stufe (" + Fixed(setup.flushes, 0, style) + " × " +
+              Fixed(setup.loop_volume, 1, style) + " l)",
+          Fixed(dive.gas.flush_l, 1, style), "l", {{"dive.gas.flush_l", dive.gas.flush_l}});
+    case SetupRow::kGasBailout:
+      return result_row(
+          "Gas für den Bailout-Aufstieg (" + Fixed(setup.bailout_rmv, 1, style) + " l/min)",
+          Fixed(dive.gas.bailout_l, 1, style), "l", {{"dive.gas.bailout_l", dive.gas.bailout_l}});
+    case SetupRow::kGasNeeded:
+      return result_row("Gasbedarf", Fixed(dive.gas.needed_l, 1, style),
+                        "l von " + Fixed(dive.gas.available_l, 1, style) + " l bis zur Reserve",
+                        {{"dive.gas.needed_l", dive.gas.needed_l},
+                         {"dive.gas.available_l", dive.gas.available_l}});
+    case SetupRow::kGasReserve:
+      return result_row("Gas in der Reserve", Fixed(dive.gas.reserve_l, 1, style), "l",
+                        {{"dive.gas.reserve_l", dive.gas.reserve_l}});
     case SetupRow::kToleranceWindow:
       return result_row(
           "Tiefenbereich mit Toleranzen " + TolerancesText(result.facts.tolerances, style),

@@ -30,6 +30,16 @@ std::string GermanCatalogue::SetupFieldName(SetupField field) const {
       return "Toleranz des Dosierflusses [± %]";
     case SetupField::kIntermediatePressure:
       return "Mitteldruck [bar]";
+    case SetupField::kGfLow:
+      return "GF low [%]";
+    case SetupField::kGfHigh:
+      return "GF high [%]";
+    case SetupField::kLoopVolume:
+      return "Loopvolumen [l]";
+    case SetupField::kFlushes:
+      return "Spülungen auf der tiefsten Stufe";
+    case SetupField::kBailoutRmv:
+      return "Atemminutenvolumen beim Bailout [l/min]";
   }
   return "";
 }
@@ -54,6 +64,16 @@ std::string GermanCatalogue::ImpossibleSetupField(SetupField field) const {
       return "Die Toleranz des Dosierflusses muss zwischen 0 und 100 % liegen";
     case SetupField::kIntermediatePressure:
       return "Der Mitteldruck darf nicht negativ sein (0: nicht geprüft)";
+    case SetupField::kGfLow:
+      return "GF low muss größer als 0 und höchstens GF high sein";
+    case SetupField::kGfHigh:
+      return "GF high muss größer als 0 und höchstens 100 % sein";
+    case SetupField::kLoopVolume:
+      return "Das Loopvolumen muss größer als 0 sein";
+    case SetupField::kFlushes:
+      return "Die Spülungen müssen eine ganze Zahl von 0 bis 100 sein";
+    case SetupField::kBailoutRmv:
+      return "Das Atemminutenvolumen beim Bailout muss größer als 0 sein";
   }
   return "";
 }
@@ -94,6 +114,15 @@ std::string GermanCatalogue::SetupWindowText(SetupText text) const {
              "decken die Toleranzen ab.";
     case SetupText::kNotChecked:
       return "nicht geprüft";
+    case SetupText::kLevelsGroup:
+      return "Stufen";
+    case SetupText::kAddLevel:
+      return "Stufe hinzufügen";
+    case SetupText::kRemoveLevel:
+      return "Stufe entfernen";
+    case SetupText::kNoLevels:
+      return "Ohne Stufen ist der Tauchgang eine Stufe in der max. Einsatztiefe für die Grundzeit. "
+             "Die Minuten einer Stufe schließen den Weg dorthin ein.";
     case SetupText::kNoProblems:
       return "Keine: Die Ausrüstung hält über den geplanten Tauchgang.";
     case SetupText::kWarningLead:

@@ -3,6 +3,8 @@
 
 #include "texts/german/words.h"
 
+#include <cmath>
+
 namespace nivalor::texts::german {
 
 namespace {
@@ -62,6 +64,10 @@ std::string CornerPlace(const mix::PlanCorner& corner, mix::NumberStyle style) {
 std::string CornerLine(const mix::PlanCorner& corner, mix::NumberStyle style) {
   return "bei " + CornerPlace(corner, style) + ": " +
          (corner.po2 ? mix::FormatFixed(*corner.po2, 2, style) + " bar" : "kein Wert");
+}
+
+std::string WholeMinutes(double minutes, mix::NumberStyle style) {
+  return mix::FormatFixed(std::floor(minutes), 0, style);
 }
 
 std::string Bar(double value, mix::NumberStyle style) {

@@ -35,6 +35,8 @@ std::string Bar(double value, mix::NumberStyle style);
 // A pressure next to a limit it is compared with: two decimals, or as many more
 // (up to five) as it takes to tell the two apart: "1,602 bar" beside 1,6 bar.
 std::string BarBeside(double value, double limit, mix::NumberStyle style);
+// Minutes rounded down to whole ones, as a no-stop time is read: "23".
+std::string WholeMinutes(double minutes, mix::NumberStyle style);
 // A limit as it is written, "0,16 bar".
 std::string Limit(double value, mix::NumberStyle style);
 

@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/level_table.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cmath>
+#include <stdexcept>
+
+#include "mix/decompression.h"
+
+namespace nivalor::window {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The columns the user types into; the rest show the level's results.
+constexpr int kDepthColumn = 0;
+constexpr int kMinutesColumn = 1;
+// The minutes a new level gets, unless the travel to it takes longer.
+constexpr double kNewLevelMinutes = 10;
+
+}  // namespace
+
+LevelTable::LevelTable(const texts::Catalogue& texts, mix::NumberStyle style, QWidget* parent)
+    : QWidget(parent), texts_(texts), style_(style) {
+  const std::vector<std::string> headings = texts_.LevelHeadings();
+  table_ = new QTableWidget(0, static_cast<int>(headings.size()) - 1, this);
+  QStringList columns;
+  for (std::size_t i = 1; i < headings.size(); ++i) columns << Q(headings[i]);
+  table_->setHorizontalHeaderLabels(columns);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setAccessibleName(Q(texts_.SetupWindowText(texts::SetupText::kLevelsGroup)));
+  table_->setMinimumHeight(120);
+  add_ = new QPushButton(Q(texts_.SetupWindowText(texts::SetupText::kAddLevel)), this);
+  remove_ = new QPushButton(Q(texts_.SetupWindowText(texts::SetupText::kRemoveLevel)), this);
+  message_ = new QLabel(Q(texts_.SetupWindowText(texts::SetupText::kNoLevels)), this);
+  message_->setWordWrap(true);
+  message_->setTextFormat(Qt::PlainText);
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(table_, 0, 0, 1, 2);
+  layout->addWidget(add_, 1, 0);
+  layout->addWidget(remove_, 1, 1);
+  layout->addWidget(message_, 2, 0, 1, 2);
+  connect(add_, &QPushButton::clicked, this, [this] { AddLevel(); });
+  connect(remove_, &QPushButton::clicked, this, [this] { RemoveLevel(); });
+  connect(table_, &QTableWidget::itemChanged, this,
+          [this](QTableWidgetItem* item) { CellEdited(item); });
+  Fill();
+}
+
+void LevelTable::AddLevel() {
+  const double depth = levels_.empty() ? first_depth_ : levels_.back().depth;
+  const double travel = mix::TravelMinutes(levels_.empty() ? 0 : depth, depth);
+  levels_.push_back({depth, std::max(kNewLevelMinutes, std::ceil(travel))});
+  Fill();
+  table_->setCurrentCell(static_cast<int>(levels_.size()) - 1, kDepthColumn);
+  Changed();
+}
+
+void LevelTable::RemoveLevel() {
+  if (levels_.empty()) return;
+  const int row = table_->currentRow();
+  std::vector<mix::DiveLevel> fewer = levels_;
+  fewer.erase(fewer.begin() + (row >= 0 && row < static_cast<int>(fewer.size())
+                                   ? row
+                                   : static_cast<int>(fewer.size()) - 1));
+  // A level that only the removed one's travel made possible keeps the table as it was.
+  if (const std::optional<mix::BadLevel> bad = mix::FirstBadLevel(fewer)) {
+    message_->setText(Q(texts_.BadLevelText(*bad, fewer[bad->index], style_)));
+    return;
+  }
+  levels_ = std::move(fewer);
+  Fill();
+  Changed();
+}
+
+void LevelTable::CellEdited(QTableWidgetItem* item) {
+  if (filling_) return;
+  const auto row = static_cast<std::size_t>(item->row());
+  if (row >= levels_.size() || item->column() > kMinutesColumn) return;
+  std::vector<mix::DiveLevel> edited = levels_;
+  double& value = item->column() == kDepthColumn ? edited[row].depth : edited[row].minutes;
+  try {
+    value = static_cast<double>(mix::ParseNumber(item->text().trimmed().toStdString(), style_));
+    if (const std::optional<mix::BadLevel> bad = mix::FirstBadLevel(edited)) {
+      throw std::invalid_argument(texts_.BadLevelText(*bad, edited[bad->index], style_));
+    }
+  } catch (const std::exception& refused) {
+    message_->setText(Q(refused.what()));
+    Fill();  // the cell shows its value as it was
+    return;
+  }
+  levels_ = std::move(edited);
+  Fill();
+  Changed();
+}
+
+void LevelTable::Fill() {
+  filling_ = true;
+  table_->setRowCount(static_cast<int>(levels_.size()));
+  for (std::size_t row = 0; row < levels_.size(); ++row) {
+    const auto put = [&](int column, double value) {
+      auto* item = new QTableWidgetItem(Q(mix::FormatReadable(value, style_)));
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table_->setItem(static_cast<int>(row), column, item);
+    };
+    put(kDepthColumn, levels_[row].depth);
+    put(kMinutesColumn, levels_[row].minutes);
+  }
+  add_->setEnabled(levels_.size() < mix::kMostDiveLevels);
+  remove_->setEnabled(!levels_.empty());
+  filling_ = false;
+}
+
+void LevelTable::Changed() {
+  message_->setText(Q(texts_.SetupWindowText(texts::SetupText::kNoLevels)));
+  if (changed_) changed_();
+}
+
+void LevelTable::ShowResults(const mix::DiveResult* dive) {
+  filling_ = true;
+  for (std::size_t row = 0; row < levels_.size(); ++row) {
+    const bool shown = dive && row < dive->levels.size();
+    const std::vector<std::string> cells =
+        shown ? texts_.LevelCells(*dive, row, style_) : std::vector<std::string>{};
+    for (int column = kMinutesColumn + 1; column < table_->columnCount(); ++column) {
+      // The cells after the number, depth and minutes.
+      const auto cell = static_cast<std::size_t>(column) + 1;
+      auto* item = new QTableWidgetItem(shown && cell < cells.size() ? Q(cells[cell]) : QString());
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      table_->setItem(static_cast<int>(row), column, item);
+    }
+  }
+  filling_ = false;
+}
+
+}  // namespace nivalor::window
