@@ -12,6 +12,7 @@
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
 #include "mix/plan.h"
+#include "mix/setup_check.h"
 
 namespace {
 
@@ -60,6 +61,28 @@ void BM_PlanStartValues(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlanStartValues);
+
+// The setup check of a ten-level dive, as the setup window runs it on every key:
+// the loop, the tissues over every level and its travel, the exposure, the gas.
+void BM_CheckSetupTenLevels(benchmark::State& state) {
+  nivalor::mix::SetupInputs setup;
+  setup.fo2 = 0.32;
+  setup.flow = 12;
+  setup.cylinder = 12;
+  setup.plan.vo2_min = 0.5;
+  setup.plan.vo2_max = 1.5;
+  setup.plan.po2_max = 1.4;
+  for (const double depth : {30, 27, 24, 21, 18, 15, 12, 9, 6, 5}) {
+    setup.levels.push_back({depth, 4});
+  }
+  setup = nivalor::mix::Profiled(setup);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(setup);
+    nivalor::mix::SetupResult result = nivalor::mix::CheckSetup(setup);
+    benchmark::DoNotOptimize(result);
+  }
+}
+BENCHMARK(BM_CheckSetupTenLevels)->Unit(benchmark::kMicrosecond);
 
 // The yardstick for Recalculate: the same extended-precision arithmetic with
 // nothing around it (no input check, no flag test, no guards' bookkeeping).

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <memory>
@@ -15,6 +17,8 @@
 #include "until_active.h"
 #include "window/chart_window.h"
 #include "window/form1.h"
+#include "window/setup_dialogs.h"
+#include "window/setup_window.h"
 
 namespace {
 
@@ -33,6 +37,37 @@ TForm1& Form() {
   }
   return *shared_form;
 }
+
+// A key typed into the setup window while it checks a dive of state.range(0)
+// levels: the box's rule, the check, every result line, the level table and the chart.
+void BM_SetupWindowKey(benchmark::State& state) {
+  nivalor::mix::TMixModel plan;
+  nivalor::mix::SetStartValues(plan);
+  nivalor::mix::Recalculate(plan);
+  const QTemporaryDir folder;
+  nivalor::window::SetupCheckWindow window(
+      nivalor::mix::Plan(plan), nivalor::settings::SetupStore(folder.filePath("setups.ini")),
+      std::make_unique<nivalor::window::StandardSetupDialogs>());
+  window.show();
+  nivalor::window::LevelTable& levels = *window.Levels();
+  const auto count = static_cast<int>(state.range(0));
+  for (int level = 0; level < count; ++level) {
+    QTest::mouseClick(levels.AddButton(), Qt::LeftButton);
+    levels.Table()->item(level, 0)->setText(QString::number(30 - 2 * level));
+    levels.Table()->item(level, 1)->setText(QStringLiteral("4"));
+  }
+  if (levels.Levels().size() != static_cast<std::size_t>(count)) {
+    state.SkipWithError("the levels were not taken");
+  }
+  QDoubleSpinBox* box = window.SetupBox(nivalor::mix::SetupField::kCylinder);
+  box->setFocus();
+  bool up = true;
+  for (auto _ : state) {
+    QTest::keyClick(box, up ? Qt::Key_Up : Qt::Key_Down);
+    up = !up;
+  }
+}
+BENCHMARK(BM_SetupWindowKey)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void BM_SliderStep(benchmark::State& state) {
   TForm1& form = Form();

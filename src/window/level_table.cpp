@@ -34,7 +34,8 @@ LevelTable::LevelTable(const texts::Catalogue& texts, mix::NumberStyle style, QW
   QStringList columns;
   for (std::size_t i = 1; i < headings.size(); ++i) columns << Q(headings[i]);
   table_->setHorizontalHeaderLabels(columns);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Sized to the contents once a fill is done, not on each cell's change.
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   table_->setAccessibleName(Q(texts_.SetupWindowText(texts::SetupText::kLevelsGroup)));
   table_->setMinimumHeight(120);
   add_ = new QPushButton(Q(texts_.SetupWindowText(texts::SetupText::kAddLevel)), this);
@@ -102,18 +103,31 @@ void LevelTable::CellEdited(QTableWidgetItem* item) {
   Changed();
 }
 
+void LevelTable::Put(int row, int column, const QString& text, bool editable) {
+  QTableWidgetItem* item = table_->item(row, column);
+  if (!item) {
+    item = new QTableWidgetItem;
+    if (editable) {
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+    table_->setItem(row, column, item);
+  }
+  if (item->text() != text) item->setText(text);
+}
+
 void LevelTable::Fill() {
   filling_ = true;
   table_->setRowCount(static_cast<int>(levels_.size()));
   for (std::size_t row = 0; row < levels_.size(); ++row) {
     const auto put = [&](int column, double value) {
-      auto* item = new QTableWidgetItem(Q(mix::FormatReadable(value, style_)));
-      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      table_->setItem(static_cast<int>(row), column, item);
+      Put(static_cast<int>(row), column, Q(mix::FormatReadable(value, style_)), true);
     };
     put(kDepthColumn, levels_[row].depth);
     put(kMinutesColumn, levels_[row].minutes);
   }
+  table_->resizeColumnsToContents();
   add_->setEnabled(levels_.size() < mix::kMostDiveLevels);
   remove_->setEnabled(!levels_.empty());
   filling_ = false;
@@ -133,11 +147,11 @@ void LevelTable::ShowResults(const mix::DiveResult* dive) {
     for (int column = kMinutesColumn + 1; column < table_->columnCount(); ++column) {
       // The cells after the number, depth and minutes.
       const auto cell = static_cast<std::size_t>(column) + 1;
-      auto* item = new QTableWidgetItem(shown && cell < cells.size() ? Q(cells[cell]) : QString());
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      table_->setItem(static_cast<int>(row), column, item);
+      Put(static_cast<int>(row), column, shown && cell < cells.size() ? Q(cells[cell]) : QString(),
+          false);
     }
   }
+  table_->resizeColumnsToContents();
   filling_ = false;
 }
 

@@ -46,6 +46,8 @@ class LevelTable final : public QWidget {
   void RemoveLevel();
   void CellEdited(QTableWidgetItem* item);
   void Fill();  // writes the levels' depth and minutes into the table
+  // Sets a cell's text, making the cell where there is none yet.
+  void Put(int row, int column, const QString& text, bool editable);
   void Changed();
 
   const texts::Catalogue& texts_;

@@ -68,21 +68,25 @@ struct LimitCase {
   // A published limit for air it should lie near, as [low, high] minutes; 0 where
   // no table gives one (nitrox loops, gradient factors).
   double low, high;
+  // The model's own limit, to a thousandth of a minute: what the README lists, and
+  // what no change to the model may move without saying so.
+  double model;
 };
 
 // Air with GF 100: US Navy (Rev. 6, 2008) 63 min at 60 ft, 25 at 100 ft, 12 at 130 ft; PADI's
 // RDP 56, 20 and 9 min at 18, 30 and 40 m; Bühlmann's own tables 51, 17 and 9 min. The ranges
 // hold all of them and the model's own value, which differs in its rates and its water vapour.
 const LimitCase kLimits[] = {
-    {"air_18_m_gf_100", kAir, 18, 1.0, 50, 65},
-    {"air_30_m_gf_100", kAir, 30, 1.0, 16, 25},
-    {"air_40_m_gf_100", kAir, 40, 1.0, 9, 13},
-    {"air_18_m_gf_75", kAir, 18, 0.75, 0, 0},
-    {"air_30_m_gf_75", kAir, 30, 0.75, 0, 0},
-    {"air_40_m_gf_75", kAir, 40, 0.75, 0, 0},
-    {"loop_30_percent_18_m_gf_100", 0.70, 18, 1.0, 0, 0},
-    {"loop_30_percent_30_m_gf_75", 0.70, 30, 0.75, 0, 0},
-    {"loop_30_percent_40_m_gf_75", 0.70, 40, 0.75, 0, 0},
+    {"air_18_m_gf_100", kAir, 18, 1.0, 50, 65, 62.0207},
+    {"air_30_m_gf_100", kAir, 30, 1.0, 16, 25, 20.3411},
+    {"air_40_m_gf_100", kAir, 40, 1.0, 9, 13, 11.8236},
+    {"air_18_m_gf_75", kAir, 18, 0.75, 0, 0, 36.8442},
+    {"air_30_m_gf_75", kAir, 30, 0.75, 0, 0, 12.2344},
+    {"air_40_m_gf_75", kAir, 40, 0.75, 0, 0, 7.6296},
+    {"loop_30_percent_18_m_gf_100", 0.70, 18, 1.0, 0, 0, 94.9658},
+    {"loop_30_percent_30_m_gf_100", 0.70, 30, 1.0, 0, 0, 29.6562},
+    {"loop_30_percent_30_m_gf_75", 0.70, 30, 0.75, 0, 0, 17.8640},
+    {"loop_30_percent_40_m_gf_75", 0.70, 40, 0.75, 0, 0, 10.1682},
 };
 
 class NoStopLimits : public testing::TestWithParam<LimitCase> {};
@@ -100,6 +104,7 @@ TEST_P(NoStopLimits, AreWhereADirectAscentStartsToNeedAStop) {
       AscendsWithoutStop(SquareDive(c.depth, limit - 0.01, c.fn2), c.fn2, c.depth, c.gf_high));
   EXPECT_FALSE(
       AscendsWithoutStop(SquareDive(c.depth, limit + 0.01, c.fn2), c.fn2, c.depth, c.gf_high));
+  EXPECT_NEAR(limit, c.model, 1e-3);
   if (c.high > 0) {
     EXPECT_GE(limit, c.low);
     EXPECT_LE(limit, c.high);
