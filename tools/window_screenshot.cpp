@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Saves a picture of the window, for the README and for checking the layout by
-// eye: nivalor-screenshot OUTPUT.png [--chart | --setup-check GAS FLOW] [--tooltip FIELD]
+// eye: nivalor-screenshot OUTPUT.png [--chart | --setup-check GAS FLOW [--set OPTION VALUE]...
+//                          [--level DEPTH:MIN]...] [--tooltip FIELD]
 //                          [TMIN TMAX OVERMIN OVERMAX POMIN POMAX]
 // The optional slider positions (metres, tenths) are set after the start
 // values, as if the user had moved the sliders there. With --tooltip the
 // tooltip of the named field (Edit13, Edit14, Label18, ...) is shown too. On a
 // real display (e.g. xvfb-run) the picture is taken from the screen, so that
 // the tooltip is in it. With --setup-check the picture is of the setup-check
-// window, opened from the plan, with the dosing gas [%] and flow [l/min] given;
-// with --chart of the main window and the chart window beside it.
+// window, opened from the plan, with the dosing gas [%] and flow [l/min] given,
+// --set giving a setup field by its nivalor-calc option ("reserve 70") and
+// --level adding a level to the dive; with --chart of the main window and the
+// chart window beside it.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -19,11 +22,15 @@
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
+#include <QScrollArea>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "window/chart_window.h"
@@ -66,8 +73,9 @@ QPixmap FromScreen(std::vector<const QWidget*> windows) {
 int Usage() {
   std::fprintf(
       stderr,
-      "usage: nivalor-screenshot OUTPUT.png [--chart | --setup-check GAS FLOW] [--tooltip FIELD] "
-      "[TMIN TMAX OVERMIN OVERMAX POMIN POMAX]\n");
+      "usage: nivalor-screenshot OUTPUT.png [--chart | --setup-check GAS FLOW [--set OPTION "
+      "VALUE]... [--level DEPTH:MIN]...] [--tooltip FIELD] [TMIN TMAX OVERMIN OVERMAX POMIN "
+      "POMAX]\n");
   return 2;
 }
 
@@ -86,6 +94,19 @@ int main(int argc, char** argv) {
     gas = args.at(1).toDouble();
     flow = args.at(2).toDouble();
     args = args.mid(3);
+  }
+  std::vector<std::pair<QString, double>> fields;
+  QStringList levels;
+  while (setup_check && args.size() >= 2) {
+    if (args.front() == QStringLiteral("--set") && args.size() >= 3) {
+      fields.emplace_back(args.at(1), args.at(2).toDouble());
+      args = args.mid(3);
+    } else if (args.front() == QStringLiteral("--level")) {
+      levels << args.at(1);
+      args = args.mid(2);
+    } else {
+      break;
+    }
   }
   QString tooltip_field;
   if (args.size() >= 2 && args.front() == QStringLiteral("--tooltip")) {
@@ -125,6 +146,26 @@ int main(int argc, char** argv) {
     form.OpenSetupCheck();
     form.SetupCheck()->SetupBox(nivalor::mix::SetupField::kGas)->setValue(gas);
     form.SetupCheck()->SetupBox(nivalor::mix::SetupField::kFlow)->setValue(flow);
+    for (const auto& [option, value] : fields) {
+      const auto* field = std::find_if(
+          nivalor::mix::kSetupFields.begin(), nivalor::mix::kSetupFields.end(),
+          [&](const nivalor::mix::SetupFieldDescription& f) { return option == f.option; });
+      if (field == nivalor::mix::kSetupFields.end()) return Usage();
+      form.SetupCheck()->SetupBox(field->id)->setValue(value);
+    }
+    nivalor::window::LevelTable& table = *form.SetupCheck()->Levels();
+    for (const QString& level : levels) {
+      const QStringList parts = level.split(u':');
+      if (parts.size() != 2) return Usage();
+      QTest::mouseClick(table.AddButton(), Qt::LeftButton);
+      const int row = table.Table()->rowCount() - 1;
+      table.Table()->item(row, 0)->setText(parts.at(0));
+      table.Table()->item(row, 1)->setText(parts.at(1));
+    }
+    // Where the window scrolls, the levels are what the picture is for.
+    if (auto* scroll = form.SetupCheck()->findChild<QScrollArea*>(); scroll && !levels.isEmpty()) {
+      scroll->ensureWidgetVisible(&table, 0, 0);
+    }
     shown = {form.SetupCheck()};
     Settle(on_screen ? 1000 : 50);
   }

@@ -44,6 +44,26 @@ Affine Segment(const Compartment& compartment, double fn2, double from, double t
   return {start + rate * (minutes - 1 / k) - (start - rate / k) * decay, decay};
 }
 
+// The ascent from `depth` to the surface is checked at every metre of it (and
+// at both ends). A tension follows Schreiner's curve, not a line, so between
+// two checks it may bow toward its tolerated tension; over the 6 seconds of a
+// metre that bow is below 1e-4 bar for every compartment.
+constexpr double kAscentCheckMetres = 1.0;
+
+// Calls `check(reached, tension)` for each point of the ascent, with the
+// tension there as a function of the tension on leaving `depth`.
+template <class Check>
+bool EveryAscentPoint(const Compartment& compartment, double fn2, double depth, Check check) {
+  const int steps = std::max(1, static_cast<int>(std::ceil(depth / kAscentCheckMetres)));
+  for (int step = 0; step <= steps; ++step) {
+    const double reached = depth * (steps - step) / steps;
+    if (!check(reached, Segment(compartment, fn2, depth, reached, TravelMinutes(depth, reached)))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Tissues SaturatedWithAir() {
@@ -70,30 +90,30 @@ double ToleratedTension(const Compartment& c, double ambient, double gf) {
 }
 
 bool AscendsWithoutStop(const Tissues& tissues, double fn2, double depth, double gf_high) {
-  const double ascent = TravelMinutes(depth, 0);
   for (std::size_t i = 0; i < kCompartments; ++i) {
     const Compartment& c = kZhl16c[i];
-    const Ext arrival = Segment(c, fn2, depth, 0, ascent)(tissues[i]);
-    if (tissues[i] > ToleratedTension(c, AmbientPressure(depth), gf_high) ||
-        arrival > ToleratedTension(c, kSurfaceBar, gf_high)) {
-      return false;
-    }
+    const bool within = EveryAscentPoint(c, fn2, depth, [&](double reached, const Affine& tension) {
+      return tension(tissues[i]) <= ToleratedTension(c, AmbientPressure(reached), gf_high);
+    });
+    if (!within) return false;
   }
   return true;
 }
 
 std::optional<double> NoStopMinutes(const Tissues& tissues, double fn2, double depth,
                                     double gf_high) {
-  const double ascent = TravelMinutes(depth, 0);
   std::optional<double> shortest;
   for (std::size_t i = 0; i < kCompartments; ++i) {
     const Compartment& c = kZhl16c[i];
-    const Affine to_surface = Segment(c, fn2, depth, 0, ascent);
-    // The highest tension on leaving `depth` with which both the start and the
-    // end of the ascent stay within the gradient factor.
-    const Ext limit = std::min(
-        Ext{ToleratedTension(c, AmbientPressure(depth), gf_high)},
-        (ToleratedTension(c, kSurfaceBar, gf_high) - to_surface.offset) / to_surface.factor);
+    // The highest tension on leaving `depth` with which every point of the
+    // ascent stays within the gradient factor.
+    Ext limit = ToleratedTension(c, AmbientPressure(depth), gf_high);
+    EveryAscentPoint(c, fn2, depth, [&](double reached, const Affine& tension) {
+      limit = std::min(limit,
+                       (ToleratedTension(c, AmbientPressure(reached), gf_high) - tension.offset) /
+                           tension.factor);
+      return true;
+    });
     const Ext now = tissues[i];
     const Ext inspired = Inspired(depth, fn2);
     if (now > limit) return 0.0;      // a stop is needed already

@@ -67,6 +67,7 @@ struct SetupFieldDescription {
   double SetupInputs::*member;
   double given_per_held;
   const char* option;
+  bool whole = false;  // a count, given and shown without decimals
 };
 
 inline constexpr std::array<SetupFieldDescription, 14> kSetupFields = {{
@@ -82,7 +83,7 @@ inline constexpr std::array<SetupFieldDescription, 14> kSetupFields = {{
     {SetupField::kGfLow, &SetupInputs::gf_low, 1, "gf-low"},
     {SetupField::kGfHigh, &SetupInputs::gf_high, 1, "gf-high"},
     {SetupField::kLoopVolume, &SetupInputs::loop_volume, 1, "loop-volume"},
-    {SetupField::kFlushes, &SetupInputs::flushes, 1, "flushes"},
+    {SetupField::kFlushes, &SetupInputs::flushes, 1, "flushes", true},
     {SetupField::kBailoutRmv, &SetupInputs::bailout_rmv, 1, "bailout-rmv"},
 }};
 

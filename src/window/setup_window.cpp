@@ -309,11 +309,12 @@ void SetupCheckWindow::BuildLayout() {
   left->addWidget(saved_group);
   left->addWidget(setup_group);
   left->addWidget(dive_group);
-  left->addWidget(levels_group);
   left->addStretch();
+  // The levels in the wide column, where their results fit beside them.
   auto* right = new QVBoxLayout;
   right->addWidget(results_group);
   right->addWidget(problems_group);
+  right->addWidget(levels_group);
   right->addWidget(chart_, 1);
   // The check has more lines than a small screen is high: it scrolls, and no
   // line is squeezed onto its neighbour.

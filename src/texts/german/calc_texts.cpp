@@ -89,8 +89,7 @@ std::string SetupUsageLine(const Catalogue& texts, const mix::SetupFieldDescript
     line += " (Standard: nicht geprüft)";
   } else if (field.id != mix::SetupField::kGas && field.id != mix::SetupField::kFlow) {
     line += " (Standard " +
-            mix::FormatReadable(mix::GivenOf(field, defaults.*field.member), NumberStyle{'.'}) +
-            ")";
+            GivenText(field, mix::GivenOf(field, defaults.*field.member), NumberStyle{'.'}) + ")";
   }
   return line + "\n";
 }
@@ -108,8 +107,10 @@ std::string GermanCatalogue::CalcUsage() const {
       "Verbrauch der Loop hypoxisch wird, die MOD des Dosiergases, der Loop bei den\n"
       "ungünstigsten Toleranzen, die toleranzfeste und die spülsichere Planung und\n"
       "die Gasdichte. Mit --gas und --flow (oder --setup) prüft es stattdessen eine\n"
-      "gegebene Ausrüstung: Tiefenbereich des Loops, MOD, Gasvorrat,\n"
-      "Sauerstoffbelastung und, mit --ip, die Düse.\n"
+      "gegebene Ausrüstung: Tiefenbereich des Loops, MOD und, mit --ip, die Düse;\n"
+      "dazu den Tauchgang: Nullzeit (ZH-L16C mit Gradientenfaktoren) aus dem Loop im\n"
+      "ungünstigsten Fall für Stickstoff, Sauerstoffbelastung und Gasbedarf, über\n"
+      "eine oder mehrere Stufen. Dekompression plant es nicht.\n"
       "\n";
   for (const mix::InputDescription& input : mix::kInputs) usage += UsageLine(input);
   usage +=

@@ -326,12 +326,9 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
                 "",
                 {{key, std::monostate{}}}};
       }
-      return {id,
-              RowSection::kInputs,
-              SetupFieldName(field.id) + ":",
-              mix::FormatReadable(given, style),
-              "",
-              {{key, given}}};
+      return {
+          id, RowSection::kInputs, SetupFieldName(field.id) + ":", GivenText(field, given, style),
+          "", {{key, given}}};
     }
     case SetupRow::kTMin:
     case SetupRow::kTMax:

@@ -70,6 +70,11 @@ std::string WholeMinutes(double minutes, mix::NumberStyle style) {
   return mix::FormatFixed(std::floor(minutes), 0, style);
 }
 
+std::string GivenText(const mix::SetupFieldDescription& field, double given,
+                      mix::NumberStyle style) {
+  return field.whole ? mix::FormatFixed(given, 0, style) : mix::FormatReadable(given, style);
+}
+
 std::string Bar(double value, mix::NumberStyle style) {
   return mix::FormatFixed(value, 2, style) + " bar";
 }

@@ -9,6 +9,7 @@
 #include "mix/loop_po2.h"
 #include "mix/number_text.h"
 #include "mix/plan_check.h"
+#include "mix/setup_check.h"
 
 // Words and number phrases the German texts share.
 namespace nivalor::texts::german {
@@ -37,6 +38,9 @@ std::string Bar(double value, mix::NumberStyle style);
 std::string BarBeside(double value, double limit, mix::NumberStyle style);
 // Minutes rounded down to whole ones, as a no-stop time is read: "23".
 std::string WholeMinutes(double minutes, mix::NumberStyle style);
+// A setup field's value as given: "5,0", a count as "1".
+std::string GivenText(const mix::SetupFieldDescription& field, double given,
+                      mix::NumberStyle style);
 // A limit as it is written, "0,16 bar".
 std::string Limit(double value, mix::NumberStyle style);
 
