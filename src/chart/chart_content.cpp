@@ -8,6 +8,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "mix/mix_model.h"
 #include "mix/physiology.h"
 
 namespace nivalor::chart {
@@ -70,6 +71,15 @@ ChartContent Common(const mix::TMixModel& m, const std::array<mix::PlanCorner, 4
   highest = std::max(highest, c.band_high * 1.1);
   c.po2_end = RoundedUp(std::min(highest, kHighestPo2Axis), 0.2);
   c.style = style;
+  const double deepest_pressure = mix::AmbientPressure(c.depth_end);
+  for (ChartLine& line : c.lines) {
+    const double at_end = line.fraction * deepest_pressure;
+    if (at_end > c.po2_end) line.beyond = texts.LineBeyondAxis(at_end, c.depth_end, style);
+  }
+  const auto warnings = std::count_if(problems.begin(), problems.end(), [](const auto& problem) {
+    return mix::LevelOf(problem.kind) == mix::Level::kWarning;
+  });
+  if (warnings > 0) c.headline = texts.ChartHeadline(static_cast<std::size_t>(warnings));
   return c;
 }
 

@@ -27,6 +27,9 @@ struct ChartLine {
   double fraction;
   LineStyle style;
   std::string label;
+  // Where the line leaves the top of the plot: its pO2 at the axis's end, in
+  // words; empty where it stays inside.
+  std::string beyond = {};
 };
 
 // A corner of the plan, marked and labelled with its loop pO2.
@@ -45,6 +48,8 @@ struct ChartNote {
 
 // Everything the chart shows, in data units and words.
 struct ChartContent {
+  // Over the plot, in the warning style, where the plan has warnings.
+  std::string headline;
   std::string depth_axis, po2_axis;
   std::vector<ChartLine> lines;
   double band_low = 0, band_high = 0;  // the tolerated pO2

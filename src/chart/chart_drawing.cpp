@@ -17,7 +17,6 @@ namespace nivalor::chart {
 
 namespace {
 
-constexpr int kMostNotes = 6;
 // The legend's rows: its six entries in two columns.
 constexpr int kLegendRows = 3;
 
@@ -96,6 +95,7 @@ class Drawing {
     p_.save();
     p_.setRenderHint(QPainter::Antialiasing, true);
     Fill(p_, area, Qt::white);
+    Headline();
     Regions();
     Grid();
     p_.save();
@@ -103,10 +103,11 @@ class Drawing {
     Limits();
     Lines();
     p_.restore();
+    Beyond();
     Corners();
     Axes();
     Legend();
-    Notes(area);
+    Notes();
     p_.restore();
   }
 
@@ -174,6 +175,44 @@ class Drawing {
                   g_.At(c_.depth_end,
                         line.fraction * (mix::kSurfaceBar + c_.depth_end / mix::kMetresPerBar)));
     }
+  }
+
+  // Where a line leaves the top of the plot: an arrow there, and the pO2 it
+  // reaches at the end of the depth axis.
+  void Beyond() {
+    p_.setFont(ChartFont(g_.FontPixels(), true));
+    const QFontMetricsF metrics(p_.font());
+    const QRectF& plot = g_.Plot();
+    double label_y = plot.top() + 1.6 * g_.LineHeight();
+    for (const ChartLine& line : c_.lines) {
+      if (line.beyond.empty() || !(line.fraction > 0)) continue;
+      const double depth = (c_.po2_end / line.fraction - mix::kSurfaceBar) * mix::kMetresPerBar;
+      const QPointF exit(std::clamp(X(depth), plot.left(), plot.right()), plot.top());
+      const QColor colour = LinePen(line.style, unit_).color();
+      const double size = 4 * unit_;
+      p_.setPen(Qt::NoPen);
+      p_.setBrush(colour);
+      p_.drawPolygon(
+          QPolygonF({exit + QPointF(-size, size * 1.6), exit, exit + QPointF(size, size * 1.6)}));
+      p_.setBrush(Qt::NoBrush);
+      const QString label = QStringLiteral("↑ ") + Q(line.beyond);
+      const double width = metrics.horizontalAdvance(label);
+      const double left = std::clamp(exit.x() - width / 2, plot.left() + 2 * unit_,
+                                     plot.right() - width - 2 * unit_);
+      const QRectF box(left - unit_, label_y - metrics.ascent() - unit_, width + 2 * unit_,
+                       metrics.height() + 2 * unit_);
+      Fill(p_, box, QColor(255, 255, 255, 220));
+      p_.setPen(colour);
+      p_.drawText(QPointF(left, label_y), label);
+      label_y += g_.LineHeight();
+    }
+  }
+
+  void Headline() {
+    if (c_.headline.empty()) return;
+    p_.setFont(ChartFont(g_.FontPixels() * 1.15, true));
+    p_.setPen(look::WarningColour());
+    p_.drawText(g_.Headline(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, Q(c_.headline));
   }
 
   void Corners() {
@@ -256,7 +295,9 @@ class Drawing {
     for (std::size_t i = 0; i < entries.size() && i < kLegendRows; ++i) {
       first_widest = std::max(first_widest, metrics.horizontalAdvance(entries[i].text));
     }
-    const double column = std::min(g_.Plot().width() / 2, first_widest + sample + 2.5 * line);
+    const double column = entries.size() <= kLegendRows
+                              ? g_.Plot().width()
+                              : std::min(g_.Plot().width() / 2, first_widest + sample + 2.5 * line);
     const QRectF box(g_.Plot().left(), g_.LegendTop(), g_.Plot().width(),
                      kLegendRows * line + 0.4 * line);
     p_.setPen(Pen(QColor(190, 190, 190), 0.8 * unit_));
@@ -281,18 +322,13 @@ class Drawing {
     }
   }
 
-  void Notes(const QRectF& area) {
+  // Each note whole, wrapped where it is long.
+  void Notes() {
     p_.setFont(ChartFont(g_.FontPixels()));
-    const QFontMetricsF metrics(p_.font());
-    double top = g_.NotesTop();
-    int shown = 0;
-    for (const ChartNote& note : c_.notes) {
-      if (shown++ == kMostNotes) break;
+    for (std::size_t i = 0; i < c_.notes.size() && i < g_.Notes().size(); ++i) {
+      const ChartNote& note = c_.notes[i];
       p_.setPen(note.level == mix::Level::kWarning ? look::WarningColour() : look::NoticeColour());
-      const QString text =
-          metrics.elidedText(Q(note.text), Qt::ElideRight, area.width() - 2 * g_.LineHeight());
-      p_.drawText(QPointF(area.left() + g_.LineHeight(), top + metrics.ascent()), text);
-      top += g_.LineHeight();
+      p_.drawText(g_.Notes()[i], Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, Q(note.text));
     }
   }
 
@@ -321,11 +357,33 @@ ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area)
     : content_(content),
       font_(std::clamp(std::min(area.height() / 34, area.width() / 60), 7.0, 16.0)),
       line_(font_ * 1.3) {
-  const int notes = std::min(static_cast<int>(content.notes.size()), kMostNotes);
   const double left = area.left() + 6 * line_;
   const double right = area.right() - line_;
-  const double top = area.top() + 0.6 * line_;
-  notes_top_ = area.bottom() - notes * line_ - 0.3 * line_;
+  // Texts wrap within the area's width, less a line's margin on each side.
+  const auto wrapped = [&](const std::string& text, const QFont& font) {
+    return QFontMetricsF(font)
+        .boundingRect(QRectF(0, 0, area.width() - 2 * line_, 1e6), Qt::TextWordWrap,
+                      QString::fromStdString(text))
+        .height();
+  };
+  double top = area.top() + 0.6 * line_;
+  if (!content.headline.empty()) {
+    const double height = wrapped(content.headline, ChartFont(font_ * 1.15, true));
+    headline_ = QRectF(area.left() + line_, top, area.width() - 2 * line_, height);
+    top += height + 0.4 * line_;
+  }
+  double notes_height = 0;
+  std::vector<double> heights;
+  for (const ChartNote& note : content.notes) {
+    heights.push_back(wrapped(note.text, ChartFont(font_)));
+    notes_height += heights.back() + 0.2 * line_;
+  }
+  notes_top_ = area.bottom() - notes_height - 0.3 * line_;
+  double note_top = notes_top_;
+  for (const double height : heights) {
+    notes_.emplace_back(area.left() + line_, note_top, area.width() - 2 * line_, height);
+    note_top += height + 0.2 * line_;
+  }
   legend_top_ = notes_top_ - (kLegendRows + 0.6) * line_;
   const double bottom = legend_top_ - 2.6 * line_;
   plot_ = QRectF(QPointF(left, top), QPointF(right, std::max(bottom, top + line_)));

@@ -28,9 +28,12 @@ class ChartGeometry {
   const QRectF& Plot() const { return plot_; }
   QPointF At(double depth, double po2) const;
   double FontPixels() const { return font_; }
-  // The legend under the axis titles, the notes' lines under it.
+  // The headline over the plot; the legend under the axis titles, the notes under it,
+  // each note wrapped whole into the width of `NotesWidth`.
+  QRectF Headline() const { return headline_; }
   double LegendTop() const { return legend_top_; }
   double NotesTop() const { return notes_top_; }
+  const std::vector<QRectF>& Notes() const { return notes_; }
   double LineHeight() const { return line_; }
   // The depth axis's ticks: round steps, as many as their labels fit side by
   // side (at most about eight), labelled in the chart's number style.
@@ -41,8 +44,10 @@ class ChartGeometry {
   double font_;
   double line_;
   QRectF plot_;
+  QRectF headline_;
   double legend_top_;
   double notes_top_;
+  std::vector<QRectF> notes_;
 };
 
 // The font charts and cards are written in, `pixels` high (at least 1).

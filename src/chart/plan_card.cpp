@@ -114,6 +114,7 @@ CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
   SortProblems(plan.problems, style, texts, card);
   card.chart = PlanChart(plan, style, texts);
   card.chart.notes.clear();
+  card.chart.headline.clear();  // the card writes its warnings above the chart
   return card;
 }
 
@@ -129,6 +130,7 @@ CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& res
   SortProblems(result.problems, style, texts, card);
   card.chart = SetupChart(setup, result, style, texts);
   card.chart.notes.clear();
+  card.chart.headline.clear();  // the card writes its warnings above the chart
   return card;
 }
 

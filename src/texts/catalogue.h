@@ -202,7 +202,13 @@ enum class SetupText {
 };
 
 // The items of the main window's context menu.
-enum class MenuText { kSetupCheck, kChart, kPrint, kSaveCard };
+enum class MenuText { kSetupCheck, kChart, kProblems, kPrint, kSaveCard };
+
+// The window of the plan's warnings and notices.
+enum class ProblemsText {
+  kTitle,
+  kNone,  // the plan has neither
+};
 
 // The fixed words of the chart and the plan card.
 enum class ChartText {
@@ -264,6 +270,9 @@ class Catalogue {
 
   // The main window's context menu.
   virtual std::string MenuItem(MenuText item) const = 0;
+  virtual std::string ProblemsWindowText(ProblemsText text) const = 0;
+  // The reason a field shows its cue, named by the field: "Zum Feld „Dosierung“: …".
+  virtual std::string FieldReason(const std::string& field, const std::string& reason) const = 0;
 
   // The setup check.
   virtual std::string SetupFieldName(mix::SetupField field) const = 0;
@@ -312,6 +321,10 @@ class Catalogue {
   virtual std::string CeilingLine(double ceiling, mix::NumberStyle style) const = 0;
   virtual std::string PlannedDepths(double shallowest, double deepest,
                                     mix::NumberStyle style) const = 0;
+  // Where a line leaves the plot: "3,45 bar bei 46 m".
+  virtual std::string LineBeyondAxis(double po2, double depth, mix::NumberStyle style) const = 0;
+  // Over a chart whose plan has `warnings` warnings.
+  virtual std::string ChartHeadline(std::size_t warnings) const = 0;
   // "erstellt am 15.12.2026 mit Nivalor 0.1.0"
   virtual std::string CardMade(const std::string& date, const std::string& version) const = 0;
   virtual std::string FileNotWritten(const std::string& file, const std::string& reason) const = 0;

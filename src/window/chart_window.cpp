@@ -7,6 +7,7 @@
 
 #include "chart/chart_content.h"
 #include "texts/catalogue.h"
+#include "window/window_keys.h"
 
 namespace nivalor::window {
 
@@ -18,6 +19,7 @@ ChartWindow::ChartWindow(QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
   resize(760, 520);
+  CloseByKeys(*this);
 }
 
 void ChartWindow::ShowPlan(const mix::PlanResult& plan, mix::NumberStyle style) {

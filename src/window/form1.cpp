@@ -16,6 +16,7 @@
 #include "window/chart_window.h"
 #include "window/controls/error_report.h"
 #include "window/form1_inputs.h"
+#include "window/problems_window.h"
 
 namespace nivalor::window {
 
@@ -118,6 +119,7 @@ void TForm1::ShowResults() {
   }
   ShowPlanCues();
   if (!chart_.isNull()) chart_->ShowPlan(plan_, style_);
+  if (!problems_.isNull()) ShowProblems(QString());
 }
 
 // Bound editors.

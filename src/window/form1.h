@@ -29,6 +29,7 @@ class QAction;
 namespace nivalor::window {
 
 class ChartWindow;
+class ProblemsWindow;
 class SetupCheckWindow;
 
 using controls::CueLevel;
@@ -71,6 +72,10 @@ class TForm1 final : public QWidget {
   void OpenSetupCheck();
   SetupCheckWindow* SetupCheck() const;
   void OpenChart();
+  // "Warnungen und Hinweise" (Ctrl+I): the plan's warnings and notices, and the
+  // reason of the field that has the focus.
+  void OpenProblems();
+  ProblemsWindow* Problems() const;
   ChartWindow* Chart() const;
 
   // Handlers, one per control event.
@@ -134,6 +139,8 @@ class TForm1 final : public QWidget {
   void BoundChange(mix::InputId input, Bound bound);
   void ShowResults();
   void ShowPlanCues();
+  // Writes the plan's warnings and notices into their window, after a field's reason.
+  void ShowProblems(const QString& field_reason);
   // The context menu's actions, with their shortcuts on this window.
   void AddMenuActions();
   // Puts a further window beside this one, on the screen.
@@ -159,6 +166,7 @@ class TForm1 final : public QWidget {
   std::vector<QAction*> menu_actions_;
   QPointer<SetupCheckWindow> setup_check_;
   QPointer<ChartWindow> chart_;
+  QPointer<ProblemsWindow> problems_;
   std::function<void()> after_first_activation_;
 
   StyleSource style_source_;

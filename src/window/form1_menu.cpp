@@ -17,7 +17,9 @@
 #include "window/chart_window.h"
 #include "window/controls/error_report.h"
 #include "window/form1.h"
+#include "window/problems_window.h"
 #include "window/setup_window.h"
+#include "window/window_keys.h"
 
 namespace nivalor::window {
 
@@ -32,6 +34,7 @@ struct MenuEntry {
 const MenuEntry kMenu[] = {
     {texts::MenuText::kSetupCheck, QKeySequence(Qt::CTRL | Qt::Key_K), &TForm1::OpenSetupCheck},
     {texts::MenuText::kChart, QKeySequence(Qt::CTRL | Qt::Key_D), &TForm1::OpenChart},
+    {texts::MenuText::kProblems, QKeySequence(Qt::CTRL | Qt::Key_I), &TForm1::OpenProblems},
 };
 
 }  // namespace
@@ -50,6 +53,14 @@ void TForm1::AddMenuActions() {
   for (QAction* action : AddCardActions(*this, [this] { return PlanCard(); })) {
     menu_actions_.push_back(action);
   }
+  // Ctrl+Q quits as "Beenden" does; the window's own button stays what it is.
+  auto* quit = new QAction(this);
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  quit->setShortcutContext(Qt::WindowShortcut);
+  connect(quit, &QAction::triggered, this,
+          [this] { controls::GuardUserEvent([this] { BeendenClick(); }); });
+  addAction(quit);
+  ContextMenuByKeys(*this);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
@@ -74,6 +85,45 @@ void TForm1::AfterFirstActivation(std::function<void()> then) {
 }
 
 SetupCheckWindow* TForm1::SetupCheck() const { return setup_check_; }
+ProblemsWindow* TForm1::Problems() const { return problems_; }
+
+void TForm1::ShowProblems(const QString& field_reason) {
+  QStringList lines;
+  for (const mix::PlanProblem& problem : plan_.problems) {
+    const bool warning = mix::LevelOf(problem.kind) == mix::Level::kWarning;
+    lines << QString::fromStdString(texts_.SetupWindowText(warning
+                                                               ? texts::SetupText::kWarningLead
+                                                               : texts::SetupText::kNoticeLead) +
+                                    texts_.ProblemText(problem, style_));
+  }
+  if (lines.isEmpty()) {
+    lines << QString::fromStdString(texts_.ProblemsWindowText(texts::ProblemsText::kNone));
+  }
+  problems_->Show(field_reason, lines);
+}
+
+void TForm1::OpenProblems() {
+  // The field that has the focus, and the reason its cue gives, if it shows one.
+  QString field_reason;
+  std::vector<FieldCue*> cues = {&dosierung_cue_, &gas_cue_, &ead_min_cue_, &ead_max_cue_};
+  for (FieldCue& cue : input_cues_) cues.push_back(&cue);
+  for (FieldCue* cue : cues) {
+    if (cue->Widget() != focusWidget() || cue->Level() == CueLevel::kNormal) continue;
+    field_reason = QString::fromStdString(texts_.FieldReason(
+        cue->Widget()->accessibleName().toStdString(), cue->CurrentReasons().toStdString()));
+  }
+  if (problems_.isNull()) {
+    problems_ = new ProblemsWindow(
+        QString::fromStdString(texts_.ProblemsWindowText(texts::ProblemsText::kTitle)), this);
+    problems_->setAttribute(Qt::WA_DeleteOnClose);
+    problems_->show();
+    PlaceBeside(*problems_);
+  }
+  ShowProblems(field_reason);
+  problems_->show();
+  problems_->raise();
+  problems_->activateWindow();
+}
 ChartWindow* TForm1::Chart() const { return chart_; }
 
 void TForm1::OpenChart() {

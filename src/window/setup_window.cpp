@@ -28,6 +28,7 @@
 #include "locale/number_style.h"
 #include "window/card_output.h"
 #include "window/controls/error_report.h"
+#include "window/window_keys.h"
 
 namespace nivalor::window {
 
@@ -332,6 +333,8 @@ void SetupCheckWindow::BuildLayout() {
   outer->addWidget(scroll);
   const QSize wanted(1000, 900);
   resize(screen() ? wanted.boundedTo(screen()->availableGeometry().size() * 0.9) : wanted);
+  CloseByKeys(*this);
+  ContextMenuByKeys(*this);
 }
 
 NumberBox* SetupCheckWindow::InputBox(mix::InputId input) const {

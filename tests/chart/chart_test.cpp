@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -143,6 +144,43 @@ TEST(PlanChart, SpeaksGermanWithTheUsersDecimalMark) {
   EXPECT_EQ(content.notes[1].level, mix::Level::kWarning);
   EXPECT_EQ(content.notes[2].level, mix::Level::kNotice);
   EXPECT_EQ(content.notes[4].text.rfind("Gasdichte im Loop bei 40,0 m: 6,09 g/l", 0), 0u);
+}
+
+// A warned plan says so over the plot; its lines that leave the plot say where
+// they go; its notes are written whole, however long, under the legend.
+TEST(PlanChart, AWarnedPlanSaysSoAndLosesNoWordAndNoLine) {
+  const ChartContent warned = ChartOf(Plan(0, 40, 0.3, 2.0, 0.2, 1.6));
+  EXPECT_EQ(warned.headline,
+            "2 WARNUNGEN: Diese Planung taugt nicht zum Tauchen. Die Gründe stehen unter dem "
+            "Diagramm.");
+  // At 50 m (6 bar) the loop at 0,3 l/min (32,0 %) reaches 1,92 bar, the gas (33,75 %)
+  // 2,03 bar, over the axis's 1,8 bar; the loop at 2,0 l/min (20,0 %) 1,20 bar.
+  ASSERT_EQ(warned.lines.size(), 3u);
+  EXPECT_EQ(warned.lines[0].beyond, "1,92 bar bei 50,0 m");
+  EXPECT_EQ(warned.lines[1].beyond, "");
+  EXPECT_EQ(warned.lines[2].beyond, "2,03 bar bei 50,0 m");
+  EXPECT_EQ(ChartOf(Plan(0, 20, 0.3, 2.0, 0.2, 1.2)).headline, "");  // notices only
+
+  // Narrow: every note wraps into lines of its own, the legend and the plot above them.
+  for (const QSize size : {QSize(900, 600), QSize(420, 700)}) {
+    SCOPED_TRACE(size.width());
+    const ChartGeometry geometry(warned, QRectF(QPointF(0, 0), size));
+    ASSERT_EQ(geometry.Notes().size(), warned.notes.size());
+    const QFontMetricsF metrics(PageFont(static_cast<int>(std::lround(geometry.FontPixels()))));
+    for (std::size_t i = 0; i < warned.notes.size(); ++i) {
+      const QRectF& box = geometry.Notes()[i];
+      const QRectF needed = metrics.boundingRect(QRectF(0, 0, box.width(), 1e6), Qt::TextWordWrap,
+                                                 QString::fromStdString(warned.notes[i].text));
+      EXPECT_GE(box.height() + 0.5, needed.height()) << warned.notes[i].text;
+      EXPECT_LE(box.bottom(), size.height());
+      if (i > 0) {
+        EXPECT_GE(box.top(), geometry.Notes()[i - 1].bottom());
+      }
+    }
+    EXPECT_GT(geometry.Notes().front().height(), 1.5 * metrics.height());  // it wrapped
+    EXPECT_LT(geometry.Plot().bottom(), geometry.LegendTop());
+    EXPECT_GT(geometry.Plot().top(), geometry.Headline().bottom());
+  }
 }
 
 TEST(PlanChart, IsSharpAtAScaleFactorOfTwo) {

@@ -9,15 +9,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
+#include <functional>
 
 #include "chart/plan_card.h"
 #include "form1_fixture.h"
 #include "window/card_output.h"
+#include "window/problems_window.h"
+#include "window/setup_window.h"
 
 namespace nivalor::window {
 namespace {
@@ -77,9 +81,86 @@ TEST_F(ChartFromForm1, TheContextMenuOffersTheFurtherWindowsAndTheCardWithTheirS
   QContextMenuEvent event(QContextMenuEvent::Mouse, background, form.mapToGlobal(background));
   QApplication::sendEvent(&form, &event);
   EXPECT_EQ(offered, (QStringList{"Ausrüstung prüfen… Ctrl+K", "Diagramm… Ctrl+D",
-                                  "Drucken… Ctrl+P", "Als PDF speichern… Ctrl+Shift+S"}));
+                                  "Warnungen und Hinweise… Ctrl+I", "Drucken… Ctrl+P",
+                                  "Als PDF speichern… Ctrl+Shift+S"}));
   ASSERT_NE(form.Chart(), nullptr);
   EXPECT_TRUE(form.Chart()->isVisible());
+}
+
+// Ctrl+I: every warning and notice of the plan in a window a screen reader reads,
+// led by the reason of the field that has the focus; it follows the plan.
+TEST_F(ChartFromForm1, CtrlIListsTheWarningsAndTheFocusedFieldsReason) {
+  Activate();
+  form.Edit13.Widget()->setFocus();
+  QTest::keyClick(form.Edit13.Widget(), Qt::Key_I, Qt::ControlModifier);
+  ProblemsWindow* problems = form.Problems();
+  ASSERT_NE(problems, nullptr);
+  EXPECT_TRUE(problems->isVisible());
+  EXPECT_TRUE(problems->Text()->isReadOnly());
+  EXPECT_EQ(problems->Text()->accessibleName(), "Warnungen und Hinweise");
+  const QString text = problems->Text()->toPlainText();
+  EXPECT_TRUE(text.startsWith("Zum Feld \u201E")) << text.toStdString();
+  // The start plan's two warnings and three notices, whole.
+  EXPECT_EQ(text.count("Warnung: "), 2) << text.toStdString();
+  EXPECT_EQ(text.count("Hinweis: "), 3) << text.toStdString();
+  EXPECT_TRUE(
+      text.contains("Spülsicher wäre die Planung mit min. O2-Verbrauch 0: 13,3 l/min mit "
+                    "32,0 % O2."));
+  // A plan with notices only: the list follows, without the field's reason.
+  form.Tmax.SetPosition(20);
+  form.pomax.SetPosition(12);
+  EXPECT_EQ(problems->Text()->toPlainText().count("Warnung: "), 0)
+      << problems->Text()->toPlainText().toStdString();
+  EXPECT_GT(problems->Text()->toPlainText().count("Hinweis: "), 0);
+  // Esc closes it.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(problems));
+  QTest::keyClick(problems->Text(), Qt::Key_Escape);
+  EXPECT_FALSE(problems->isVisible());
+}
+
+// The desktop's keys: Esc and Ctrl+W close a further window, Shift+F10 opens the
+// context menu, Ctrl+Q quits as "Beenden" does.
+TEST_F(ChartFromForm1, TheDesktopsKeysCloseOpenTheMenuAndQuit) {
+  Activate();
+  const auto chart = [this]() -> QWidget* {
+    form.OpenChart();
+    return form.Chart();
+  };
+  const auto setup_check = [this]() -> QWidget* {
+    form.OpenSetupCheck();
+    return form.SetupCheck();
+  };
+  for (const std::function<QWidget*()>& open :
+       std::vector<std::function<QWidget*()>>{chart, setup_check}) {
+    for (const QKeyCombination keys :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+      QWidget* window = open();  // each close deletes it
+      SCOPED_TRACE(window->objectName().toStdString() + " " +
+                   QKeySequence(keys).toString().toStdString());
+      // The offscreen platform leaves the application's active window behind.
+      QApplication::setActiveWindow(window);
+      ASSERT_EQ(QApplication::activeWindow(), window);
+      QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
+      QTest::keyClick(focused, keys.key(), keys.keyboardModifiers());
+      EXPECT_FALSE(window->isVisible());
+    }
+  }
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QString menu_name;
+  QTimer::singleShot(0, &form, [&menu_name] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      menu_name = menu->objectName();
+      menu->close();
+    }
+  });
+  form.Tmax.Widget()->setFocus();
+  QTest::keyClick(form.Tmax.Widget(), Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(menu_name, "FormMenu");
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QTest::keyClick(form.Tmax.Widget(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(ChartFromForm1, AtStartItShowsTheStartValues) {

@@ -29,6 +29,8 @@ class GermanCatalogue final : public Catalogue {
   std::string NoGraphicalSession() const override;
   std::string WindowUsage() const override;
   std::string MenuItem(MenuText item) const override;
+  std::string ProblemsWindowText(ProblemsText text) const override;
+  std::string FieldReason(const std::string& field, const std::string& reason) const override;
   std::string SetupFieldName(mix::SetupField field) const override;
   std::string ImpossibleSetupField(mix::SetupField field) const override;
   Row<SetupRow> SetupRowOf(SetupRow id, const mix::SetupInputs& setup,
@@ -54,6 +56,8 @@ class GermanCatalogue final : public Catalogue {
   std::string LoopLine(double vo2, mix::NumberStyle style) const override;
   std::string ToleratedBand(double low, double high, mix::NumberStyle style) const override;
   std::string FloorLine(double floor, mix::NumberStyle style) const override;
+  std::string LineBeyondAxis(double po2, double depth, mix::NumberStyle style) const override;
+  std::string ChartHeadline(std::size_t warnings) const override;
   std::string CeilingLine(double ceiling, mix::NumberStyle style) const override;
   std::string PlannedDepths(double shallowest, double deepest,
                             mix::NumberStyle style) const override;

@@ -60,6 +60,15 @@ std::string GermanCatalogue::ToleratedBand(double low, double high, NumberStyle 
   return "toleriert " + mix::FormatFixed(low, 2, style) + " bis " + Bar(high, style);
 }
 
+std::string GermanCatalogue::LineBeyondAxis(double po2, double depth, NumberStyle style) const {
+  return mix::FormatFixed(po2, 2, style) + " bar bei " + mix::FormatReadable(depth, style) + " m";
+}
+
+std::string GermanCatalogue::ChartHeadline(std::size_t warnings) const {
+  return (warnings == 1 ? std::string("WARNUNG") : std::to_string(warnings) + " WARNUNGEN") +
+         ": Diese Planung taugt nicht zum Tauchen. Die Gründe stehen unter dem Diagramm.";
+}
+
 std::string GermanCatalogue::FloorLine(double floor, NumberStyle style) const {
   return "Hypoxiegrenze " + Limit(floor, style);
 }

@@ -219,12 +219,29 @@ std::string GermanCatalogue::OutsideTheField(const std::string& name, mix::Setup
          "prüft sie.";
 }
 
+std::string GermanCatalogue::ProblemsWindowText(ProblemsText text) const {
+  switch (text) {
+    case ProblemsText::kTitle:
+      return "Warnungen und Hinweise";
+    case ProblemsText::kNone:
+      return "Keine Warnungen und keine Hinweise: Die Planung hält.";
+  }
+  return "";
+}
+
+std::string GermanCatalogue::FieldReason(const std::string& field,
+                                         const std::string& reason) const {
+  return "Zum Feld \u201E" + field + "\u201C: " + reason;
+}
+
 std::string GermanCatalogue::MenuItem(MenuText item) const {
   switch (item) {
     case MenuText::kSetupCheck:
       return "Ausrüstung prüfen…";
     case MenuText::kChart:
       return "Diagramm…";
+    case MenuText::kProblems:
+      return "Warnungen und Hinweise…";
     case MenuText::kPrint:
       return "Drucken…";
     case MenuText::kSaveCard:

@@ -54,6 +54,11 @@ void FieldCue::accessibilityActiveChanged(bool active) {
   if (active) ComposePending();
 }
 
+QString FieldCue::CurrentReasons() {
+  ComposePending();
+  return widget_->toolTip();
+}
+
 void FieldCue::ComposePending() {
   if (!pending_) return;
   const Reasons compose = std::move(pending_);

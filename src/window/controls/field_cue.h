@@ -53,6 +53,9 @@ class FieldCue final : public QObject, private QAccessible::ActivationObserver {
   // changes at every slider step then composes no text that nobody reads.
   void Show(CueLevel level, Reasons reasons);
   CueLevel Level() const { return level_; }
+  const QWidget* Widget() const { return widget_; }
+  // The reasons the cue shows now, composed if they were waiting.
+  QString CurrentReasons();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
