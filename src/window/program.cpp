@@ -4,6 +4,9 @@
 #include "window/program.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <algorithm>
 #include <span>
 #include <string_view>
@@ -21,6 +24,17 @@ void IdentifyApplication(QApplication& application) {
   QIcon icon = QIcon::fromTheme(QStringLiteral(NIVALOR_APP_ID));
   if (icon.isNull()) icon = QIcon(QStringLiteral(":/icons/64x64/nivalor.png"));
   QApplication::setWindowIcon(icon);
+}
+
+bool LoadQtTranslations(QApplication& application, const QLocale& locale) {
+  auto* translator = new QTranslator(&application);
+  // "qt" gathers the catalogues of Qt's modules (qtbase, ...).
+  if (translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return QCoreApplication::installTranslator(translator);
+  }
+  delete translator;
+  return false;
 }
 
 namespace {
@@ -76,6 +90,7 @@ StartArguments ReadStartArguments(const std::vector<std::string>& arguments) {
 int RunPlanner(QApplication& application, const StartOptions& options,
                const std::function<void(TForm1&)>& shown) {
   IdentifyApplication(application);
+  LoadQtTranslations(application, QLocale());
 
   TForm1 form;
   form.AfterFirstActivation([&form, options] {

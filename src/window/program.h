@@ -18,6 +18,11 @@ namespace nivalor::window {
 // application id) and icon: the desktop theme's, else the one built in.
 void IdentifyApplication(QApplication& application);
 
+// Qt's own words (the file and print dialogs, the names of keys) in the
+// language of `locale`, from the catalogues Qt is installed with. Returns
+// whether they were found; without them Qt speaks English.
+bool LoadQtTranslations(QApplication& application, const QLocale& locale);
+
 // What the program is asked for at start, besides the main window.
 struct StartOptions {
   bool setup_check = false;  // --check: the setup check beside it, with the focus

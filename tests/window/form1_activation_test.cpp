@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
+#include <QTranslator>
 #include <QWidget>
 #include <vector>
 
@@ -163,6 +166,25 @@ TEST_F(Form1Test, BeendenClosesTheWindow) {
   Activate();
   QTest::mouseClick(form.Beenden.Widget(), Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
+}
+
+// Qt's own dialogs and key names speak the user's language: "Strg+K", not "Ctrl+K".
+TEST(LoadQtTranslations, GivesQtsOwnWordsInTheUsersLanguage) {
+  auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+  ASSERT_NE(application, nullptr);
+  const QKeySequence keys(Qt::CTRL | Qt::Key_K);
+  ASSERT_EQ(keys.toString(QKeySequence::NativeText), "Ctrl+K");
+  ASSERT_TRUE(LoadQtTranslations(*application, QLocale(QLocale::German, QLocale::Germany)));
+  EXPECT_EQ(keys.toString(QKeySequence::NativeText), "Strg+K");
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "Speichern unter");
+  // Back to Qt's English for the other tests of this process.
+  for (QTranslator* translator : application->findChildren<QTranslator*>()) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+  EXPECT_EQ(keys.toString(QKeySequence::NativeText), "Ctrl+K");
+  // A language Qt has no words for leaves it in English.
+  EXPECT_FALSE(LoadQtTranslations(*application, QLocale(QLocale::Zulu)));
 }
 
 }  // namespace
