@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "form1_fixture.h"
+#include "look/cue_colours.h"
 #include "window/form1_inputs.h"
 
 namespace nivalor::window {
@@ -22,19 +23,7 @@ namespace {
 const QColor kWarning(192, 0, 0);
 const QColor kNotice(160, 80, 0);
 
-// WCAG's relative luminance and contrast ratio.
-double Luminance(const QColor& colour) {
-  const auto linear = [](double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-         0.0722 * linear(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using look::Contrast;
 
 // A tooltip as running text, its line breaks read as blanks.
 QString Flat(const QString& text) { return QString(text).replace(u'\n', u' '); }
@@ -240,16 +229,51 @@ TEST_F(Form1Cues, TheReasonsAreComposedWhenSomeoneCanTakeThemIn) {
   QAccessible::setActive(false);
 }
 
-// Both colours read against the background of every field they mark: white result
-// fields and the grey window under the labels.
-TEST_F(Form1Cues, WarningAndNoticeColoursContrastAtLeastFourAndAHalfToOne) {
-  const QColor field = form.Edit13.Widget()->palette().color(QPalette::Base);
-  const QColor window = form.Label20.Widget()->palette().color(QPalette::Window);
-  for (const CueLevel level : {CueLevel::kWarning, CueLevel::kNotice, CueLevel::kHandTyped}) {
-    const QColor colour = controls::CueColour(level);
-    EXPECT_GE(Contrast(colour, field), 4.5) << colour.name().toStdString();
-    EXPECT_GE(Contrast(colour, window), 4.5) << colour.name().toStdString();
+// A desktop's dark palette, as dark themes set it.
+QPalette DarkPalette() {
+  QPalette dark;
+  for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(53, 53, 53)},
+                                     {QPalette::WindowText, QColor(Qt::white)},
+                                     {QPalette::Base, QColor(35, 35, 35)},
+                                     {QPalette::AlternateBase, QColor(66, 66, 66)},
+                                     {QPalette::Text, QColor(Qt::white)},
+                                     {QPalette::Button, QColor(53, 53, 53)},
+                                     {QPalette::ButtonText, QColor(Qt::white)},
+                                     {QPalette::ToolTipBase, QColor(35, 35, 35)},
+                                     {QPalette::ToolTipText, QColor(Qt::white)}}) {
+    dark.setColor(role, colour);
   }
+  return dark;
+}
+
+// Every cue reads against the background of every field it marks (white result
+// fields and the window under the labels), in the light palette and in a dark one;
+// a palette changed while the window is open recolours the cues that show.
+TEST_F(Form1Cues, CueColoursContrastAtLeastFourAndAHalfToOneInLightAndDarkPalettes) {
+  const QPalette light = QApplication::palette();
+  for (const QPalette& palette : {light, DarkPalette()}) {
+    QApplication::setPalette(palette);
+    const QColor field = form.Edit13.Widget()->palette().color(QPalette::Base);
+    const QColor window = form.Label20.Widget()->palette().color(QPalette::Window);
+    SCOPED_TRACE(field.name().toStdString() + " " + window.name().toStdString());
+    for (const CueLevel level : {CueLevel::kWarning, CueLevel::kNotice, CueLevel::kHandTyped}) {
+      for (const QColor& background : {field, window}) {
+        const QColor colour = controls::CueColour(level, background);
+        EXPECT_GE(Contrast(colour, background), 4.5) << colour.name().toStdString();
+      }
+    }
+    // The warned fields as they show now.
+    for (QWidget* warned : std::vector<QWidget*>{form.Edit13.Widget(), form.Label12.Widget()}) {
+      const QPalette shown = warned->palette();
+      const QColor text = shown.color(warned->foregroundRole());
+      EXPECT_GE(Contrast(text, shown.color(warned->backgroundRole())), 4.5)
+          << warned->objectName().toStdString() << " " << text.name().toStdString();
+      EXPECT_NE(text, QApplication::palette().color(warned->foregroundRole())) << "still marked";
+    }
+  }
+  QApplication::setPalette(light);
+  // On the light palette the colours are their own.
+  EXPECT_EQ(controls::CueColour(CueLevel::kWarning, Qt::white), kWarning);
   EXPECT_NE(controls::CueColour(CueLevel::kNotice), controls::CueColour(CueLevel::kWarning));
 }
 

@@ -24,6 +24,11 @@ QColor CueColour(CueLevel level) {
   return {};
 }
 
+QColor CueColour(CueLevel level, const QColor& background) {
+  const QColor colour = CueColour(level);
+  return colour.isValid() ? look::LegibleOn(colour, background) : colour;
+}
+
 FieldCue::FieldCue(QWidget* widget, QPalette::ColorRole text_role, QString description)
     : widget_(widget), text_role_(text_role), description_(std::move(description)) {
   widget_->installEventFilter(this);
@@ -46,6 +51,12 @@ void FieldCue::Show(CueLevel level, Reasons reasons) {
 
 bool FieldCue::eventFilter(QObject* watched, QEvent* event) {
   if (watched == widget_ && event->type() == QEvent::ToolTip) ComposePending();
+  // A new palette of the desktop (a dark one) gives the level its colour anew.
+  if (watched == widget_ && event->type() == QEvent::ApplicationPaletteChange) {
+    const CueLevel level = level_;
+    level_ = CueLevel::kNormal;
+    ShowLevel(level);
+  }
   return false;  // the widget shows the tooltip as ever
 }
 
@@ -81,7 +92,9 @@ void FieldCue::ShowLevel(CueLevel level) {
   level_ = level;
   // Back to the colours and font the control inherits from the window, then the level's own.
   QPalette palette;
-  if (level != CueLevel::kNormal) palette.setColor(text_role_, CueColour(level));
+  if (level != CueLevel::kNormal) {
+    palette.setColor(text_role_, CueColour(level, palette.color(widget_->backgroundRole())));
+  }
   widget_->setPalette(palette);
   QFont font = widget_->font();
   font.setItalic(level == CueLevel::kHandTyped);

@@ -29,6 +29,8 @@ inline CueLevel LevelOfReasons(bool any_warning, bool any_notice) {
 // The text colour of each level but the normal one. Each has a contrast of at
 // least 4.5:1 against white and against the window's grey.
 QColor CueColour(CueLevel level);
+// The level's colour as it reads on `background` (at least 4.5:1).
+QColor CueColour(CueLevel level, const QColor& background);
 
 // Marks a control's text: shown in the level's colour (and in italics when
 // typed by hand), with a tooltip that says why, and the same words as running
