@@ -7,10 +7,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QSvgGenerator>
 #include <variant>
 
 #include "files/regular_file.h"
+#include "nivalor_version.h"
 
 namespace nivalor::chart {
 
@@ -20,8 +22,8 @@ constexpr double kPngPixelsPerPoint = 2.0;
 constexpr double kPagePngDpi = 150.0;
 constexpr double kPointsPerInch = 72.0;
 
-std::optional<QByteArray> Draw(FileKind kind, QSizeF size, std::optional<QPageSize> page,
-                               double png_scale, const Painting& painting) {
+std::optional<QByteArray> Draw(FileKind kind, QSizeF size, double png_scale,
+                               const Painting& painting) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -31,7 +33,7 @@ std::optional<QByteArray> Draw(FileKind kind, QSizeF size, std::optional<QPageSi
     case FileKind::kPdf: {
       QPdfWriter pdf(&buffer);
       pdf.setResolution(static_cast<int>(kPointsPerInch));
-      pdf.setPageSize(page ? *page : QPageSize(size, QPageSize::Point));
+      pdf.setPageSize(QPageSize(size, QPageSize::Point));
       pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
       pdf.setCreator(QStringLiteral("Nivalor"));
       QPainter painter;
@@ -78,13 +80,70 @@ std::optional<FileKind> KindOfFile(const QString& path) {
 }
 
 std::optional<QByteArray> DrawPicture(FileKind kind, QSizeF size, const Painting& painting) {
-  return Draw(kind, size, std::nullopt, kPngPixelsPerPoint, painting);
+  return Draw(kind, size, kPngPixelsPerPoint, painting);
 }
 
-std::optional<QByteArray> DrawPage(FileKind kind, const QPageSize& page_size,
-                                   const Painting& painting) {
-  return Draw(kind, page_size.size(QPageSize::Point), page_size, kPagePngDpi / kPointsPerInch,
-              painting);
+namespace {
+
+// The pages `painting` turns to, counted on a picture that records and shows nothing.
+int PagesOf(const QSizeF& page, const PagedPainting& painting) {
+  QPicture scratch;
+  QPainter painter(&scratch);
+  int pages = 1;
+  painting(painter, QRectF(QPointF(0, 0), page), [&pages] { ++pages; });
+  return pages;
+}
+
+// XMP for a PDF: its title, subject and the program that made it.
+QByteArray Xmp(const DocumentInfo& info) {
+  const auto escaped = [](const QString& text) { return text.toHtmlEscaped().toUtf8(); };
+  return QByteArray(
+             "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
+             "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+             "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+             "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/' "
+             "xmlns:xmp='http://ns.adobe.com/xap/1.0/'>"
+             "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>") +
+         escaped(info.title) +
+         "</rdf:li></rdf:Alt></dc:title><dc:description><rdf:Alt><rdf:li "
+         "xml:lang='x-default'>" +
+         escaped(info.subject) +
+         "</rdf:li></rdf:Alt></dc:description><xmp:CreatorTool>Nivalor " NIVALOR_VERSION
+         "</xmp:CreatorTool></rdf:Description></rdf:RDF></x:xmpmeta>"
+         "<?xpacket end='w'?>";
+}
+
+}  // namespace
+
+std::optional<QByteArray> DrawPages(FileKind kind, const QPageSize& page_size,
+                                    const DocumentInfo& info, const PagedPainting& painting) {
+  const QSizeF page = page_size.size(QPageSize::Point);
+  if (kind == FileKind::kPdf) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(static_cast<int>(kPointsPerInch));
+    pdf.setPageSize(page_size);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(info.title);
+    pdf.setCreator(QStringLiteral("Nivalor " NIVALOR_VERSION));
+    pdf.setDocumentXmpMetadata(Xmp(info));
+    QPainter painter;
+    if (!painter.begin(&pdf)) return std::nullopt;
+    bool turned = true;
+    painting(painter, QRectF(QPointF(0, 0), page),
+             [&pdf, &turned] { turned = turned && pdf.newPage(); });
+    if (!painter.end() || !turned || bytes.isEmpty()) return std::nullopt;
+    return bytes;
+  }
+  // One picture with the pages one under the other.
+  const int pages = PagesOf(page, painting);
+  const QSizeF whole(page.width(), page.height() * pages);
+  return Draw(kind, whole, kPagePngDpi / kPointsPerInch, [&](QPainter& painter, const QRectF&) {
+    painting(painter, QRectF(QPointF(0, 0), page),
+             [&painter, &page] { painter.translate(0, page.height()); });
+  });
 }
 
 QPageSize PaperOf(const std::string& papersize) {

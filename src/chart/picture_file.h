@@ -21,15 +21,26 @@ std::optional<FileKind> KindOfFile(const QString& path);
 
 // Draws into the area it is given, in points.
 using Painting = std::function<void(QPainter& painter, const QRectF& area)>;
+// Turns to a new page of a document.
+using NextPage = std::function<void()>;
+// Draws pages of the size it is given, turning to each next one with `next_page`.
+using PagedPainting =
+    std::function<void(QPainter& painter, const QRectF& page, const NextPage& next_page)>;
+// What a document file says of itself.
+struct DocumentInfo {
+  QString title;
+  QString subject;
+};
 
 // A picture of `size` points as the bytes of its file (a PNG at 2 pixels a
 // point, sharp on a screen at scale 2); none where it could not be drawn. The
 // caller writes the bytes whole (files::WriteWhole).
 std::optional<QByteArray> DrawPicture(FileKind kind, QSizeF size, const Painting& painting);
 
-// The same for one page of `page_size`; a PNG at 150 dpi.
-std::optional<QByteArray> DrawPage(FileKind kind, const QPageSize& page_size,
-                                   const Painting& painting);
+// The same for pages of `page_size`, as many as `painting` turns to: a PDF of
+// that many pages; an SVG or a PNG (at 150 dpi) with the pages one under the other.
+std::optional<QByteArray> DrawPages(FileKind kind, const QPageSize& page_size,
+                                    const DocumentInfo& info, const PagedPainting& painting);
 
 // The user's paper: A5 where PAPERSIZE, or else the first line of
 // /etc/papersize that is no comment, says so; A4 otherwise.

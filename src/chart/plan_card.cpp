@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QString>
 #include <algorithm>
 
@@ -17,6 +18,17 @@ namespace nivalor::chart {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A text as the card sets it: a number and its unit kept on one line, and no
+// line broken inside a unit such as "l/min" or "g/l".
+QString Unbroken(const std::string& text) {
+  static const QRegularExpression number_unit(
+      QStringLiteral(R"((\d) (l/min|g/l|bar|min|m|l|%|OTU|CNS)(?=$|[\s,;.)]))"));
+  QString set = Q(text);
+  set.replace(number_unit, QStringLiteral("\\1\u00A0\\2"));
+  set.replace(QStringLiteral("/"), QStringLiteral("/\u2060"));
+  return set;
+}
 
 QFont CardFont(double points, bool bold = false) {
   return PageFont(static_cast<int>(points), bold);  // 1 px = 1 pt on the page
@@ -95,10 +107,34 @@ double DrawTable(QPainter& painter, const QRectF& area, const CardTable& table, 
   return y - area.top();
 }
 
+// The rows `ids` as large figures: their caption without its unit, their value with it.
+template <class Id>
+std::vector<KeyFigure> KeyFigures(const std::vector<texts::Row<Id>>& rows,
+                                  std::initializer_list<Id> ids) {
+  std::vector<KeyFigure> figures;
+  for (const Id id : ids) {
+    const texts::Row<Id>& row = rows[static_cast<std::size_t>(id)];
+    std::string caption = row.caption;
+    if (!caption.empty() && caption.back() == ':') caption.pop_back();
+    std::string value = texts::RowValue(row);
+    // An input's unit stands in its caption, "Dosiergas [% O2]": beside the value here.
+    const std::size_t open = caption.find(" [");
+    if (open != std::string::npos && caption.back() == ']') {
+      if (row.unit.empty()) value += " " + caption.substr(open + 2, caption.size() - open - 3);
+      caption.erase(open);
+    }
+    figures.push_back({caption, value});
+  }
+  return figures;
+}
+
 CardContent Frame(const texts::Catalogue& texts, texts::ChartText title, QDate date) {
   CardContent card;
   card.title = texts.ChartWord(title);
   card.made = MadeLine(texts, date);
+  card.blanks = {texts.ChartWord(texts::ChartText::kAnalysedBlank),
+                 texts.ChartWord(texts::ChartText::kMeasuredBlank),
+                 texts.ChartWord(texts::ChartText::kSignedBlank)};
   card.warnings_heading = texts.ChartWord(texts::ChartText::kWarningsHeading);
   card.notices_heading = texts.ChartWord(texts::ChartText::kNoticesHeading);
   card.safety_note = texts.ChartWord(texts::ChartText::kSafetyNote);
@@ -110,7 +146,12 @@ CardContent Frame(const texts::Catalogue& texts, texts::ChartText title, QDate d
 CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
                      const texts::Catalogue& texts, QDate date) {
   CardContent card = Frame(texts, texts::ChartText::kPlanCardTitle, date);
-  card.sections = Sections(texts.PlanRowsOf(plan, style), texts);
+  const texts::PlanRows rows = texts.PlanRowsOf(plan, style);
+  card.sections = Sections(rows, texts);
+  using texts::PlanRow;
+  card.key_figures = KeyFigures(
+      rows, {PlanRow::kDosingGas, PlanRow::kDosingFlow, PlanRow::kDosingGasMod, PlanRow::kTMax});
+  card.subject = card.title + ": " + card.key_figures[0].value + ", " + card.key_figures[1].value;
   SortProblems(plan.problems, style, texts, card);
   card.chart = PlanChart(plan, style, texts);
   card.chart.notes.clear();
@@ -121,7 +162,13 @@ CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
 CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& result,
                       mix::NumberStyle style, const texts::Catalogue& texts, QDate date) {
   CardContent card = Frame(texts, texts::ChartText::kSetupCardTitle, date);
-  card.sections = Sections(texts.SetupRowsOf(setup, result, style), texts);
+  const texts::SetupRows rows = texts.SetupRowsOf(setup, result, style);
+  card.sections = Sections(rows, texts);
+  using texts::SetupRow;
+  card.key_figures =
+      KeyFigures(rows, {SetupRow::kGas, SetupRow::kFlow, SetupRow::kDosingGasMod,
+                        SetupRow::kMaxDepth, SetupRow::kEndurance, SetupRow::kNoStopLimit});
+  card.subject = card.title + ": " + card.key_figures[0].value + ", " + card.key_figures[1].value;
   card.levels.heading = texts.SetupWindowText(texts::SetupText::kLevelsGroup);
   card.levels.columns = texts.LevelHeadings();
   for (std::size_t level = 0; level < result.dive.levels.size(); ++level) {
@@ -134,86 +181,210 @@ CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& res
   return card;
 }
 
-void DrawCard(QPainter& painter, const QRectF& page, const CardContent& card) {
-  const double margin = std::max(24.0, page.width() * 0.06);
-  const QRectF area = page.adjusted(margin, margin, -margin, -margin);
-  const double small = std::clamp(area.width() / 62, 6.0, 9.0);
+namespace {
+
+// The card laid out down its pages: each block goes where the last one ended,
+// or onto a new page where it would reach into the safety note at the foot.
+class CardLayout {
+ public:
+  CardLayout(QPainter& painter, const QRectF& page, const CardContent& card,
+             const NextPage& next_page)
+      : p_(painter),
+        card_(card),
+        next_page_(next_page),
+        page_(page),
+        area_(page.adjusted(Margin(page), Margin(page), -Margin(page), -Margin(page))),
+        // Body text 9 pt on A4 and 8 pt on A5; the key figures 14 pt and 11 pt.
+        small_(std::clamp(area_.width() / 58, 8.0, 9.0)),
+        large_(std::clamp(area_.width() / 37, 11.0, 14.0)),
+        y_(area_.top()) {
+    p_.setFont(CardFont(small_ * 0.9));
+    note_height_ =
+        p_.boundingRect(QRectF(0, 0, area_.width(), 1e6), Qt::TextWordWrap, Q(card_.safety_note))
+            .height();
+    bottom_ = area_.bottom() - note_height_ - small_;
+  }
+
+  void Draw() {
+    p_.fillRect(Page(), Qt::white);
+    Paragraph(card_.title, CardFont(small_ * 2, true), Qt::black);
+    Paragraph(card_.made, CardFont(small_), QColor(90, 90, 90));
+    y_ += small_;
+    KeyFigures();
+    Blanks();
+    Sections();
+    Levels();
+    Problems(card_.warnings_heading, card_.warnings, look::WarningColour());
+    Problems(card_.notices_heading, card_.notices, look::NoticeColour());
+    Chart();
+    SafetyNote();
+  }
+
+ private:
+  static double Margin(const QRectF& page) { return std::max(24.0, page.width() * 0.06); }
+  const QRectF& Page() const { return page_; }
+
+  // Room for `height` more on this page, or a new page where the writer gives one.
+  void Room(double height) {
+    if (y_ + height <= bottom_ || !next_page_ || y_ <= area_.top()) return;
+    SafetyNote();
+    next_page_();
+    p_.fillRect(Page(), Qt::white);
+    y_ = area_.top();
+  }
+
+  double Height(const std::string& text, const QFont& font, double width) const {
+    return QFontMetricsF(font)
+        .boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, Unbroken(text))
+        .height();
+  }
+
+  void Paragraph(const std::string& text, const QFont& font, const QColor& colour) {
+    const double height = Height(text, font, area_.width());
+    Room(height);
+    p_.setFont(font);
+    p_.setPen(colour);
+    p_.drawText(QRectF(area_.left(), y_, area_.width(), height), Qt::TextWordWrap, Unbroken(text));
+    y_ += height;
+  }
+
+  // The key figures, large, in boxes of three to a row, each row as high as its
+  // highest caption and value need.
+  void KeyFigures() {
+    constexpr std::size_t kPerRow = 3;
+    const double gap = small_;
+    const double width = (area_.width() - gap * (kPerRow - 1)) / kPerRow;
+    const double inner_width = width - small_;
+    for (std::size_t first = 0; first < card_.key_figures.size(); first += kPerRow) {
+      const std::size_t last = std::min(first + kPerRow, card_.key_figures.size());
+      double caption_height = 0, value_height = 0;
+      for (std::size_t i = first; i < last; ++i) {
+        caption_height = std::max(
+            caption_height, Height(card_.key_figures[i].caption, CardFont(small_), inner_width));
+        value_height = std::max(
+            value_height, Height(card_.key_figures[i].value, CardFont(large_, true), inner_width));
+      }
+      const double height = caption_height + value_height + small_ * 0.9;
+      Room(height);
+      for (std::size_t i = first; i < last; ++i) {
+        const QRectF box(area_.left() + static_cast<double>(i - first) * (width + gap), y_, width,
+                         height);
+        p_.setPen(QPen(QColor(120, 120, 120), 0.8));
+        p_.drawRect(box);
+        const QRectF inner = box.adjusted(small_ * 0.5, small_ * 0.3, -small_ * 0.5, 0);
+        p_.setFont(CardFont(small_));
+        p_.setPen(QColor(60, 60, 60));
+        p_.drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                    Unbroken(card_.key_figures[i].caption));
+        p_.setFont(CardFont(large_, true));
+        p_.setPen(Qt::black);
+        p_.drawText(inner.adjusted(0, caption_height, 0, 0),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                    Unbroken(card_.key_figures[i].value));
+      }
+      y_ += height + gap;
+    }
+  }
+
+  // The fields the diver fills in by hand, side by side where they fit.
+  void Blanks() {
+    if (card_.blanks.empty()) return;
+    std::string line;
+    for (const std::string& blank : card_.blanks) line += (line.empty() ? "" : "      ") + blank;
+    Paragraph(line, CardFont(small_ + 1), Qt::black);
+    y_ += small_;
+  }
+
+  // A section's heading and lines from `top`; returns where it ends. Drawn only
+  // where `draw`, else measured.
+  double Section(const CardSection& part, double left, double width, double top, bool draw) {
+    const QFont heading = CardFont(small_, true), body = CardFont(small_);
+    double y = top;
+    if (draw) {
+      p_.setFont(heading);
+      p_.setPen(Qt::black);
+      p_.drawText(QRectF(left, y, width, QFontMetricsF(heading).height()), Q(part.heading));
+    }
+    y += QFontMetricsF(heading).height() * 1.2;
+    for (const std::string& text : part.lines) {
+      const double height = Height(text, body, width);
+      if (draw) {
+        p_.setFont(body);
+        p_.drawText(QRectF(left, y, width, height), Qt::TextWordWrap, Unbroken(text));
+      }
+      y += height;
+    }
+    return y;
+  }
+
+  // Inputs left, results right; the corners below both.
+  void Sections() {
+    const double column = (area_.width() - small_ * 2) / 2;
+    const double right = area_.left() + column + small_ * 2;
+    if (card_.sections.size() >= 2) {
+      const double height = std::max(Section(card_.sections[0], area_.left(), column, 0, false),
+                                     Section(card_.sections[1], right, column, 0, false));
+      Room(height);
+      Section(card_.sections[0], area_.left(), column, y_, true);
+      Section(card_.sections[1], right, column, y_, true);
+      y_ += height + small_;
+    }
+    for (std::size_t i = 2; i < card_.sections.size(); ++i) {
+      Room(Section(card_.sections[i], area_.left(), area_.width(), 0, false));
+      y_ = Section(card_.sections[i], area_.left(), area_.width(), y_, true) + small_;
+    }
+  }
+
+  void Levels() {
+    if (card_.levels.rows.empty()) return;
+    const QFontMetricsF metrics(CardFont(small_));
+    Room(metrics.height() * 1.15 * (static_cast<double>(card_.levels.rows.size()) + 2.5));
+    y_ += DrawTable(p_, QRectF(area_.left(), y_, area_.width(), 0), card_.levels, small_) + small_;
+  }
+
+  void Problems(const std::string& heading, const std::vector<std::string>& texts,
+                const QColor& colour) {
+    if (texts.empty()) return;
+    Paragraph(heading, CardFont(small_, true), colour);
+    for (const std::string& text : texts) Paragraph("– " + text, CardFont(small_), colour);
+    y_ += small_ / 2;
+  }
+
+  // The chart in what is left of the page, at most half a page high; on the next
+  // page where less than a quarter is left.
+  void Chart() {
+    Room(area_.height() / 4);
+    const QRectF chart(area_.left(), y_, area_.width(),
+                       std::clamp(bottom_ - y_, 0.0, area_.height() / 2));
+    if (chart.height() > 4 * small_) DrawChart(p_, chart, card_.chart);
+    y_ = bottom_;
+  }
+
+  void SafetyNote() {
+    p_.setFont(CardFont(small_ * 0.9));
+    p_.setPen(QColor(60, 60, 60));
+    p_.drawText(QRectF(area_.left(), area_.bottom() - note_height_, area_.width(), note_height_),
+                Qt::TextWordWrap, Q(card_.safety_note));
+  }
+
+  QPainter& p_;
+  const CardContent& card_;
+  const NextPage& next_page_;
+  QRectF page_;
+  QRectF area_;
+  double small_, large_;
+  double y_;
+  double note_height_ = 0;
+  double bottom_ = 0;
+};
+
+}  // namespace
+
+void DrawCard(QPainter& painter, const QRectF& page, const CardContent& card,
+              const NextPage& next_page) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.fillRect(page, Qt::white);
-  double y = area.top();
-
-  const auto paragraph = [&](const std::string& text, const QFont& font, const QColor& colour) {
-    painter.setFont(font);
-    painter.setPen(colour);
-    const QRectF bounds =
-        painter.boundingRect(QRectF(area.left(), y, area.width(), 1e6), Qt::TextWordWrap, Q(text));
-    painter.drawText(QRectF(area.left(), y, area.width(), bounds.height()), Qt::TextWordWrap,
-                     Q(text));
-    y += bounds.height();
-  };
-  paragraph(card.title, CardFont(small * 2, true), Qt::black);
-  paragraph(card.made, CardFont(small), QColor(90, 90, 90));
-  y += small;
-
-  // The sections in two columns: inputs left, results right; the corners below both.
-  const double column = (area.width() - small * 2) / 2;
-  const auto section = [&](const CardSection& part, double left, double width, double top) {
-    painter.setFont(CardFont(small, true));
-    painter.setPen(Qt::black);
-    const QFontMetricsF metrics(painter.font());
-    double line_y = top;
-    painter.drawText(QRectF(left, line_y, width, metrics.height()), Q(part.heading));
-    line_y += metrics.height() * 1.2;
-    painter.setFont(CardFont(small));
-    const QFontMetricsF rows(painter.font());
-    for (const std::string& text : part.lines) {
-      const QString line = Q(text);
-      const QRectF bounds =
-          painter.boundingRect(QRectF(left, line_y, width, 1e6), Qt::TextWordWrap, line);
-      painter.drawText(QRectF(left, line_y, width, bounds.height()), Qt::TextWordWrap, line);
-      line_y += bounds.height();
-    }
-    return line_y;
-  };
-  double bottom = y;
-  if (!card.sections.empty())
-    bottom = std::max(bottom, section(card.sections[0], area.left(), column, y));
-  if (card.sections.size() > 1) {
-    bottom =
-        std::max(bottom, section(card.sections[1], area.left() + column + small * 2, column, y));
-  }
-  y = bottom + small;
-  for (std::size_t i = 2; i < card.sections.size(); ++i) {
-    y = section(card.sections[i], area.left(), area.width(), y) + small;
-  }
-  if (const double table =
-          DrawTable(painter, QRectF(area.left(), y, area.width(), 0), card.levels, small);
-      table > 0) {
-    y += table + small;
-  }
-
-  const auto problems = [&](const std::string& heading, const std::vector<std::string>& texts,
-                            const QColor& colour) {
-    if (texts.empty()) return;
-    paragraph(heading, CardFont(small, true), colour);
-    for (const std::string& text : texts) paragraph("– " + text, CardFont(small), colour);
-    y += small / 2;
-  };
-  problems(card.warnings_heading, card.warnings, look::WarningColour());
-  problems(card.notices_heading, card.notices, look::NoticeColour());
-
-  // The safety note at the foot of the page, the chart in what is left above it.
-  painter.setFont(CardFont(small * 0.9));
-  const QRectF note = painter.boundingRect(QRectF(area.left(), 0, area.width(), 1e6),
-                                           Qt::TextWordWrap, Q(card.safety_note));
-  const double note_top = area.bottom() - note.height();
-  const QRectF chart_area(area.left(), y, area.width(), std::max(note_top - small - y, 0.0));
-  if (chart_area.height() > 4 * small) DrawChart(painter, chart_area, card.chart);
-  painter.setFont(CardFont(small * 0.9));
-  painter.setPen(QColor(60, 60, 60));
-  painter.drawText(QRectF(area.left(), note_top, area.width(), note.height()), Qt::TextWordWrap,
-                   Q(card.safety_note));
+  CardLayout(painter, page, card, next_page).Draw();
   painter.restore();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/chart_content.h"
+#include "chart/picture_file.h"
 
 namespace nivalor::chart {
 
@@ -27,10 +28,19 @@ struct CardTable {
   std::vector<std::vector<std::string>> rows;
 };
 
+// A number the diver reads on the boat, large: its caption and its value with unit.
+struct KeyFigure {
+  std::string caption;
+  std::string value;
+};
+
 // The one-page plan card: what a diver takes along on paper.
 struct CardContent {
   std::string title;
-  std::string made;  // the date and the program's version
+  std::string made;                    // the date and the program's version
+  std::string subject;                 // what the card is of, for the file's metadata
+  std::vector<KeyFigure> key_figures;  // at the top, large
+  std::vector<std::string> blanks;     // fields to fill in by hand: "analysiert: ____ % O2"
   std::vector<CardSection> sections;
   CardTable levels;  // the dive's levels; none on a plan's card
   std::string warnings_heading, notices_heading;
@@ -45,7 +55,10 @@ CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
 CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& result,
                       mix::NumberStyle style, const texts::Catalogue& texts, QDate date);
 
-// Draws the card onto a page, `page` in points (1/72 inch).
-void DrawCard(QPainter& painter, const QRectF& page, const CardContent& card);
+// Draws the card onto pages of `page`'s size, in points (1/72 inch): where it
+// needs more than one, `next_page` gives the next one (a card drawn without it
+// stays on one page and loses what does not fit).
+void DrawCard(QPainter& painter, const QRectF& page, const CardContent& card,
+              const NextPage& next_page = {});
 
 }  // namespace nivalor::chart

@@ -71,18 +71,19 @@ std::string FileFailure(const std::string& path, const files::FileError& error) 
   return Texts().FileNotWritten(path, Texts().FileFaultText(error));
 }
 
-// One picture, drawn and written beside its file but not yet in its place.
-files::PreparedFile Prepare(const std::string& option, const std::string& path, bool page,
-                            const chart::Painting& painting) {
+// The kind of file a path asks for, or bad input naming the option.
+chart::FileKind KindFor(const std::string& option, const std::string& path) {
   const std::optional<chart::FileKind> kind =
       chart::KindOfFile(QFile::decodeName(QByteArray::fromStdString(path)));
   if (!kind) {
     throw BadInput(Texts().BadOptionValue(
         option, Texts().ChartWord(texts::ChartText::kUnknownFileKind) + " ('" + path + "')"));
   }
-  const std::optional<QByteArray> drawn =
-      page ? chart::DrawPage(*kind, chart::UsersPaper(), painting)
-           : chart::DrawPicture(*kind, kChartSize, painting);
+  return *kind;
+}
+
+// A drawn file, written beside its place but not yet in it.
+files::PreparedFile Prepare(const std::string& path, const std::optional<QByteArray>& drawn) {
   if (!drawn) throw BadInput(Texts().CalculationFailed(path));
   auto prepared = files::PreparedFile::Prepare(path, drawn->toStdString());
   if (const auto* error = std::get_if<files::FileError>(&prepared)) {
@@ -101,17 +102,24 @@ std::vector<files::PreparedFile> PrepareFiles(const Request& request, const Outc
   std::vector<files::PreparedFile> prepared;
   if (request.chart_file) {
     const chart::ChartContent content = outcome.chart();
-    prepared.push_back(Prepare("--chart", *request.chart_file, false,
-                               [&content](QPainter& painter, const QRectF& area) {
-                                 chart::DrawChart(painter, area, content);
-                               }));
+    const chart::FileKind kind = KindFor("--chart", *request.chart_file);
+    prepared.push_back(Prepare(
+        *request.chart_file,
+        chart::DrawPicture(kind, kChartSize, [&content](QPainter& painter, const QRectF& area) {
+          chart::DrawChart(painter, area, content);
+        })));
   }
   if (request.card_file) {
     const chart::CardContent content = outcome.card();
-    prepared.push_back(Prepare("--card", *request.card_file, true,
-                               [&content](QPainter& painter, const QRectF& area) {
-                                 chart::DrawCard(painter, area, content);
-                               }));
+    const chart::FileKind kind = KindFor("--card", *request.card_file);
+    prepared.push_back(Prepare(
+        *request.card_file,
+        chart::DrawPages(
+            kind, chart::UsersPaper(),
+            {QString::fromStdString(content.title), QString::fromStdString(content.subject)},
+            [&content](QPainter& painter, const QRectF& page, const chart::NextPage& next_page) {
+              chart::DrawCard(painter, page, content, next_page);
+            })));
   }
   return prepared;
 }

@@ -229,6 +229,9 @@ enum class ChartText {
   kCardFileFilter,   // the file dialog's filter for the card
   kDatePattern,      // how the card writes its date, in QDate's pattern letters
   kUnknownFileKind,  // a file name whose ending names no format
+  kAnalysedBlank,    // the card's field for the O2 % the diver analysed
+  kMeasuredBlank,    // for the flow the diver measured
+  kSignedBlank,      // for the date and a signature
 };
 
 // Every word a user reads, composed from what the calculation reports. One

@@ -28,8 +28,12 @@ constexpr double kPointsPerInch = 72.0;
 
 // The card drawn on one page and written whole into `file`, or what went wrong.
 std::optional<std::string> WriteCard(const QString& file, chart::FileKind kind,
-                                     const QPageSize& paper, const chart::Painting& draw) {
-  const std::optional<QByteArray> drawn = chart::DrawPage(kind, paper, draw);
+                                     const QPageSize& paper, const chart::CardContent& card) {
+  const std::optional<QByteArray> drawn = chart::DrawPages(
+      kind, paper, {QString::fromStdString(card.title), QString::fromStdString(card.subject)},
+      [&card](QPainter& painter, const QRectF& page, const chart::NextPage& next_page) {
+        chart::DrawCard(painter, page, card, next_page);
+      });
   if (!drawn) return Texts().PrintFailed();
   if (const auto error =
           files::WriteWhole(QFile::encodeName(file).toStdString(), drawn->toStdString())) {
@@ -50,21 +54,21 @@ std::optional<std::string> PrintCard(QWidget* parent, const chart::CardContent& 
 }
 
 std::optional<std::string> PrintTo(QPrinter& printer, const chart::CardContent& card) {
-  const auto draw = [&card](QPainter& painter, const QRectF& page) {
-    chart::DrawCard(painter, page, card);
-  };
   // Printing into a file goes through the same whole-or-nothing writer as saving:
   // Qt's printer would write it in place and say nothing of a full disk.
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     return WriteCard(printer.outputFileName(), chart::FileKind::kPdf,
-                     printer.pageLayout().pageSize(), draw);
+                     printer.pageLayout().pageSize(), card);
   }
+  printer.setDocName(QString::fromStdString(card.title));
   QPainter painter;
   if (!painter.begin(&printer)) return Texts().PrintFailed();
   const double scale = printer.resolution() / kPointsPerInch;
   painter.scale(scale, scale);
-  draw(painter, QRectF(QPointF(0, 0), printer.pageLayout().paintRectPoints().size()));
-  if (!painter.end()) return Texts().PrintFailed();
+  bool turned = true;
+  chart::DrawCard(painter, QRectF(QPointF(0, 0), printer.pageLayout().paintRectPoints().size()),
+                  card, [&printer, &turned] { turned = turned && printer.newPage(); });
+  if (!painter.end() || !turned) return Texts().PrintFailed();
   return std::nullopt;
 }
 
@@ -83,9 +87,7 @@ std::optional<std::string> SaveCard(const QString& file, const chart::CardConten
     return Texts().FileNotWritten(file.toStdString(),
                                   Texts().ChartWord(texts::ChartText::kUnknownFileKind));
   }
-  return WriteCard(
-      file, *kind, chart::UsersPaper(),
-      [&card](QPainter& painter, const QRectF& page) { chart::DrawCard(painter, page, card); });
+  return WriteCard(file, *kind, chart::UsersPaper(), card);
 }
 
 std::vector<QAction*> AddCardActions(QWidget& window, std::function<chart::CardContent()> card) {

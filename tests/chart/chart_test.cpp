@@ -21,6 +21,7 @@
 #include "look/cue_colours.h"
 #include "mix/plan.h"
 #include "mix/plan_check.h"
+#include "mix/setup_check.h"
 
 namespace nivalor::chart {
 namespace {
@@ -218,17 +219,25 @@ class CardFiles : public ::testing::Test {
     return drawn && file.open(QIODevice::WriteOnly) && file.write(*drawn) == drawn->size();
   }
 
+  // The card as a PDF on `paper`, written to `name`.
+  QString CardPdf(const CardContent& card, QPageSize::PageSizeId paper, const char* name) const {
+    const QString pdf = PathOf(name);
+    EXPECT_TRUE(Save(
+        pdf, DrawPages(FileKind::kPdf, QPageSize(paper),
+                       {QString::fromStdString(card.title), QString::fromStdString(card.subject)},
+                       [&card](QPainter& painter, const QRectF& page, const NextPage& next_page) {
+                         DrawCard(painter, page, card, next_page);
+                       })));
+    return pdf;
+  }
+
   QTemporaryDir folder_;
 };
 
 TEST_F(CardFiles, ThePdfHoldsThePlanOnOnePageThatRenders) {
   const mix::TMixModel plan = Plan(5, 40, 0.3, 2.0, 0.2, 1.6);  // hypoxic at the surface
   const CardContent card = PlanCard(mix::Plan(plan), kComma, texts::German(), QDate(2026, 12, 15));
-  const QString pdf = PathOf("card.pdf");
-  ASSERT_TRUE(Save(pdf, DrawPage(FileKind::kPdf, QPageSize(QPageSize::A4),
-                                 [&card](QPainter& painter, const QRectF& page) {
-                                   DrawCard(painter, page, card);
-                                 })));
+  const QString pdf = CardPdf(card, QPageSize::A4, "card.pdf");
   const QString text = Run("pdftotext", {"-layout", pdf, "-"}).simplified();
   for (const char* expected :
        {"Nivalor – Gasplanung für ein aktives SCR", "erstellt am 15.12.2026 mit Nivalor",
@@ -243,6 +252,57 @@ TEST_F(CardFiles, ThePdfHoldsThePlanOnOnePageThatRenders) {
   const QImage page(PathOf("page.png"));
   ASSERT_FALSE(page.isNull());
   EXPECT_NEAR(static_cast<double>(page.height()) / page.width(), 297.0 / 210.0, 0.01);  // A4
+}
+
+// The card for the boat, on A4 and on A5: its key figures and the fields to fill
+// in by hand, every warning whole, its fonts embedded, its title in the file; a
+// card longer than its page goes on over more pages, losing nothing.
+TEST_F(CardFiles, TheBoatCardOnA4AndA5LosesNothingAndSaysWhatItIs) {
+  mix::SetupInputs setup;
+  setup.fo2 = 0.32;
+  setup.flow = 12;
+  setup.reserve = 70;
+  setup.plan.vo2_min = 0.5;
+  setup.plan.vo2_max = 1.5;
+  setup.plan.po2_max = 1.4;
+  setup.levels = {{30, 8}, {15, 10}, {36, 1.5}};  // the last below the usable depth
+  setup = mix::Profiled(setup);
+  const mix::SetupResult result = mix::CheckSetup(setup);
+  const CardContent card = SetupCard(setup, result, kComma, texts::German(), QDate(2026, 12, 15));
+  ASSERT_FALSE(card.warnings.empty());
+  for (const auto& [paper, name] :
+       {std::pair{QPageSize::A4, "a4.pdf"}, {QPageSize::A5, "a5.pdf"}}) {
+    SCOPED_TRACE(name);
+    const QString pdf = CardPdf(card, paper, name);
+    const QString text = Run("pdftotext", {pdf, "-"}).simplified();
+    for (const char* expected :
+         {"Dosiergas", "32,0 % O2", "Dosierfluss", "12,0 l/min", "nutzbare Maximaltiefe",
+          "33,7 m (das Dosiergas begrenzt)", "analysiert: ________ % O2",
+          "gemessen: ________ l/min", "Datum/Unterschrift:", "Stufen", "Planungshilfe"}) {
+      EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                              << text.toStdString();
+    }
+    // Every warning whole, wherever its lines break (pdftotext drops the hyphen of a
+    // word broken at one, as a reader would).
+    const auto bare = [](QString words) {
+      return words.remove(QRegularExpression(QStringLiteral("[\\s\u2060-]")));
+    };
+    for (const std::string& warning : card.warnings) {
+      EXPECT_TRUE(bare(text).contains(bare(QString::fromStdString(warning)))) << warning;
+    }
+    const QString info = Run("pdfinfo", {pdf});
+    EXPECT_TRUE(
+        info.contains(QRegularExpression("Title:\\s+Nivalor – Prüfung einer Ausrüstung\\n")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Nivalor \\d"))) << info.toStdString();
+    // pdffonts: two header lines, then one line per font whose "emb" column says yes.
+    const QStringList fonts = Run("pdffonts", {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts) {
+      EXPECT_TRUE(font.contains(QRegularExpression("\\byes\\s+(yes|no)\\s+(yes|no)\\s+\\d+")))
+          << font.toStdString();
+    }
+  }
 }
 
 TEST_F(CardFiles, TheSvgParsesAndHoldsTheLoopLines) {

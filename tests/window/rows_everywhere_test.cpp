@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <string>
 #include <variant>
@@ -25,6 +26,12 @@ namespace nivalor::window {
 namespace {
 
 QString Flat(QString text) { return text.replace(u'\n', u' ').simplified(); }
+
+// A text without its blanks and hyphens: the card breaks lines where they fit, and
+// pdftotext drops the hyphen of a word broken at one.
+QString Bare(QString text) {
+  return text.remove(QRegularExpression(QStringLiteral("[\\s\u2060-]")));
+}
 
 QString Run(const QString& program, const QStringList& arguments) {
   QProcess process;
@@ -84,7 +91,7 @@ void ExpectInEveryReport(const std::vector<texts::Row<Id>>& rows, const QStringL
     const QString line =
         QString::fromStdString(row.continues_line ? texts::RowValue(row) : texts::RowText(row));
     EXPECT_TRUE(report.contains(line)) << report.toStdString();
-    EXPECT_TRUE(card_text.contains(Flat(line))) << card_text.toStdString();
+    EXPECT_TRUE(Bare(card_text).contains(Bare(line))) << card_text.toStdString();
     ASSERT_FALSE(row.json.empty());
     for (const texts::JsonEntry& entry : row.json) {
       EXPECT_TRUE(std::visit(SameAs{At(json, entry.key)}, entry.value)) << entry.key;

@@ -160,7 +160,10 @@ std::string GermanCatalogue::CalcReport(const mix::PlanResult& plan, NumberStyle
 
 std::string GermanCatalogue::CheckReport(const mix::SetupInputs& setup,
                                          const mix::SetupResult& result, NumberStyle style) const {
-  std::string levels = "\n" + SetupWindowText(SetupText::kLevelsGroup) + ":\n";
+  // Appended piece by piece: "\n" + a temporary string trips GCC 12's -Wrestrict at -O3.
+  std::string levels = "\n";
+  levels += SetupWindowText(SetupText::kLevelsGroup);
+  levels += ":\n";
   const std::vector<std::string> headings = LevelHeadings();
   for (std::size_t level = 0; level < result.dive.levels.size(); ++level) {
     const std::vector<std::string> cells = LevelCells(result.dive, level, style);

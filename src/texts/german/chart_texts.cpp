@@ -48,6 +48,12 @@ std::string GermanCatalogue::ChartWord(ChartText text) const {
       return "dd.MM.yyyy";
     case ChartText::kUnknownFileKind:
       return "Die Dateiendung nennt kein Format: .pdf, .svg oder .png";
+    case ChartText::kAnalysedBlank:
+      return "analysiert: ________ % O2";
+    case ChartText::kMeasuredBlank:
+      return "gemessen: ________ l/min";
+    case ChartText::kSignedBlank:
+      return "Datum/Unterschrift: ____________________";
   }
   return "";
 }
