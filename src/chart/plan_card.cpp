@@ -120,7 +120,10 @@ std::vector<KeyFigure> KeyFigures(const std::vector<texts::Row<Id>>& rows,
     // An input's unit stands in its caption, "Dosiergas [% O2]": beside the value here.
     const std::size_t open = caption.find(" [");
     if (open != std::string::npos && caption.back() == ']') {
-      if (row.unit.empty()) value += " " + caption.substr(open + 2, caption.size() - open - 3);
+      if (row.unit.empty()) {
+        value += ' ';  // appended apart: " " + a temporary trips GCC 12's -Wrestrict at -O3
+        value += caption.substr(open + 2, caption.size() - open - 3);
+      }
       caption.erase(open);
     }
     figures.push_back({caption, value});

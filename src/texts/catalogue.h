@@ -202,7 +202,7 @@ enum class SetupText {
 };
 
 // The items of the main window's context menu.
-enum class MenuText { kSetupCheck, kChart, kProblems, kPrint, kSaveCard };
+enum class MenuText { kSetupCheck, kChart, kProblems, kPrint, kPrintPreview, kSaveCard, kAbout };
 
 // The window of the plan's warnings and notices.
 enum class ProblemsText {
@@ -274,6 +274,8 @@ class Catalogue {
   // The main window's context menu.
   virtual std::string MenuItem(MenuText item) const = 0;
   virtual std::string ProblemsWindowText(ProblemsText text) const = 0;
+  // "Über Nivalor": the version, the licence and the safety note.
+  virtual std::string AboutText(const std::string& version) const = 0;
   // The reason a field shows its cue, named by the field: "Zum Feld „Dosierung“: …".
   virtual std::string FieldReason(const std::string& field, const std::string& reason) const = 0;
 

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QKeySequence>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <stdexcept>
 
@@ -72,13 +74,37 @@ std::optional<std::string> PrintTo(QPrinter& printer, const chart::CardContent& 
   return std::nullopt;
 }
 
+CardFileDialog::CardFileDialog(QWidget* parent)
+    : QFileDialog(parent, QString::fromStdString(Texts().MenuItem(texts::MenuText::kSaveCard))) {
+  setAcceptMode(QFileDialog::AcceptSave);
+  // Qt's own dialog: its accept() is where a wrong ending is caught.
+  setOption(QFileDialog::DontUseNativeDialog);
+  setNameFilters(QString::fromStdString(Texts().ChartWord(texts::ChartText::kCardFileFilter))
+                     .split(QStringLiteral(";;")));
+  setDefaultSuffix(QStringLiteral("pdf"));
+  selectFile(QStringLiteral("Nivalor.pdf"));
+  // The ending of the format picked: "(*.svg)" gives "svg".
+  connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+    const qsizetype dot = filter.lastIndexOf(u'.');
+    if (dot >= 0) setDefaultSuffix(filter.mid(dot + 1).chopped(1));
+  });
+}
+
+void CardFileDialog::accept() {
+  const QStringList files = selectedFiles();
+  if (!files.isEmpty() && !chart::KindOfFile(files.front())) {
+    QMessageBox::warning(
+        this, windowTitle(),
+        QString::fromStdString(Texts().ChartWord(texts::ChartText::kUnknownFileKind)));
+    return;  // the dialog stays, with the name as typed
+  }
+  QFileDialog::accept();
+}
+
 std::optional<QString> AskCardFile(QWidget* parent) {
-  const QString file = QFileDialog::getSaveFileName(
-      parent, QString::fromStdString(Texts().MenuItem(texts::MenuText::kSaveCard)),
-      QStringLiteral("Nivalor.pdf"),
-      QString::fromStdString(Texts().ChartWord(texts::ChartText::kCardFileFilter)));
-  if (file.isEmpty()) return std::nullopt;
-  return file;
+  CardFileDialog dialog(parent);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
 }
 
 std::optional<std::string> SaveCard(const QString& file, const chart::CardContent& card) {
@@ -96,6 +122,17 @@ std::vector<QAction*> AddCardActions(QWidget& window, std::function<chart::CardC
       throw std::runtime_error(*failed);
     }
   };
+  const auto preview = [&window, card] {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(chart::UsersPaper());
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    QPrintPreviewDialog dialog(&printer, &window);
+    std::optional<std::string> failed;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&card, &failed](QPrinter* shown) { failed = PrintTo(*shown, card()); });
+    dialog.exec();
+    if (failed) throw std::runtime_error(*failed);
+  };
   const auto save = [&window, card] {
     const std::optional<QString> file = AskCardFile(&window);
     if (!file) return;
@@ -111,6 +148,7 @@ std::vector<QAction*> AddCardActions(QWidget& window, std::function<chart::CardC
   std::vector<QAction*> actions;
   for (const Entry& entry :
        {Entry{texts::MenuText::kPrint, QKeySequence(Qt::CTRL | Qt::Key_P), print},
+        Entry{texts::MenuText::kPrintPreview, QKeySequence(), preview},
         Entry{texts::MenuText::kSaveCard, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), save}}) {
     auto* action = new QAction(QString::fromStdString(Texts().MenuItem(entry.text)), &window);
     action->setShortcut(entry.shortcut);

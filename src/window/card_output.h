@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -25,10 +26,20 @@ std::optional<std::string> PrintCard(QWidget* parent, const chart::CardContent& 
 // written whole or not at all, as "Als PDF speichern…" writes it.
 std::optional<std::string> PrintTo(QPrinter& printer, const chart::CardContent& card);
 
-// The file name the user picks in the standard file dialog, or none.
+// The save dialog of the card: a filter for each format, the format's ending
+// added where the name has none, and a name with another ending refused inside
+// the dialog, which keeps it for the user to mend.
+class CardFileDialog final : public QFileDialog {
+ public:
+  explicit CardFileDialog(QWidget* parent);
+  void accept() override;
+};
+
+// The file name the user picks in the card's save dialog, or none.
 std::optional<QString> AskCardFile(QWidget* parent);
 
-// "Drucken…" (Ctrl+P) and "Als PDF speichern…" (Ctrl+Shift+S) on `window`, in this order,
+// "Drucken…" (Ctrl+P), "Druckvorschau…" and "Als PDF speichern…" (Ctrl+Shift+S) on
+// `window`, in this order,
 // for the card that `card` gives when one of them is triggered; a failure reaches the user as
 // an error report. The actions are the window's, for its context menu too.
 std::vector<QAction*> AddCardActions(QWidget& window, std::function<chart::CardContent()> card);

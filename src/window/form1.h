@@ -76,6 +76,8 @@ class TForm1 final : public QWidget {
   // reason of the field that has the focus.
   void OpenProblems();
   ProblemsWindow* Problems() const;
+  // "Über Nivalor": version, licence and the safety note.
+  void ShowAbout();
   ChartWindow* Chart() const;
 
   // Handlers, one per control event.

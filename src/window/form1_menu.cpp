@@ -8,10 +8,12 @@
 #include <QDate>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRect>
 #include <QScreen>
 #include <algorithm>
 
+#include "nivalor_version.h"
 #include "settings/setup_store.h"
 #include "window/card_output.h"
 #include "window/chart_window.h"
@@ -53,6 +55,10 @@ void TForm1::AddMenuActions() {
   for (QAction* action : AddCardActions(*this, [this] { return PlanCard(); })) {
     menu_actions_.push_back(action);
   }
+  auto* about = new QAction(QString::fromStdString(texts_.MenuItem(texts::MenuText::kAbout)), this);
+  connect(about, &QAction::triggered, this,
+          [this] { controls::GuardUserEvent([this] { ShowAbout(); }); });
+  menu_actions_.push_back(about);
   // Ctrl+Q quits as "Beenden" does; the window's own button stays what it is.
   auto* quit = new QAction(this);
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -86,6 +92,11 @@ void TForm1::AfterFirstActivation(std::function<void()> then) {
 
 SetupCheckWindow* TForm1::SetupCheck() const { return setup_check_; }
 ProblemsWindow* TForm1::Problems() const { return problems_; }
+
+void TForm1::ShowAbout() {
+  QMessageBox::about(this, QString::fromStdString(texts_.MenuItem(texts::MenuText::kAbout)),
+                     QString::fromStdString(texts_.AboutText(NIVALOR_VERSION)));
+}
 
 void TForm1::ShowProblems(const QString& field_reason) {
   QStringList lines;

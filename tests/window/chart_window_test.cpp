@@ -8,8 +8,11 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -19,6 +22,7 @@
 
 #include "chart/plan_card.h"
 #include "form1_fixture.h"
+#include "nivalor_version.h"
 #include "window/card_output.h"
 #include "window/problems_window.h"
 #include "window/setup_window.h"
@@ -80,9 +84,10 @@ TEST_F(ChartFromForm1, TheContextMenuOffersTheFurtherWindowsAndTheCardWithTheirS
   const QPoint background(500, 20);
   QContextMenuEvent event(QContextMenuEvent::Mouse, background, form.mapToGlobal(background));
   QApplication::sendEvent(&form, &event);
-  EXPECT_EQ(offered, (QStringList{"Ausrüstung prüfen… Ctrl+K", "Diagramm… Ctrl+D",
-                                  "Warnungen und Hinweise… Ctrl+I", "Drucken… Ctrl+P",
-                                  "Als PDF speichern… Ctrl+Shift+S"}));
+  EXPECT_EQ(offered,
+            (QStringList{"Ausrüstung prüfen… Ctrl+K", "Diagramm… Ctrl+D",
+                         "Warnungen und Hinweise… Ctrl+I", "Drucken… Ctrl+P", "Druckvorschau… ",
+                         "Als PDF speichern… Ctrl+Shift+S", "Über Nivalor "}));
   ASSERT_NE(form.Chart(), nullptr);
   EXPECT_TRUE(form.Chart()->isVisible());
 }
@@ -161,6 +166,75 @@ TEST_F(ChartFromForm1, TheDesktopsKeysCloseOpenTheMenuAndQuit) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   QTest::keyClick(form.Tmax.Widget(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(form.isVisible());
+}
+
+// The save dialog: a filter per format, the picked format's ending added to a bare
+// name, another ending refused inside the dialog with the name kept.
+TEST(CardFileDialog, AddsTheEndingAndRefusesAWrongOneKeepingTheName) {
+  CardFileDialog dialog(nullptr);
+  EXPECT_EQ(dialog.nameFilters(),
+            (QStringList{"Planungskarte als PDF (*.pdf)", "Planungskarte als SVG (*.svg)",
+                         "Planungskarte als PNG (*.png)"}));
+  EXPECT_EQ(dialog.defaultSuffix(), "pdf");
+  dialog.selectNameFilter("Planungskarte als SVG (*.svg)");
+  emit dialog.filterSelected("Planungskarte als SVG (*.svg)");
+  EXPECT_EQ(dialog.defaultSuffix(), "svg");
+  const QTemporaryDir folder;
+  dialog.setDirectory(folder.path());
+  dialog.show();
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(name, nullptr);
+  name->setText(QStringLiteral("karte.txt"));
+  QString refusal;
+  QTimer::singleShot(0, [&refusal] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      refusal = box->text();
+      box->close();
+    }
+  });
+  dialog.accept();
+  EXPECT_EQ(refusal, "Die Dateiendung nennt kein Format: .pdf, .svg oder .png");
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(name->text(), "karte.txt");
+  name->setText(QStringLiteral("karte"));
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  ASSERT_EQ(dialog.selectedFiles().size(), 1);
+  EXPECT_TRUE(dialog.selectedFiles().front().endsWith("/karte.svg"))
+      << dialog.selectedFiles().front().toStdString();
+}
+
+// "Über Nivalor" names the version, the licence and the safety note; "Druckvorschau…"
+// opens Qt's print preview of the card.
+TEST_F(ChartFromForm1, AboutAndPrintPreviewOpenFromTheContextMenusActions) {
+  Activate();
+  QString about;
+  QTimer::singleShot(0, [&about] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      about = box->text();
+      box->close();
+    }
+  });
+  form.ShowAbout();
+  EXPECT_TRUE(about.startsWith("Nivalor " NIVALOR_VERSION)) << about.toStdString();
+  EXPECT_TRUE(about.contains("GPL-3.0-or-later"));
+  EXPECT_TRUE(about.contains("Planungshilfe"));
+  QAction* preview = nullptr;
+  for (QAction* action : form.actions()) {
+    if (action->text() == "Druckvorschau…") preview = action;
+  }
+  ASSERT_NE(preview, nullptr);
+  bool shown = false;
+  QTimer::singleShot(0, [&shown] {
+    if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+      shown = true;
+      dialog->close();
+    }
+  });
+  preview->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(reports.Texts().empty());
 }
 
 TEST_F(ChartFromForm1, AtStartItShowsTheStartValues) {

@@ -30,6 +30,7 @@ class GermanCatalogue final : public Catalogue {
   std::string WindowUsage() const override;
   std::string MenuItem(MenuText item) const override;
   std::string ProblemsWindowText(ProblemsText text) const override;
+  std::string AboutText(const std::string& version) const override;
   std::string FieldReason(const std::string& field, const std::string& reason) const override;
   std::string SetupFieldName(mix::SetupField field) const override;
   std::string ImpossibleSetupField(mix::SetupField field) const override;

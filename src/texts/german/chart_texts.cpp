@@ -43,7 +43,8 @@ std::string GermanCatalogue::ChartWord(ChartText text) const {
              "Geräteherstellers. Prüfen Sie jeden Plan, bevor Sie ihn tauchen; ein Plan, den "
              "Nivalor zeigt, ist dadurch nicht sicher zu tauchen.";
     case ChartText::kCardFileFilter:
-      return "Planungskarte (*.pdf *.svg *.png)";
+      return "Planungskarte als PDF (*.pdf);;Planungskarte als SVG (*.svg);;"
+             "Planungskarte als PNG (*.png)";
     case ChartText::kDatePattern:
       return "dd.MM.yyyy";
     case ChartText::kUnknownFileKind:

@@ -219,6 +219,17 @@ std::string GermanCatalogue::OutsideTheField(const std::string& name, mix::Setup
          "prüft sie.";
 }
 
+std::string GermanCatalogue::AboutText(const std::string& version) const {
+  std::string text = "Nivalor ";
+  text += version;
+  text +=
+      "\n\nGasplanung für ein aktives halbgeschlossenes Kreislaufgerät (SCR) mit konstanter "
+      "Massenstromdosierung.\n\nFreie Software unter der GNU General Public License, Version 3 "
+      "oder später (GPL-3.0-or-later). Ohne jede Gewährleistung.\n\n";
+  text += ChartWord(ChartText::kSafetyNote);
+  return text;
+}
+
 std::string GermanCatalogue::ProblemsWindowText(ProblemsText text) const {
   switch (text) {
     case ProblemsText::kTitle:
@@ -244,6 +255,10 @@ std::string GermanCatalogue::MenuItem(MenuText item) const {
       return "Warnungen und Hinweise…";
     case MenuText::kPrint:
       return "Drucken…";
+    case MenuText::kPrintPreview:
+      return "Druckvorschau…";
+    case MenuText::kAbout:
+      return "Über Nivalor";
     case MenuText::kSaveCard:
       return "Als PDF speichern…";
   }
