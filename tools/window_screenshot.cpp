@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Saves a picture of the window, for the README and for checking the layout by
-// eye: nivalor-screenshot OUTPUT.png [--chart | --setup-check GAS FLOW [--set OPTION VALUE]...
+// eye: nivalor-screenshot OUTPUT.png [--dark] [--chart | --setup-check GAS FLOW [--set OPTION
+// VALUE]...
 //                          [--level DEPTH:MIN]...] [--tooltip FIELD]
 //                          [TMIN TMAX OVERMIN OVERMAX POMIN POMAX]
 // The optional slider positions (metres, tenths) are set after the start
@@ -13,7 +14,7 @@
 // window, opened from the plan, with the dosing gas [%] and flow [l/min] given,
 // --set giving a setup field by its nivalor-calc option ("reserve 70") and
 // --level adding a level to the dive; with --chart of the main window and the
-// chart window beside it.
+// chart window beside it. --dark shows them under a desktop's dark palette.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -33,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "dark_palette.h"
 #include "window/chart_window.h"
 #include "window/form1.h"
 #include "window/form1_inputs.h"
@@ -73,7 +75,8 @@ QPixmap FromScreen(std::vector<const QWidget*> windows) {
 int Usage() {
   std::fprintf(
       stderr,
-      "usage: nivalor-screenshot OUTPUT.png [--chart | --setup-check GAS FLOW [--set OPTION "
+      "usage: nivalor-screenshot OUTPUT.png [--dark] [--chart | --setup-check GAS FLOW [--set "
+      "OPTION "
       "VALUE]... [--level DEPTH:MIN]...] [--tooltip FIELD] [TMIN TMAX OVERMIN OVERMAX POMIN "
       "POMAX]\n");
   return 2;
@@ -86,6 +89,10 @@ int main(int argc, char** argv) {
   QStringList args = QApplication::arguments().mid(1);
   if (args.isEmpty()) return Usage();
   const QString output = args.takeFirst();
+  if (!args.isEmpty() && args.front() == QStringLiteral("--dark")) {
+    args.removeFirst();
+    QApplication::setPalette(nivalor::tools::DarkPalette());
+  }
   const bool chart = !args.isEmpty() && args.front() == QStringLiteral("--chart");
   if (chart) args.removeFirst();
   const bool setup_check = args.size() >= 3 && args.front() == QStringLiteral("--setup-check");

@@ -43,21 +43,21 @@ QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
   return pen;
 }
 
-QPen LinePen(LineStyle style, double unit) {
+QPen LinePen(LineStyle style, double unit, const ChartInk& ink) {
   switch (style) {
     case LineStyle::kLowestConsumption:
-      return Pen(LowestConsumptionColour(), 2.2 * unit);
+      return Pen(ink.lowest, 2.2 * unit);
     case LineStyle::kHighestConsumption:
-      return Pen(HighestConsumptionColour(), 2.2 * unit, Qt::DashLine);
+      return Pen(ink.highest, 2.2 * unit, Qt::DashLine);
     case LineStyle::kDosingGas:
-      return Pen(DosingGasColour(), 1.6 * unit, Qt::DashDotLine);
+      return Pen(ink.dosing_gas, 1.6 * unit, Qt::DashDotLine);
   }
   return {};
 }
 
 QColor PlannedColour() { return {120, 140, 190, 40}; }
 
-QPen LimitPen(double unit) { return Pen(LimitColour(), 1.6 * unit, Qt::DashLine); }
+QPen LimitPen(double unit, const ChartInk& ink) { return Pen(ink.limit, 1.6 * unit, Qt::DashLine); }
 
 // Shades and boxes have straight edges: filled without antialiasing, which costs a
 // fraction of the time on screen and changes nothing on paper.
@@ -70,12 +70,13 @@ void Fill(QPainter& painter, const QRectF& rect, const QColor& colour) {
 
 // A region beyond a limit: tinted and hatched with diagonal lines (drawn, not a brush
 // pattern, so that every format keeps them), so that it shows in black and white too.
-void Hatch(QPainter& painter, const QRectF& region, bool rising, double spacing, double width) {
+void Hatch(QPainter& painter, const QRectF& region, bool rising, double spacing, double width,
+           const ChartInk& ink) {
   if (region.isEmpty()) return;
-  Fill(painter, region, QColor(252, 232, 232));
+  Fill(painter, region, ink.region);
   painter.save();
   painter.setClipRect(region, Qt::IntersectClip);
-  painter.setPen(QPen(QColor(200, 120, 120), width));
+  painter.setPen(QPen(ink.hatch, width));
   const double height = region.height();
   QList<QLineF> lines;
   for (double x = region.left() - height; x < region.right(); x += spacing) {
@@ -88,13 +89,14 @@ void Hatch(QPainter& painter, const QRectF& region, bool rising, double spacing,
 
 class Drawing {
  public:
-  Drawing(QPainter& painter, const ChartContent& content, const ChartGeometry& geometry)
-      : p_(painter), c_(content), g_(geometry), unit_(geometry.FontPixels() / 11.0) {}
+  Drawing(QPainter& painter, const ChartContent& content, const ChartGeometry& geometry,
+          const ChartInk& ink)
+      : p_(painter), c_(content), g_(geometry), ink_(ink), unit_(geometry.FontPixels() / 11.0) {}
 
   void Draw(const QRectF& area) {
     p_.save();
     p_.setRenderHint(QPainter::Antialiasing, true);
-    Fill(p_, area, Qt::white);
+    Fill(p_, area, ink_.paper);
     Headline();
     Regions();
     Grid();
@@ -124,8 +126,8 @@ class Drawing {
 
   void Regions() {
     const QRectF& plot = g_.Plot();
-    Hatch(p_, Between(c_.ceiling, c_.po2_end), true, 6 * unit_, 0.8 * unit_);
-    Hatch(p_, Between(0, c_.floor), false, 6 * unit_, 0.8 * unit_);
+    Hatch(p_, Between(c_.ceiling, c_.po2_end), true, 6 * unit_, 0.8 * unit_, ink_);
+    Hatch(p_, Between(0, c_.floor), false, 6 * unit_, 0.8 * unit_, ink_);
     const double left = std::clamp(X(c_.planned_min), plot.left(), plot.right());
     const double right = std::clamp(X(c_.planned_max), plot.left(), plot.right());
     Fill(p_, QRectF(left, plot.top(), std::max(right - left, 1.0), plot.height()), PlannedColour());
@@ -134,7 +136,7 @@ class Drawing {
     Fill(p_, Between(std::max(c_.band_low, 0.0), std::min(c_.band_high, c_.po2_end)), band);
 
     p_.setFont(ChartFont(g_.FontPixels(), true));
-    p_.setPen(QColor(150, 40, 40));
+    p_.setPen(ink_.region_text);
     const double inset = 0.4 * g_.FontPixels();
     p_.drawText(Between(c_.ceiling, c_.po2_end).adjusted(inset, 0, -inset, 0),
                 Qt::AlignLeft | Qt::AlignVCenter, Q(c_.hyperoxic_label));
@@ -151,7 +153,7 @@ class Drawing {
     for (double po2 = 0; po2 <= c_.po2_end + 1e-9; po2 += Po2Step()) {
       lines << QLineF(plot.left(), Y(po2), plot.right(), Y(po2));
     }
-    p_.setPen(Pen(QColor(210, 210, 210), 0.8 * unit_));
+    p_.setPen(Pen(ink_.grid, 0.8 * unit_));
     p_.drawLines(lines);
   }
 
@@ -162,7 +164,7 @@ class Drawing {
     for (const double po2 : {c_.band_low, c_.band_high}) {
       p_.drawLine(QPointF(plot.left(), Y(po2)), QPointF(plot.right(), Y(po2)));
     }
-    p_.setPen(LimitPen(unit_));
+    p_.setPen(LimitPen(unit_, ink_));
     for (const double po2 : {c_.floor, c_.ceiling}) {
       p_.drawLine(QPointF(plot.left(), Y(po2)), QPointF(plot.right(), Y(po2)));
     }
@@ -170,7 +172,7 @@ class Drawing {
 
   void Lines() {
     for (const ChartLine& line : c_.lines) {
-      p_.setPen(LinePen(line.style, unit_));
+      p_.setPen(LinePen(line.style, unit_, ink_));
       p_.drawLine(g_.At(0, line.fraction),
                   g_.At(c_.depth_end,
                         line.fraction * (mix::kSurfaceBar + c_.depth_end / mix::kMetresPerBar)));
@@ -188,7 +190,7 @@ class Drawing {
       if (line.beyond.empty() || !(line.fraction > 0)) continue;
       const double depth = (c_.po2_end / line.fraction - mix::kSurfaceBar) * mix::kMetresPerBar;
       const QPointF exit(std::clamp(X(depth), plot.left(), plot.right()), plot.top());
-      const QColor colour = LinePen(line.style, unit_).color();
+      const QColor colour = LinePen(line.style, unit_, ink_).color();
       const double size = 4 * unit_;
       p_.setPen(Qt::NoPen);
       p_.setBrush(colour);
@@ -201,7 +203,9 @@ class Drawing {
                                      plot.right() - width - 2 * unit_);
       const QRectF box(left - unit_, label_y - metrics.ascent() - unit_, width + 2 * unit_,
                        metrics.height() + 2 * unit_);
-      Fill(p_, box, QColor(255, 255, 255, 220));
+      QColor behind = ink_.paper;
+      behind.setAlpha(220);
+      Fill(p_, box, behind);
       p_.setPen(colour);
       p_.drawText(QPointF(left, label_y), label);
       label_y += g_.LineHeight();
@@ -211,7 +215,7 @@ class Drawing {
   void Headline() {
     if (c_.headline.empty()) return;
     p_.setFont(ChartFont(g_.FontPixels() * 1.15, true));
-    p_.setPen(look::WarningColour());
+    p_.setPen(ink_.warning);
     p_.drawText(g_.Headline(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, Q(c_.headline));
   }
 
@@ -222,8 +226,8 @@ class Drawing {
     for (const ChartMarker& marker : c_.corners) {
       const QPointF at = g_.At(marker.depth, marker.po2);
       if (!g_.Plot().adjusted(-1, -1, 1, 1).contains(at)) continue;
-      const QColor colour = marker.warned ? look::WarningColour() : QColor(Qt::black);
-      p_.setPen(Pen(Qt::white, 1.2 * unit_));
+      const QColor colour = marker.warned ? ink_.warning : ink_.ink;
+      p_.setPen(Pen(ink_.paper, 1.2 * unit_));
       p_.setBrush(colour);
       p_.drawEllipse(at, radius, radius);
       const QString label = Q(marker.label);
@@ -242,7 +246,7 @@ class Drawing {
 
   void Axes() {
     const QRectF& plot = g_.Plot();
-    p_.setPen(Pen(Qt::black, 1.0 * unit_));
+    p_.setPen(Pen(ink_.ink, 1.0 * unit_));
     p_.drawRect(plot);
     p_.setFont(ChartFont(g_.FontPixels()));
     const double tick = 0.4 * g_.FontPixels();
@@ -277,13 +281,14 @@ class Drawing {
     };
     std::vector<Entry> entries;
     for (const ChartLine& line : c_.lines) {
-      entries.push_back({LinePen(line.style, unit_), QColor(), Q(line.label)});
+      entries.push_back({LinePen(line.style, unit_, ink_), QColor(), Q(line.label)});
     }
     QColor band = BandColour();
     band.setAlpha(110);
     entries.push_back({QPen(Qt::NoPen), band, Q(c_.band_label)});
     entries.push_back({QPen(Qt::NoPen), PlannedColour(), Q(c_.planned_label)});
-    entries.push_back({LimitPen(unit_), QColor(), Q(c_.floor_label + ", " + c_.ceiling_label)});
+    entries.push_back(
+        {LimitPen(unit_, ink_), QColor(), Q(c_.floor_label + ", " + c_.ceiling_label)});
 
     p_.setFont(ChartFont(g_.FontPixels()));
     const QFontMetricsF metrics(p_.font());
@@ -300,7 +305,7 @@ class Drawing {
                               : std::min(g_.Plot().width() / 2, first_widest + sample + 2.5 * line);
     const QRectF box(g_.Plot().left(), g_.LegendTop(), g_.Plot().width(),
                      kLegendRows * line + 0.4 * line);
-    p_.setPen(Pen(QColor(190, 190, 190), 0.8 * unit_));
+    p_.setPen(Pen(ink_.frame, 0.8 * unit_));
     p_.drawRect(box);
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const Entry& entry = entries[i];
@@ -315,7 +320,7 @@ class Drawing {
         p_.drawLine(QPointF(swatch.left(), swatch.center().y()),
                     QPointF(swatch.right(), swatch.center().y()));
       }
-      p_.setPen(Qt::black);
+      p_.setPen(ink_.ink);
       p_.drawText(QRectF(swatch.right() + 0.5 * line, y, width - sample - 1.5 * line, line),
                   Qt::AlignLeft | Qt::AlignVCenter,
                   metrics.elidedText(entry.text, Qt::ElideRight, width - sample - 1.5 * line));
@@ -327,7 +332,7 @@ class Drawing {
     p_.setFont(ChartFont(g_.FontPixels()));
     for (std::size_t i = 0; i < c_.notes.size() && i < g_.Notes().size(); ++i) {
       const ChartNote& note = c_.notes[i];
-      p_.setPen(note.level == mix::Level::kWarning ? look::WarningColour() : look::NoticeColour());
+      p_.setPen(note.level == mix::Level::kWarning ? ink_.warning : ink_.notice);
       p_.drawText(g_.Notes()[i], Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, Q(note.text));
     }
   }
@@ -335,6 +340,7 @@ class Drawing {
   QPainter& p_;
   const ChartContent& c_;
   const ChartGeometry& g_;
+  const ChartInk& ink_;
   double unit_;
 };
 
@@ -352,6 +358,53 @@ QColor HighestConsumptionColour() { return {20, 110, 190}; }
 QColor DosingGasColour() { return {40, 40, 40}; }
 QColor BandColour() { return {120, 200, 120}; }
 QColor LimitColour() { return {200, 30, 30}; }
+
+ChartInk PaperInk() {
+  return {Qt::white,
+          Qt::black,
+          {210, 210, 210},
+          {190, 190, 190},
+          {252, 232, 232},
+          {200, 120, 120},
+          {150, 40, 40},
+          LowestConsumptionColour(),
+          HighestConsumptionColour(),
+          DosingGasColour(),
+          LimitColour(),
+          look::WarningColour(),
+          look::NoticeColour()};
+}
+
+namespace {
+
+// `share` of the way from `from` to `to`.
+QColor Toward(const QColor& from, const QColor& to, double share) {
+  const auto mix = [share](float a, float b) { return static_cast<float>(a + (b - a) * share); };
+  return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                          mix(from.blueF(), to.blueF()));
+}
+
+}  // namespace
+
+ChartInk ScreenInk(const QPalette& palette) {
+  const ChartInk paper = PaperInk();
+  const QColor base = palette.color(QPalette::Base);
+  const QColor text = palette.color(QPalette::Text);
+  const auto legible = [&base](const QColor& colour) { return look::LegibleOn(colour, base); };
+  return {base,
+          text,
+          Toward(base, text, 0.2),
+          Toward(base, text, 0.3),
+          Toward(base, paper.limit, 0.1),
+          Toward(base, paper.limit, 0.45),
+          legible(paper.region_text),
+          legible(paper.lowest),
+          legible(paper.highest),
+          legible(paper.dosing_gas),
+          legible(paper.limit),
+          legible(paper.warning),
+          legible(paper.notice)};
+}
 
 ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area)
     : content_(content),
@@ -429,9 +482,10 @@ QPointF ChartGeometry::At(double depth, double po2) const {
           plot_.bottom() - po2 / content_.po2_end * plot_.height()};
 }
 
-void DrawChart(QPainter& painter, const QRectF& area, const ChartContent& content) {
+void DrawChart(QPainter& painter, const QRectF& area, const ChartContent& content,
+               const ChartInk& ink) {
   const ChartGeometry geometry(content, area);
-  Drawing(painter, content, geometry).Draw(area);
+  Drawing(painter, content, geometry, ink).Draw(area);
 }
 
 }  // namespace nivalor::chart

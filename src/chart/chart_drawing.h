@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <QColor>
 #include <QPainter>
+#include <QPalette>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -60,12 +62,25 @@ QColor DosingGasColour();
 QColor BandColour();
 QColor LimitColour();
 
+// What a chart is drawn with: black on white on paper and in files; on screen,
+// the palette's background and text, with every line and word made legible on it.
+struct ChartInk {
+  QColor paper, ink;
+  QColor grid, frame;                  // the grid, the legend's box
+  QColor region, hatch, region_text;   // the regions beyond a limit
+  QColor lowest, highest, dosing_gas;  // the lines
+  QColor limit, warning, notice;
+};
+ChartInk PaperInk();
+ChartInk ScreenInk(const QPalette& palette);
+
 // Draws the loop-pO2 chart into `area`: the hypoxic and hyperoxic regions
 // hatched, the tolerated band shaded, the planned depth range marked, the floor
 // and the ceiling, the loop at both consumptions and the dosing gas breathed
 // straight (each with a line style of its own, so the chart reads in black and
 // white), the four corners labelled, axes, a legend under the plot, and the
 // warnings and notices in their colours under that.
-void DrawChart(QPainter& painter, const QRectF& area, const ChartContent& content);
+void DrawChart(QPainter& painter, const QRectF& area, const ChartContent& content,
+               const ChartInk& ink = PaperInk());
 
 }  // namespace nivalor::chart

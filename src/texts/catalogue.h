@@ -202,7 +202,16 @@ enum class SetupText {
 };
 
 // The items of the main window's context menu.
-enum class MenuText { kSetupCheck, kChart, kProblems, kPrint, kPrintPreview, kSaveCard, kAbout };
+enum class MenuText {
+  kSetupCheck,
+  kChart,
+  kProblems,
+  kPrint,
+  kPrintPreview,
+  kSaveCard,
+  kManual,
+  kAbout
+};
 
 // The window of the plan's warnings and notices.
 enum class ProblemsText {

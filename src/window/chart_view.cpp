@@ -23,11 +23,12 @@ void ChartView::Show(chart::ChartContent content) {
 
 void ChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // In the palette's colours, as the window around it; paper stays black on white.
   if (!shown_) {
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
     return;
   }
-  chart::DrawChart(painter, rect(), content_);
+  chart::DrawChart(painter, rect(), content_, chart::ScreenInk(palette()));
 }
 
 }  // namespace nivalor::window

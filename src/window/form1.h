@@ -29,6 +29,7 @@ class QAction;
 namespace nivalor::window {
 
 class ChartWindow;
+class ManualWindow;
 class ProblemsWindow;
 class SetupCheckWindow;
 
@@ -76,6 +77,9 @@ class TForm1 final : public QWidget {
   // reason of the field that has the focus.
   void OpenProblems();
   ProblemsWindow* Problems() const;
+  // "Handbuch" (F1, from every window of the program): the man page in the user's language.
+  void OpenManual();
+  ManualWindow* Manual() const;
   // "Über Nivalor": version, licence and the safety note.
   void ShowAbout();
   ChartWindow* Chart() const;
@@ -145,7 +149,7 @@ class TForm1 final : public QWidget {
   void ShowProblems(const QString& field_reason);
   // The context menu's actions, with their shortcuts on this window.
   void AddMenuActions();
-  // Puts a further window beside this one, on the screen.
+  // Puts a further window beside this one, or beside its results, whole on the screen.
   void PlaceBeside(QWidget& window) const;
   // A result field the user types into says at once that it holds no calculated result.
   void MarkHandTypedResults();
@@ -169,6 +173,7 @@ class TForm1 final : public QWidget {
   QPointer<SetupCheckWindow> setup_check_;
   QPointer<ChartWindow> chart_;
   QPointer<ProblemsWindow> problems_;
+  QPointer<ManualWindow> manual_;
   std::function<void()> after_first_activation_;
 
   StyleSource style_source_;

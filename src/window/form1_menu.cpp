@@ -7,11 +7,12 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPoint>
 #include <QRect>
 #include <QScreen>
-#include <algorithm>
 
 #include "nivalor_version.h"
 #include "settings/setup_store.h"
@@ -19,6 +20,8 @@
 #include "window/chart_window.h"
 #include "window/controls/error_report.h"
 #include "window/form1.h"
+#include "window/manual_window.h"
+#include "window/placement.h"
 #include "window/problems_window.h"
 #include "window/setup_window.h"
 #include "window/window_keys.h"
@@ -55,6 +58,15 @@ void TForm1::AddMenuActions() {
   for (QAction* action : AddCardActions(*this, [this] { return PlanCard(); })) {
     menu_actions_.push_back(action);
   }
+  // F1 from any of the program's windows.
+  auto* manual =
+      new QAction(QString::fromStdString(texts_.MenuItem(texts::MenuText::kManual)), this);
+  manual->setShortcuts(QKeySequence::HelpContents);
+  manual->setShortcutContext(Qt::ApplicationShortcut);
+  connect(manual, &QAction::triggered, this,
+          [this] { controls::GuardUserEvent([this] { OpenManual(); }); });
+  addAction(manual);
+  menu_actions_.push_back(manual);
   auto* about = new QAction(QString::fromStdString(texts_.MenuItem(texts::MenuText::kAbout)), this);
   connect(about, &QAction::triggered, this,
           [this] { controls::GuardUserEvent([this] { ShowAbout(); }); });
@@ -77,13 +89,15 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TForm1::PlaceBeside(QWidget& window) const {
-  // To the right of this window, as far as the screen allows.
-  const QRect screen = this->screen()->availableGeometry();
-  QPoint place = frameGeometry().topRight() + QPoint(8, 0);
-  const QSize size = window.frameGeometry().size();
-  place.setX(std::max(screen.left(), std::min(place.x(), screen.right() - size.width())));
-  place.setY(std::max(screen.top(), std::min(place.y(), screen.bottom() - size.height())));
-  window.move(place);
+  // The frame the window manager adds, where it has added one already.
+  const QSize frame = window.frameGeometry().size() - window.size();
+  const QWidget& results = *Bevel1.Widget();
+  const QRect place = PlaceFurtherWindow(
+      screen()->availableGeometry(), frameGeometry(),
+      QRect(results.mapToGlobal(QPoint(0, 0)), results.size()), window.size() + frame,
+      window.minimumSizeHint().expandedTo(window.minimumSize()) + frame);
+  window.resize(place.size() - frame);
+  window.move(place.topLeft());
 }
 
 void TForm1::AfterFirstActivation(std::function<void()> then) {
@@ -136,6 +150,20 @@ void TForm1::OpenProblems() {
   problems_->activateWindow();
 }
 ChartWindow* TForm1::Chart() const { return chart_; }
+ManualWindow* TForm1::Manual() const { return manual_; }
+
+void TForm1::OpenManual() {
+  if (manual_.isNull()) {
+    manual_ = new ManualWindow(QString::fromStdString(texts_.MenuItem(texts::MenuText::kManual)),
+                               QLocale(), this);
+    manual_->setAttribute(Qt::WA_DeleteOnClose);
+    manual_->show();
+    PlaceBeside(*manual_);
+  }
+  manual_->show();
+  manual_->raise();
+  manual_->activateWindow();
+}
 
 void TForm1::OpenChart() {
   // Made at its first use only: the main window alone starts and steps without it.

@@ -4,17 +4,19 @@
 #include "window/setup_window.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QString>
 #include <QStringList>
@@ -306,31 +308,31 @@ void SetupCheckWindow::BuildLayout() {
   // The card of the checked setup, to print or to save, as from the main window.
   card_actions_ = AddCardActions(*this, [this] { return Card(); });
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(saved_group);
-  left->addWidget(setup_group);
-  left->addWidget(dive_group);
-  left->addStretch();
+  left_ = new QVBoxLayout;
+  left_->addWidget(saved_group);
+  left_->addWidget(setup_group);
+  left_->addWidget(dive_group);
+  left_->addStretch();
   // The levels in the wide column, where their results fit beside them.
-  auto* right = new QVBoxLayout;
-  right->addWidget(results_group);
-  right->addWidget(problems_group);
-  right->addWidget(levels_group);
-  right->addWidget(chart_, 1);
+  right_ = new QVBoxLayout;
+  right_->addWidget(results_group);
+  right_->addWidget(problems_group);
+  right_->addWidget(levels_group);
+  right_->addWidget(chart_, 1);
   // The check has more lines than a small screen is high: it scrolls, and no
   // line is squeezed onto its neighbour.
   auto* content = new QWidget;
-  auto* columns = new QHBoxLayout(content);
-  columns->addLayout(left);
-  columns->addLayout(right, 1);
+  columns_ = new QBoxLayout(QBoxLayout::LeftToRight, content);
+  columns_->addLayout(left_);
+  columns_->addLayout(right_, 1);
   results_grid->setColumnStretch(1, 1);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(content);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
+  scroll_ = new QScrollArea(this);
+  scroll_->setWidget(content);
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(scroll);
+  outer->addWidget(scroll_);
   const QSize wanted(1000, 900);
   resize(screen() ? wanted.boundedTo(screen()->availableGeometry().size() * 0.9) : wanted);
   CloseByKeys(*this);
@@ -436,6 +438,39 @@ void SetupCheckWindow::ShowProblems(const std::vector<mix::PlanProblem>& problem
 chart::CardContent SetupCheckWindow::Card() const {
   if (!checked_) throw std::invalid_argument(warnings_->text().toStdString());
   return chart::SetupCard(checked_->setup, checked_->result, style_, texts_, QDate::currentDate());
+}
+
+int SetupCheckWindow::SideBySideWidth() const {
+  const QMargins margins = columns_->contentsMargins();
+  return left_->minimumSize().width() + columns_->spacing() + right_->minimumSize().width() +
+         margins.left() + margins.right();
+}
+
+int SetupCheckWindow::OneColumnWidth() const {
+  const QMargins margins = columns_->contentsMargins();
+  return std::max(left_->minimumSize().width(), right_->minimumSize().width()) + margins.left() +
+         margins.right() + scroll_->verticalScrollBar()->sizeHint().width();
+}
+
+void SetupCheckWindow::FitColumns() {
+  // No narrower than one column with the scroll bar beside it, in the sizes the
+  // style and the font give now.
+  if (const int least = OneColumnWidth(); minimumWidth() != least) setMinimumWidth(least);
+  // The room left where a vertical scroll bar may come, so that its coming and
+  // going does not turn the columns back and forth.
+  const int room = scroll_->width() - scroll_->verticalScrollBar()->sizeHint().width();
+  const QBoxLayout::Direction direction =
+      room >= SideBySideWidth() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  if (columns_->direction() != direction) columns_->setDirection(direction);
+}
+
+bool SetupCheckWindow::SideBySide() const {
+  return columns_->direction() == QBoxLayout::LeftToRight;
+}
+
+void SetupCheckWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitColumns();
 }
 
 void SetupCheckWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -26,8 +26,10 @@
 #include "window/setup_dialogs.h"
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
 class QPushButton;
+class QScrollArea;
 
 namespace nivalor::window {
 
@@ -58,15 +60,24 @@ class SetupCheckWindow final : public QWidget {
   QPushButton* DeleteButton() const { return delete_; }
   ChartView* Chart() const { return chart_; }
   LevelTable* Levels() const { return levels_; }
+  QScrollArea* Scroll() const { return scroll_; }
+  // Whether the two columns stand side by side (else one under the other).
+  bool SideBySide() const;
 
   // The card of the setup checked now.
   chart::CardContent Card() const;
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildLayout();
+  // The columns side by side where the window is wide enough for both, else one
+  // under the other: the window scrolls down, never sideways.
+  void FitColumns();
+  int SideBySideWidth() const;
+  int OneColumnWidth() const;
   void Check();
   void ShowResults(const mix::SetupInputs& setup, const mix::SetupResult& result);
   void ShowProblems(const std::vector<mix::PlanProblem>& problems);
@@ -115,6 +126,10 @@ class SetupCheckWindow final : public QWidget {
   QLabel* store_message_ = nullptr;
   ChartView* chart_ = nullptr;
   LevelTable* levels_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  QBoxLayout* columns_ = nullptr;
+  QBoxLayout* left_ = nullptr;
+  QBoxLayout* right_ = nullptr;
   std::vector<QAction*> card_actions_;
 };
 

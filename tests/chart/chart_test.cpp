@@ -8,11 +8,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cmath>
+#include <utility>
 
 #include "chart/chart_content.h"
 #include "chart/chart_drawing.h"
@@ -111,6 +113,45 @@ TEST_F(StartPlanChart, TheFourCornersAreMarkedAndLabelled) {
   EXPECT_FALSE(content_.corners[2].warned);
   EXPECT_LT(Distance(drawn_.At(40, 1.6), Qt::black), 40);
   EXPECT_LT(Distance(drawn_.At(0, 0.2), Qt::black), 40);
+}
+
+// On screen the chart takes the palette's background and text; every colour that
+// carries a word or a line reads on it, in a light palette as on paper and in a dark one.
+TEST(ScreenInk, FollowsThePaletteAndKeepsEveryLineAndWordLegible) {
+  const ChartInk paper = PaperInk();
+  for (const auto& [base, text] : {std::pair{QColor(Qt::white), QColor(Qt::black)},
+                                   {QColor(35, 35, 35), QColor(Qt::white)},
+                                   {QColor(20, 30, 60), QColor(230, 230, 230)}}) {
+    SCOPED_TRACE(base.name().toStdString());
+    QPalette palette;
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    const ChartInk ink = ScreenInk(palette);
+    EXPECT_EQ(ink.paper, base);
+    EXPECT_EQ(ink.ink, text);
+    for (const QColor& colour : {ink.region_text, ink.lowest, ink.highest, ink.dosing_gas,
+                                 ink.limit, ink.warning, ink.notice}) {
+      EXPECT_GE(look::Contrast(colour, base), look::kLeastContrast) << colour.name().toStdString();
+    }
+    if (base == Qt::white) {
+      EXPECT_EQ(ink.lowest, paper.lowest);
+      EXPECT_EQ(ink.warning, paper.warning);
+      EXPECT_EQ(ink.notice, paper.notice);
+    }
+  }
+  // Drawn in a dark palette: its background where nothing else is, and the lines lighter.
+  QPalette dark;
+  dark.setColor(QPalette::Base, QColor(35, 35, 35));
+  dark.setColor(QPalette::Text, Qt::white);
+  const ChartContent content = ChartOf(Plan(0, 40, 0.3, 2.0, 0.2, 1.6));
+  QImage image(900, 600, QImage::Format_RGB32);
+  QPainter painter(&image);
+  DrawChart(painter, QRectF(image.rect()), content, ScreenInk(dark));
+  painter.end();
+  const ChartGeometry geometry(content, QRectF(image.rect()));
+  EXPECT_EQ(image.pixelColor(geometry.At(47, 0.18).toPoint()), QColor(35, 35, 35));
+  const QColor line = image.pixelColor(geometry.At(25, 0.32 * 3.5).toPoint());
+  EXPECT_GT(look::Luminance(line), look::Luminance(LowestConsumptionColour()));
 }
 
 TEST(PlanChart, ACornerOutsideTheLimitsIsMarkedInTheWarningColour) {

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <csignal>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "form1_fixture.h"
 #include "nivalor_version.h"
 #include "window/card_output.h"
+#include "window/manual_window.h"
 #include "window/problems_window.h"
 #include "window/setup_window.h"
 
@@ -87,7 +89,7 @@ TEST_F(ChartFromForm1, TheContextMenuOffersTheFurtherWindowsAndTheCardWithTheirS
   EXPECT_EQ(offered,
             (QStringList{"Ausrüstung prüfen… Ctrl+K", "Diagramm… Ctrl+D",
                          "Warnungen und Hinweise… Ctrl+I", "Drucken… Ctrl+P", "Druckvorschau… ",
-                         "Als PDF speichern… Ctrl+Shift+S", "Über Nivalor "}));
+                         "Als PDF speichern… Ctrl+Shift+S", "Handbuch F1", "Über Nivalor "}));
   ASSERT_NE(form.Chart(), nullptr);
   EXPECT_TRUE(form.Chart()->isVisible());
 }
@@ -166,6 +168,31 @@ TEST_F(ChartFromForm1, TheDesktopsKeysCloseOpenTheMenuAndQuit) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   QTest::keyClick(form.Tmax.Widget(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(form.isVisible());
+}
+
+// F1 opens the manual from the main window and from a further one, beside the
+// main window, in the user's language; the page reads as text, not as roff.
+TEST_F(ChartFromForm1, FOneOpensTheManualFromEveryWindow) {
+  Activate();
+  form.OpenSetupCheck();
+  for (QWidget* from : {static_cast<QWidget*>(&form), static_cast<QWidget*>(form.SetupCheck())}) {
+    SCOPED_TRACE(from->objectName().toStdString());
+    if (form.Manual() != nullptr) form.Manual()->close();
+    QApplication::setActiveWindow(from);
+    QWidget* focused = from->focusWidget() ? from->focusWidget() : from;
+    QTest::keyClick(focused, Qt::Key_F1);
+    ASSERT_NE(form.Manual(), nullptr);
+    EXPECT_TRUE(form.Manual()->isVisible());
+    EXPECT_TRUE(form.screen()->availableGeometry().contains(form.Manual()->frameGeometry()));
+  }
+  const QString page = form.Manual()->Browser()->toPlainText();
+  for (const char* heading : {"BEZEICHNUNG", "ÜBERSICHT", "BESCHREIBUNG"}) {
+    EXPECT_TRUE(page.contains(QString::fromUtf8(heading))) << heading;
+  }
+  EXPECT_TRUE(page.contains(QStringLiteral("„Startwerte“")));
+  EXPECT_TRUE(page.contains(QStringLiteral("--check")));
+  EXPECT_FALSE(page.contains(u'\\')) << "no roff escape left";
+  EXPECT_FALSE(form.Manual()->Browser()->toHtml().contains(QStringLiteral(".TP")));
 }
 
 // The save dialog: a filter per format, the picked format's ending added to a bare

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "dark_palette.h"
 #include "form1_fixture.h"
 #include "look/cue_colours.h"
 #include "window/form1_inputs.h"
@@ -229,29 +230,12 @@ TEST_F(Form1Cues, TheReasonsAreComposedWhenSomeoneCanTakeThemIn) {
   QAccessible::setActive(false);
 }
 
-// A desktop's dark palette, as dark themes set it.
-QPalette DarkPalette() {
-  QPalette dark;
-  for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(53, 53, 53)},
-                                     {QPalette::WindowText, QColor(Qt::white)},
-                                     {QPalette::Base, QColor(35, 35, 35)},
-                                     {QPalette::AlternateBase, QColor(66, 66, 66)},
-                                     {QPalette::Text, QColor(Qt::white)},
-                                     {QPalette::Button, QColor(53, 53, 53)},
-                                     {QPalette::ButtonText, QColor(Qt::white)},
-                                     {QPalette::ToolTipBase, QColor(35, 35, 35)},
-                                     {QPalette::ToolTipText, QColor(Qt::white)}}) {
-    dark.setColor(role, colour);
-  }
-  return dark;
-}
-
 // Every cue reads against the background of every field it marks (white result
 // fields and the window under the labels), in the light palette and in a dark one;
 // a palette changed while the window is open recolours the cues that show.
 TEST_F(Form1Cues, CueColoursContrastAtLeastFourAndAHalfToOneInLightAndDarkPalettes) {
   const QPalette light = QApplication::palette();
-  for (const QPalette& palette : {light, DarkPalette()}) {
+  for (const QPalette& palette : {light, tools::DarkPalette()}) {
     QApplication::setPalette(palette);
     const QColor field = form.Edit13.Widget()->palette().color(QPalette::Base);
     const QColor window = form.Label20.Widget()->palette().color(QPalette::Window);

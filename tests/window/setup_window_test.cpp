@@ -11,12 +11,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <deque>
 #include <tuple>
+#include <utility>
 
 #include "form1_fixture.h"
 #include "mix/plan.h"
@@ -403,6 +406,22 @@ TEST_F(SetupWindowTest, ALongNameNeitherWidensTheWindowNorIsSaved) {
   QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
   EXPECT_TRUE(window->StoreMessage()->text().contains("Der Name ist zu lang"));
   EXPECT_EQ(settings::SetupStore(Path()).Load().setups.size(), 1u);
+}
+
+// Wide, the columns stand side by side; narrowed, one under the other, and the
+// window scrolls down instead of sideways; widened again, side by side.
+TEST_F(SetupWindowTest, TheColumnsStandSideBySideOnlyWhereTheyFit) {
+  const auto window = Open();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  for (const auto& [width, side_by_side] :
+       {std::pair{1600, true}, {window->minimumWidth(), false}, {1600, true}}) {
+    window->resize(width, 700);
+    QApplication::processEvents();
+    SCOPED_TRACE(width);
+    EXPECT_EQ(window->SideBySide(), side_by_side);
+    EXPECT_EQ(window->Scroll()->horizontalScrollBar()->maximum(), 0);
+  }
 }
 
 // Opened from the main window, with the settings in a folder of the test's own.

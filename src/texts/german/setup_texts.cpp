@@ -257,6 +257,8 @@ std::string GermanCatalogue::MenuItem(MenuText item) const {
       return "Drucken…";
     case MenuText::kPrintPreview:
       return "Druckvorschau…";
+    case MenuText::kManual:
+      return "Handbuch";
     case MenuText::kAbout:
       return "Über Nivalor";
     case MenuText::kSaveCard:

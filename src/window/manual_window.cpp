@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/manual_window.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "window/manual_page.h"
+#include "window/window_keys.h"
+
+namespace nivalor::window {
+
+QString ManualSource(const QLocale& locale) {
+  QFile page(locale.language() == QLocale::German ? QStringLiteral(":/manual/de/nivalor.1")
+                                                  : QStringLiteral(":/manual/nivalor.1"));
+  // Built in: it opens.
+  page.open(QIODevice::ReadOnly);
+  return QString::fromUtf8(page.readAll());
+}
+
+ManualWindow::ManualWindow(const QString& title, const QLocale& locale, QWidget* parent)
+    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+  setObjectName(QStringLiteral("Manual"));
+  setWindowTitle(title);
+  browser_->setAccessibleName(title);
+  browser_->setOpenExternalLinks(false);
+  browser_->setHtml(ManualHtml(ManualSource(locale)));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  CloseByKeys(*this);
+  resize(640, 560);
+}
+
+}  // namespace nivalor::window

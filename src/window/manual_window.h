@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace nivalor::window {
+
+// The man page's source built into the program, in `locale`'s language where
+// there is one (German), else in English.
+QString ManualSource(const QLocale& locale);
+
+// "Handbuch" (F1): the program's man page, rendered, to read and search in.
+class ManualWindow final : public QWidget {
+ public:
+  ManualWindow(const QString& title, const QLocale& locale, QWidget* parent = nullptr);
+  QTextBrowser* Browser() const { return browser_; }
+
+ private:
+  QTextBrowser* browser_;
+};
+
+}  // namespace nivalor::window

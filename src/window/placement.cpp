@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/placement.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace nivalor::window {
+
+namespace {
+
+// The gap between two windows side by side.
+constexpr int kGap = 8;
+
+// The top of a window of `height` level with `top`, moved up as far as it must
+// to end on the screen.
+int TopOnScreen(const QRect& screen, int top, int height) {
+  return std::max(screen.top(), std::min(top, screen.bottom() + 1 - height));
+}
+
+// A frame between `left` and `right` (inclusive), as wide as wanted where there
+// is room and at least the minimum, level with the main window.
+std::optional<QRect> Between(const QRect& screen, int left, int right, int top, QSize wanted,
+                             QSize minimum, bool from_right) {
+  const int room = right - left + 1;
+  if (room < minimum.width()) return std::nullopt;
+  const int width = std::min(wanted.width(), room);
+  const int height = wanted.height();
+  const int x = from_right ? right + 1 - width : left;
+  return QRect(x, TopOnScreen(screen, top, height), width, height);
+}
+
+}  // namespace
+
+QRect PlaceFurtherWindow(const QRect& screen, const QRect& main_frame, const QRect& results,
+                         QSize wanted, QSize minimum) {
+  wanted = wanted.boundedTo(screen.size()).expandedTo(minimum.boundedTo(screen.size()));
+  minimum = minimum.boundedTo(wanted);
+  const int top = main_frame.top();
+  // Beside the whole main window, at the size wanted.
+  const QSize whole_only(wanted.width(), minimum.height());
+  if (auto right = Between(screen, main_frame.right() + 1 + kGap, screen.right(), top, wanted,
+                           whole_only, false)) {
+    return *right;
+  }
+  if (auto left = Between(screen, screen.left(), main_frame.left() - 1 - kGap, top, wanted,
+                          whole_only, true)) {
+    return *left;
+  }
+  // Beside the results, over the rest of the main window.
+  if (auto right = Between(screen, results.right() + 1 + kGap, screen.right(), top, wanted, minimum,
+                           false)) {
+    return *right;
+  }
+  if (auto left =
+          Between(screen, screen.left(), results.left() - 1 - kGap, top, wanted, minimum, true)) {
+    return *left;
+  }
+  // Above them.
+  const int room_above = results.top() - kGap - screen.top();
+  if (room_above >= minimum.height()) {
+    const int height = std::min(wanted.height(), room_above);
+    const int x =
+        std::max(screen.left(), std::min(main_frame.left(), screen.right() + 1 - wanted.width()));
+    return QRect(x, screen.top(), wanted.width(), height);
+  }
+  // Nowhere clear of them: at the screen's right edge, level with the main window.
+  return QRect(screen.right() + 1 - wanted.width(), TopOnScreen(screen, top, wanted.height()),
+               wanted.width(), wanted.height());
+}
+
+}  // namespace nivalor::window

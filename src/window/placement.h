@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+namespace nivalor::window {
+
+// Where a further window opens, as a frame on the screen's available area:
+// beside the main window where the screen has room for it (right, else left);
+// else beside the main window's results, narrowed down to its minimum if need
+// be, so that they stay in sight; else above them. Only where none of these has
+// room does it cover the results. It is always whole on the screen, made
+// smaller where the screen is smaller than it.
+QRect PlaceFurtherWindow(const QRect& screen, const QRect& main_frame, const QRect& results,
+                         QSize wanted, QSize minimum);
+
+}  // namespace nivalor::window

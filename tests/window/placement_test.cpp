@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/placement.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace nivalor::window {
+namespace {
+
+// The main window as it opens (its frame at the designed place) and its results
+// frame on the screen.
+const QRect kMain(93, 211, 793, 484);
+const QRect kResults(126, 593, 433, 81);
+
+struct PlacementCase {
+  const char* name;
+  QRect screen;
+  QSize wanted, minimum;
+  QRect expected;
+  bool results_in_sight;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlacementCase& c) { return out << c.name; }
+
+class Placement : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Placement, OpensWholeOnTheScreenAndClearOfTheResultsWhereThereIsRoom) {
+  const PlacementCase& c = GetParam();
+  const QRect place = PlaceFurtherWindow(c.screen, kMain, kResults, c.wanted, c.minimum);
+  EXPECT_EQ(place, c.expected);
+  EXPECT_TRUE(c.screen.contains(place)) << "never partly off the screen";
+  EXPECT_GE(place.width(), std::min(c.minimum.width(), c.screen.width()));
+  EXPECT_GE(place.height(), std::min(c.minimum.height(), c.screen.height()));
+  EXPECT_EQ(!place.intersects(kResults), c.results_in_sight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Placement,
+                         testing::Values(
+                             // Room to the right of the main window: beside it, at the size wanted.
+                             PlacementCase{"wide_screen_right",
+                                           QRect(0, 0, 1920, 1080),
+                                           {760, 520},
+                                           {300, 200},
+                                           QRect(894, 211, 760, 520),
+                                           true},
+                             // A second screen's area that starts further right.
+                             PlacementCase{"offset_screen_right",
+                                           QRect(0, 24, 2560, 1416),
+                                           {1000, 900},
+                                           {560, 300},
+                                           QRect(894, 211, 1000, 900),
+                                           true},
+                             // 1366 × 768: no room beside the main window; beside its results
+                             // instead, narrowed, and moved up to end on the screen.
+                             PlacementCase{"laptop_chart",
+                                           QRect(0, 0, 1366, 768),
+                                           {760, 520},
+                                           {300, 200},
+                                           QRect(567, 211, 760, 520),
+                                           true},
+                             PlacementCase{"laptop_setup_check",
+                                           QRect(0, 0, 1366, 740),
+                                           {1000, 666},
+                                           {560, 300},
+                                           QRect(567, 74, 799, 666),
+                                           true},
+                             // 1280 × 720 (the logical screen of 2560 × 1440 at 2×).
+                             PlacementCase{"small_screen",
+                                           QRect(0, 0, 1280, 720),
+                                           {1000, 648},
+                                           {560, 300},
+                                           QRect(567, 72, 713, 648),
+                                           true},
+                             // Too narrow beside the results: above them.
+                             PlacementCase{"narrow_screen_above",
+                                           QRect(0, 0, 1000, 768),
+                                           {600, 700},
+                                           {560, 300},
+                                           QRect(93, 0, 600, 585),
+                                           true},
+                             // Nowhere clear of them: whole on the screen, at its right edge.
+                             PlacementCase{"tiny_screen",
+                                           QRect(0, 0, 900, 640),
+                                           {1000, 900},
+                                           {700, 620},
+                                           QRect(0, 0, 900, 640),
+                                           false}),
+                         [](const testing::TestParamInfo<PlacementCase>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
+}  // namespace nivalor::window
