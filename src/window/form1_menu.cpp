@@ -89,8 +89,10 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TForm1::PlaceBeside(QWidget& window) const {
-  // The frame the window manager adds, where it has added one already.
-  const QSize frame = window.frameGeometry().size() - window.size();
+  // The frame the window manager adds: before it has framed a new window, as it
+  // framed this one.
+  QSize frame = window.frameGeometry().size() - window.size();
+  if (frame.isNull()) frame = frameGeometry().size() - size();
   const QWidget& results = *Bevel1.Widget();
   const QRect place = PlaceFurtherWindow(
       screen()->availableGeometry(), frameGeometry(),

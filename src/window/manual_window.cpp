@@ -4,6 +4,7 @@
 #include "window/manual_window.h"
 
 #include <QFile>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -26,6 +27,7 @@ ManualWindow::ManualWindow(const QString& title, const QLocale& locale, QWidget*
   setWindowTitle(title);
   browser_->setAccessibleName(title);
   browser_->setOpenExternalLinks(false);
+  browser_->document()->setDocumentMargin(12);
   browser_->setHtml(ManualHtml(ManualSource(locale)));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
