@@ -17,14 +17,25 @@ namespace nivalor::chart {
 
 namespace {
 
-// The legend's rows: its six entries in two columns.
-constexpr int kLegendRows = 3;
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QFont ChartFont(double pixels, bool bold = false) {
   return PageFont(static_cast<int>(std::lround(pixels)), bold);
 }
+
+// The legend's words: each line's, the band's, the planned range's and the limits'.
+std::vector<QString> LegendTexts(const ChartContent& content) {
+  std::vector<QString> texts;
+  for (const ChartLine& line : content.lines) texts.push_back(Q(line.label));
+  texts.push_back(Q(content.band_label));
+  texts.push_back(Q(content.planned_label));
+  texts.push_back(Q(content.floor_label + ", " + content.ceiling_label));
+  return texts;
+}
+
+// The length of a legend entry's sample line, and the room around it, in lines.
+constexpr double kSampleLines = 2.4;
+constexpr double kAroundSampleLines = 1.5;
 
 // A step between ticks that puts about `ticks` of them on an axis of length `span`:
 // 1, 2 or 5 times a power of ten.
@@ -279,40 +290,33 @@ class Drawing {
       QColor fill;
       QString text;
     };
+    const std::vector<QString> texts = LegendTexts(c_);
     std::vector<Entry> entries;
-    for (const ChartLine& line : c_.lines) {
-      entries.push_back({LinePen(line.style, unit_, ink_), QColor(), Q(line.label)});
+    for (std::size_t i = 0; i < c_.lines.size(); ++i) {
+      entries.push_back({LinePen(c_.lines[i].style, unit_, ink_), QColor(), texts[i]});
     }
     QColor band = BandColour();
     band.setAlpha(110);
-    entries.push_back({QPen(Qt::NoPen), band, Q(c_.band_label)});
-    entries.push_back({QPen(Qt::NoPen), PlannedColour(), Q(c_.planned_label)});
-    entries.push_back(
-        {LimitPen(unit_, ink_), QColor(), Q(c_.floor_label + ", " + c_.ceiling_label)});
+    entries.push_back({QPen(Qt::NoPen), band, texts[c_.lines.size()]});
+    entries.push_back({QPen(Qt::NoPen), PlannedColour(), texts[c_.lines.size() + 1]});
+    entries.push_back({LimitPen(unit_, ink_), QColor(), texts[c_.lines.size() + 2]});
 
     p_.setFont(ChartFont(g_.FontPixels()));
     const QFontMetricsF metrics(p_.font());
     const double line = g_.LineHeight();
-    const double sample = 2.4 * line;
-    // Under the plot, in two columns, the first as wide as its entries need: it never
-    // covers what it explains, and the longer entries of the second keep their room.
-    double first_widest = 0;
-    for (std::size_t i = 0; i < entries.size() && i < kLegendRows; ++i) {
-      first_widest = std::max(first_widest, metrics.horizontalAdvance(entries[i].text));
-    }
-    const double column = entries.size() <= kLegendRows
-                              ? g_.Plot().width()
-                              : std::min(g_.Plot().width() / 2, first_widest + sample + 2.5 * line);
+    const double sample = kSampleLines * line;
+    const std::size_t rows = g_.LegendRows();
+    const double column = g_.LegendColumn();
     const QRectF box(g_.Plot().left(), g_.LegendTop(), g_.Plot().width(),
-                     kLegendRows * line + 0.4 * line);
+                     static_cast<double>(rows) * line + 0.4 * line);
     p_.setPen(Pen(ink_.frame, 0.8 * unit_));
     p_.drawRect(box);
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const Entry& entry = entries[i];
-      const bool first = i < kLegendRows;
+      const bool first = i < rows;
       const double x = first ? box.left() : box.left() + column;
       const double width = first ? column : box.width() - column;
-      const double y = box.top() + 0.2 * line + static_cast<double>(i % kLegendRows) * line;
+      const double y = box.top() + 0.2 * line + static_cast<double>(i % rows) * line;
       const QRectF swatch(x + 0.5 * line, y + 0.2 * line, sample, 0.6 * line);
       if (entry.fill.isValid()) Fill(p_, swatch, entry.fill);
       if (entry.pen.style() != Qt::NoPen) {
@@ -321,9 +325,10 @@ class Drawing {
                     QPointF(swatch.right(), swatch.center().y()));
       }
       p_.setPen(ink_.ink);
-      p_.drawText(QRectF(swatch.right() + 0.5 * line, y, width - sample - 1.5 * line, line),
+      const double room = width - sample - kAroundSampleLines * line;
+      p_.drawText(QRectF(swatch.right() + 0.5 * line, y, room, line),
                   Qt::AlignLeft | Qt::AlignVCenter,
-                  metrics.elidedText(entry.text, Qt::ElideRight, width - sample - 1.5 * line));
+                  metrics.elidedText(entry.text, Qt::ElideRight, room));
     }
   }
 
@@ -437,7 +442,25 @@ ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area)
     notes_.emplace_back(area.left() + line_, note_top, area.width() - 2 * line_, height);
     note_top += height + 0.2 * line_;
   }
-  legend_top_ = notes_top_ - (kLegendRows + 0.6) * line_;
+  // The legend in two columns, the first as wide as its entries need, so that it
+  // never covers what it explains; in one where an entry of the second would not fit.
+  const std::vector<QString> legend = LegendTexts(content);
+  const QFontMetricsF metrics(ChartFont(font_));
+  const double width = right - left;
+  const double around = (kSampleLines + kAroundSampleLines) * line_;
+  const std::size_t half = (legend.size() + 1) / 2;
+  double first_widest = 0, second_widest = 0;
+  for (std::size_t i = 0; i < legend.size(); ++i) {
+    double& widest = i < half ? first_widest : second_widest;
+    widest = std::max(widest, metrics.horizontalAdvance(legend[i]));
+  }
+  legend_column_ = std::min(width / 2, first_widest + around + line_);
+  legend_rows_ = half;
+  if (second_widest + around > width - legend_column_) {
+    legend_rows_ = legend.size();
+    legend_column_ = width;
+  }
+  legend_top_ = notes_top_ - (static_cast<double>(legend_rows_) + 0.6) * line_;
   const double bottom = legend_top_ - 2.6 * line_;
   plot_ = QRectF(QPointF(left, top), QPointF(right, std::max(bottom, top + line_)));
 }

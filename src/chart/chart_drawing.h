@@ -34,6 +34,10 @@ class ChartGeometry {
   // each note wrapped whole into the width of `NotesWidth`.
   QRectF Headline() const { return headline_; }
   double LegendTop() const { return legend_top_; }
+  // The legend's rows (its entries in two columns, or in one where they are long)
+  // and the width of its first column.
+  std::size_t LegendRows() const { return legend_rows_; }
+  double LegendColumn() const { return legend_column_; }
   double NotesTop() const { return notes_top_; }
   const std::vector<QRectF>& Notes() const { return notes_; }
   double LineHeight() const { return line_; }
@@ -48,6 +52,8 @@ class ChartGeometry {
   QRectF plot_;
   QRectF headline_;
   double legend_top_;
+  std::size_t legend_rows_;
+  double legend_column_;
   double notes_top_;
   std::vector<QRectF> notes_;
 };

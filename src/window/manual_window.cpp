@@ -4,8 +4,8 @@
 #include "window/manual_window.h"
 
 #include <QFile>
-#include <QTextDocument>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "window/manual_page.h"

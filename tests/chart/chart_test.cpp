@@ -323,6 +323,12 @@ TEST_F(CardFiles, TheBoatCardOnA4AndA5LosesNothingAndSaysWhatItIs) {
       EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                               << text.toStdString();
     }
+    // The legend whole, in two columns or in one.
+    for (const char* entry :
+         {"Dosiergas pur (Spülung, Bailout)", "Hypoxiegrenze 0,16 bar, Höchstgrenze 1,6 bar"}) {
+      EXPECT_TRUE(text.contains(QString::fromUtf8(entry))) << entry;
+    }
+    EXPECT_FALSE(text.contains(u'…')) << "nothing cut short";
     // Every warning whole, wherever its lines break (pdftotext drops the hyphen of a
     // word broken at one, as a reader would).
     const auto bare = [](QString words) {
