@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "dark_palette.h"
+#include "texts/language.h"
 #include "window/chart_window.h"
 #include "window/form1.h"
 #include "window/form1_inputs.h"
@@ -86,6 +87,8 @@ int Usage() {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // In the user's language, as the program starts.
+  nivalor::texts::UseUserLanguage(application);
   QStringList args = QApplication::arguments().mid(1);
   if (args.isEmpty()) return Usage();
   const QString output = args.takeFirst();

@@ -16,6 +16,7 @@
 
 #include "nivalor_version.h"
 #include "settings/setup_store.h"
+#include "texts/language.h"
 #include "window/card_output.h"
 #include "window/chart_window.h"
 #include "window/controls/error_report.h"
@@ -156,8 +157,9 @@ ManualWindow* TForm1::Manual() const { return manual_; }
 
 void TForm1::OpenManual() {
   if (manual_.isNull()) {
+    // In the language the program speaks to this user.
     manual_ = new ManualWindow(QString::fromStdString(texts_.MenuItem(texts::MenuText::kManual)),
-                               QLocale(), this);
+                               texts::SpokenLanguage(QLocale::system().uiLanguages()), this);
     manual_->setAttribute(Qt::WA_DeleteOnClose);
     manual_->show();
     PlaceBeside(*manual_);

@@ -13,22 +13,22 @@
 
 namespace nivalor::window {
 
-QString ManualSource(const QLocale& locale) {
-  QFile page(locale.language() == QLocale::German ? QStringLiteral(":/manual/de/nivalor.1")
-                                                  : QStringLiteral(":/manual/nivalor.1"));
+QString ManualSource(const QString& language) {
+  QFile page(language == u"de" ? QStringLiteral(":/manual/de/nivalor.1")
+                               : QStringLiteral(":/manual/nivalor.1"));
   // Built in: it opens.
   page.open(QIODevice::ReadOnly);
   return QString::fromUtf8(page.readAll());
 }
 
-ManualWindow::ManualWindow(const QString& title, const QLocale& locale, QWidget* parent)
+ManualWindow::ManualWindow(const QString& title, const QString& language, QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("Manual"));
   setWindowTitle(title);
   browser_->setAccessibleName(title);
   browser_->setOpenExternalLinks(false);
   browser_->document()->setDocumentMargin(12);
-  browser_->setHtml(ManualHtml(ManualSource(locale)));
+  browser_->setHtml(ManualHtml(ManualSource(language)));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QLocale>
 #include <QString>
 #include <QWidget>
 
@@ -11,14 +10,13 @@ class QTextBrowser;
 
 namespace nivalor::window {
 
-// The man page's source built into the program, in `locale`'s language where
-// there is one (German), else in English.
-QString ManualSource(const QLocale& locale);
+// The man page's source built into the program, in German for "de", else in English.
+QString ManualSource(const QString& language);
 
 // "Handbuch" (F1): the program's man page, rendered, to read and search in.
 class ManualWindow final : public QWidget {
  public:
-  ManualWindow(const QString& title, const QLocale& locale, QWidget* parent = nullptr);
+  ManualWindow(const QString& title, const QString& language, QWidget* parent = nullptr);
   QTextBrowser* Browser() const { return browser_; }
 
  private:

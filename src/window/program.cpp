@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "nivalor_version.h"
+#include "texts/language.h"
 
 namespace nivalor::window {
 
@@ -90,7 +91,8 @@ StartArguments ReadStartArguments(const std::vector<std::string>& arguments) {
 int RunPlanner(QApplication& application, const StartOptions& options,
                const std::function<void(TForm1&)>& shown) {
   IdentifyApplication(application);
-  LoadQtTranslations(application, QLocale());
+  // Our texts and Qt's dialogs in one language: the user's where Nivalor speaks it.
+  LoadQtTranslations(application, QLocale(texts::UseUserLanguage(application)));
 
   TForm1 form;
   form.AfterFirstActivation([&form, options] {

@@ -43,9 +43,9 @@ TEST(ManualHtml, RendersTheMacrosAndCharactersOurPagesUse) {
 // Both built-in pages, as a reader sees them: every section heading, and not a
 // trace of roff.
 TEST(ManualHtml, TheBuiltInPagesReadAsText) {
-  for (const QLocale& locale : {QLocale(QLocale::German), QLocale(QLocale::English)}) {
-    const QString source = ManualSource(locale);
-    SCOPED_TRACE(locale.name().toStdString());
+  for (const QString& language : {QStringLiteral("de"), QStringLiteral("en")}) {
+    const QString source = ManualSource(language);
+    SCOPED_TRACE(language.toStdString());
     ASSERT_TRUE(source.contains(QStringLiteral(".TH NIVALOR 1")));
     QTextDocument page;
     page.setHtml(ManualHtml(source));
@@ -64,8 +64,8 @@ TEST(ManualHtml, TheBuiltInPagesReadAsText) {
     }
     EXPECT_GE(sections, 5);
   }
-  EXPECT_TRUE(ManualSource(QLocale(QLocale::German)).contains(QStringLiteral("BESCHREIBUNG")));
-  EXPECT_TRUE(ManualSource(QLocale(QLocale::English)).contains(QStringLiteral("DESCRIPTION")));
+  EXPECT_TRUE(ManualSource(QStringLiteral("de")).contains(QStringLiteral("BESCHREIBUNG")));
+  EXPECT_TRUE(ManualSource(QStringLiteral("en")).contains(QStringLiteral("DESCRIPTION")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // The setup check's texts: its fields, its results, its window.
 #include "texts/german/catalogue.h"
 #include "texts/german/words.h"
+#include "texts/translated.h"
 
 namespace nivalor::texts::german {
 
@@ -220,49 +221,50 @@ std::string GermanCatalogue::OutsideTheField(const std::string& name, mix::Setup
 }
 
 std::string GermanCatalogue::AboutText(const std::string& version) const {
-  std::string text = "Nivalor ";
-  text += version;
-  text +=
-      "\n\nGasplanung für ein aktives halbgeschlossenes Kreislaufgerät (SCR) mit konstanter "
-      "Massenstromdosierung.\n\nFreie Software unter der GNU General Public License, Version 3 "
-      "oder später (GPL-3.0-or-later). Ohne jede Gewährleistung.\n\n";
-  text += ChartWord(ChartText::kSafetyNote);
-  return text;
+  //: "Über Nivalor": %1 is the version, %2 the safety note.
+  return S(Tr("Menu",
+              "Nivalor %1\n\nGasplanung für ein aktives halbgeschlossenes Kreislaufgerät (SCR) "
+              "mit konstanter Massenstromdosierung.\n\nFreie Software unter der GNU General "
+              "Public License, Version 3 oder später (GPL-3.0-or-later). Ohne jede "
+              "Gewährleistung.\n\n%2")
+               .arg(Q(version), Q(ChartWord(ChartText::kSafetyNote))));
 }
 
 std::string GermanCatalogue::ProblemsWindowText(ProblemsText text) const {
   switch (text) {
     case ProblemsText::kTitle:
-      return "Warnungen und Hinweise";
+      return S(Tr("Menu", "Warnungen und Hinweise"));
     case ProblemsText::kNone:
-      return "Keine Warnungen und keine Hinweise: Die Planung hält.";
+      return S(Tr("Menu", "Keine Warnungen und keine Hinweise: Die Planung hält."));
   }
   return "";
 }
 
 std::string GermanCatalogue::FieldReason(const std::string& field,
                                          const std::string& reason) const {
-  return "Zum Feld \u201E" + field + "\u201C: " + reason;
+  //: %1 is the field's name, %2 why it is marked.
+  return S(Tr("Menu", "Zum Feld „%1“: %2").arg(Q(field), Q(reason)));
 }
 
 std::string GermanCatalogue::MenuItem(MenuText item) const {
   switch (item) {
     case MenuText::kSetupCheck:
-      return "Ausrüstung prüfen…";
+      return S(Tr("Menu", "Ausrüstung prüfen…"));
     case MenuText::kChart:
-      return "Diagramm…";
+      return S(Tr("Menu", "Diagramm…"));
     case MenuText::kProblems:
-      return "Warnungen und Hinweise…";
+      return S(Tr("Menu", "Warnungen und Hinweise…"));
     case MenuText::kPrint:
-      return "Drucken…";
+      return S(Tr("Menu", "Drucken…"));
     case MenuText::kPrintPreview:
-      return "Druckvorschau…";
+      return S(Tr("Menu", "Druckvorschau…"));
     case MenuText::kManual:
-      return "Handbuch";
+      return S(Tr("Menu", "Handbuch"));
     case MenuText::kAbout:
-      return "Über Nivalor";
+      return S(Tr("Menu", "Über Nivalor"));
     case MenuText::kSaveCard:
-      return "Als PDF speichern…";
+      //: It saves as PDF, SVG or PNG; the menu has always named the PDF.
+      return S(Tr("Menu", "Als PDF speichern…"));
   }
   return "";
 }

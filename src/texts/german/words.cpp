@@ -3,6 +3,7 @@
 
 #include "texts/german/words.h"
 
+#include <QtGlobal>
 #include <cmath>
 
 namespace nivalor::texts::german {
@@ -10,19 +11,28 @@ namespace nivalor::texts::german {
 namespace {
 
 // In the order of InputId.
+// Names, meanings and steps are translated where they are used.
 constexpr InputWords kInputWords[] = {
-    {mix::InputId::kTMin, "min. Einsatztiefe [m]", "Die min. Einsatztiefe",
-     "die geringste Tiefe des Tauchgangs", "einen Meter"},
-    {mix::InputId::kTMax, "max. Einsatztiefe [m]", "Die max. Einsatztiefe",
-     "die größte Tiefe des Tauchgangs", "einen Meter"},
-    {mix::InputId::kVo2Min, "min. O2 Verbrauch [l/min]", "Der min. O2-Verbrauch",
-     "den geringsten eigenen O2-Verbrauch", "0,1 l/min"},
-    {mix::InputId::kVo2Max, "max. O2 Verbrauch [l/min]", "Der max. O2-Verbrauch",
-     "den höchsten eigenen O2-Verbrauch", "0,1 l/min"},
-    {mix::InputId::kPo2Min, "min. tolerierter pO2 [bar]", "Der min. tolerierte pO2",
-     "den geringsten tolerierten O2-Partialdruck im Loop", "0,1 bar"},
-    {mix::InputId::kPo2Max, "max. tolerierter pO2 [bar]", "Der max. tolerierte pO2",
-     "den höchsten tolerierten O2-Partialdruck im Loop", "0,1 bar"},
+    {mix::InputId::kTMin, QT_TRANSLATE_NOOP("Inputs", "min. Einsatztiefe [m]"),
+     "Die min. Einsatztiefe", QT_TRANSLATE_NOOP("Inputs", "die geringste Tiefe des Tauchgangs"),
+     QT_TRANSLATE_NOOP("Inputs", "einen Meter")},
+    {mix::InputId::kTMax, QT_TRANSLATE_NOOP("Inputs", "max. Einsatztiefe [m]"),
+     "Die max. Einsatztiefe", QT_TRANSLATE_NOOP("Inputs", "die größte Tiefe des Tauchgangs"),
+     QT_TRANSLATE_NOOP("Inputs", "einen Meter")},
+    {mix::InputId::kVo2Min, QT_TRANSLATE_NOOP("Inputs", "min. O2 Verbrauch [l/min]"),
+     "Der min. O2-Verbrauch", QT_TRANSLATE_NOOP("Inputs", "den geringsten eigenen O2-Verbrauch"),
+     QT_TRANSLATE_NOOP("Inputs", "0,1 l/min")},
+    {mix::InputId::kVo2Max, QT_TRANSLATE_NOOP("Inputs", "max. O2 Verbrauch [l/min]"),
+     "Der max. O2-Verbrauch", QT_TRANSLATE_NOOP("Inputs", "den höchsten eigenen O2-Verbrauch"),
+     QT_TRANSLATE_NOOP("Inputs", "0,1 l/min")},
+    {mix::InputId::kPo2Min, QT_TRANSLATE_NOOP("Inputs", "min. tolerierter pO2 [bar]"),
+     "Der min. tolerierte pO2",
+     QT_TRANSLATE_NOOP("Inputs", "den geringsten tolerierten O2-Partialdruck im Loop"),
+     QT_TRANSLATE_NOOP("Inputs", "0,1 bar")},
+    {mix::InputId::kPo2Max, QT_TRANSLATE_NOOP("Inputs", "max. tolerierter pO2 [bar]"),
+     "Der max. tolerierte pO2",
+     QT_TRANSLATE_NOOP("Inputs", "den höchsten tolerierten O2-Partialdruck im Loop"),
+     QT_TRANSLATE_NOOP("Inputs", "0,1 bar")},
 };
 
 constexpr bool KeyedInOrder() {

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The main window under English settings (CTest runs this with LANGUAGE=en):
+// its captions in English, each fitting where its German one stood, and its
+// accessible texts and menu in English.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+#include <QTranslator>
+#include <map>
+
+#include "texts/language.h"
+#include "window/form1.h"
+
+namespace nivalor::window {
+namespace {
+
+struct Caption {
+  QString text;
+  int width;  // as written in its control's font
+  int room;   // a button's inside; a label's is what its German text took
+};
+
+// Every caption of a shown main window, by control name.
+std::map<QString, Caption> Captions() {
+  TForm1 form([] { return mix::NumberStyle{'.'}; });
+  form.show();
+  form.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  std::map<QString, Caption> captions;
+  for (const QLabel* label : form.findChildren<QLabel*>()) {
+    captions[label->objectName()] = {label->text(),
+                                     label->fontMetrics().horizontalAdvance(label->text()), 0};
+  }
+  for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+    // The button's face, less a margin of the text's height on each side.
+    captions[button->objectName()] = {button->text(),
+                                      button->fontMetrics().horizontalAdvance(button->text()),
+                                      button->width() - 2 * button->fontMetrics().height()};
+  }
+  return captions;
+}
+
+TEST(EnglishWindow, CaptionsAreEnglishAndFitWhereTheGermanOnesStood) {
+  ASSERT_EQ(texts::SpokenLanguage(QLocale::system().uiLanguages()), "en");
+  auto* translation = qApp->findChild<QTranslator*>();
+  ASSERT_NE(translation, nullptr) << "the English translation is installed";
+  QCoreApplication::removeTranslator(translation);
+  const std::map<QString, Caption> german = Captions();
+  QCoreApplication::installTranslator(translation);
+  const std::map<QString, Caption> english = Captions();
+
+  ASSERT_EQ(english.size(), german.size());
+  for (const auto& [name, caption] : english) {
+    SCOPED_TRACE(name.toStdString() + ": " + caption.text.toStdString());
+    const Caption& before = german.at(name);
+    const int room = before.room > 0 ? before.room : before.width;
+    EXPECT_LE(caption.width, room);
+  }
+  for (const char* name : {"Label1", "Label2", "Label9", "Label10", "Startwerte", "Beenden"}) {
+    EXPECT_NE(english.at(name).text, german.at(name).text) << name;
+  }
+  EXPECT_EQ(english.at("Label1").text, "Nivalor for active SCR");
+  EXPECT_EQ(english.at("Beenden").text, "Quit");
+}
+
+TEST(EnglishWindow, AccessibleTextsAndTheMenuAreEnglish) {
+  TForm1 form([] { return mix::NumberStyle{'.'}; });
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_EQ(form.Tmax.Widget()->accessibleName(), "max. depth [m]");
+  EXPECT_TRUE(form.Tmax.Widget()->accessibleDescription().startsWith("Slider for the greatest"))
+      << form.Tmax.Widget()->accessibleDescription().toStdString();
+  EXPECT_EQ(form.Tmax_h.Widget()->accessibleName(), "max. depth [m], upper bound");
+  QStringList menu;
+  for (const QAction* action : form.actions()) {
+    if (!action->text().isEmpty()) menu << action->text();
+  }
+  EXPECT_TRUE(menu.contains("Check setup…")) << menu.join(", ").toStdString();
+  EXPECT_TRUE(menu.contains("Manual"));
+}
+
+}  // namespace
+}  // namespace nivalor::window
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  nivalor::texts::UseUserLanguage(app);
+  return RUN_ALL_TESTS();
+}
