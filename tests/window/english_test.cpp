@@ -13,7 +13,12 @@
 #include <QTest>
 #include <QTranslator>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "mix/plan.h"
+#include "mix/plan_check.h"
+#include "texts/catalogue.h"
 #include "texts/language.h"
 #include "window/form1.h"
 
@@ -84,6 +89,31 @@ TEST(EnglishWindow, AccessibleTextsAndTheMenuAreEnglish) {
   }
   EXPECT_TRUE(menu.contains("Check setup…")) << menu.join(", ").toStdString();
   EXPECT_TRUE(menu.contains("Manual"));
+}
+
+// The start plan's warnings in English, written by hand from their meaning; the
+// numbers in the numeric locale's style (here a point).
+TEST(EnglishTexts, TheStartPlansWarningsReadAsAnEnglishDiverWouldWriteThem) {
+  mix::TMixModel model;
+  mix::SetStartValues(model);
+  mix::Recalculate(model);
+  const mix::PlanResult plan = mix::Plan(model);
+  std::vector<std::string> warnings;
+  for (const mix::PlanProblem& problem : plan.problems) {
+    if (mix::LevelOf(problem.kind) == mix::Level::kWarning) {
+      warnings.push_back(texts::German().ProblemText(problem, mix::NumberStyle{'.'}));
+    }
+  }
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{
+                "Oxygen toxicity within the tolerances: with rich gas (+1.0 percentage points) "
+                "and high flow (+5.0 %) the loop pO2 at 40.0 m and 0.3 l/min would be 1.66 bar, "
+                "above the ceiling of 1.6 bar. A plan that holds under the tolerances: 14.9 l/min "
+                "of 32.3 % O2.",
+                "The dosing gas itself has a pO2 of 1.69 bar at 40.0 m, above the ceiling of 1.6 "
+                "bar; its MOD is 37.4 m. It is breathed so from the automatic diluent valve on the "
+                "descent, in every flush of the loop and as bailout (oxygen toxicity). A "
+                "flush-safe plan (min. O2 consumption 0): 13.3 l/min of 32.0 % O2."}));
 }
 
 }  // namespace

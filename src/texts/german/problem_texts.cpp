@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What is wrong with a plan or needs attention, and failures, in words.
+#include <QtGlobal>
+
 #include "mix/math_error.h"
 #include "mix/physiology.h"
+#include "mix/units.h"
 #include "texts/german/catalogue.h"
 #include "texts/german/words.h"
+#include "texts/translated.h"
 
 namespace nivalor::texts::german {
 
@@ -15,280 +19,341 @@ using mix::PlanProblemKind;
 
 namespace {
 
+QString Fixed(double value, int decimals, NumberStyle style) {
+  return Q(mix::FormatFixed(value, decimals, style));
+}
+QString Readable(double value, NumberStyle style) { return Q(mix::FormatReadable(value, style)); }
+
+// "Die min. Einsatztiefe", as a sentence starts with it.
+QString Subject(InputId input) { return TranslatedEntry("Inputs", WordsFor(input).subject); }
+
 std::string NotPhysicalText(const mix::InputDetails& details, NumberStyle style) {
   const mix::InputValue& input = details.inputs.front();
-  std::string text = "Unmögliche Eingabe: " + std::string(WordsFor(input.input).subject) + " von " +
-                     Amount(input, style);
+  const QString subject = Subject(input.input);
+  const QString amount = Q(Amount(input, style));
   if (details.inputs.size() == 2) {
-    return text + " liegt über dem Höchstwert von " + Amount(details.inputs.back(), style) + ".";
+    //: %1 is an input with its article ("Der min. O2-Verbrauch"), %2 its value, %3 the other's.
+    return S(Tr("Problems", "Unmögliche Eingabe: %1 von %2 liegt über dem Höchstwert von %3.")
+                 .arg(subject, amount, Q(Amount(details.inputs.back(), style))));
   }
-  return text + (mix::Describe(input.input).unit == mix::Unit::kMetres
-                     ? " liegt über der Wasseroberfläche."
-                     : " ist negativ.");
+  if (mix::Describe(input.input).unit == mix::Unit::kMetres) {
+    return S(Tr("Problems", "Unmögliche Eingabe: %1 von %2 liegt über der Wasseroberfläche.")
+                 .arg(subject, amount));
+  }
+  return S(Tr("Problems", "Unmögliche Eingabe: %1 von %2 ist negativ.").arg(subject, amount));
 }
 
 std::string CornerOutsideText(const mix::CornerOutsideDetails& details, NumberStyle style) {
   const mix::PlanCorner& corner = details.corner;
   const double nearest_limit =
       *corner.po2 < details.po2_min.value ? details.po2_min.value : details.po2_max.value;
-  return "Bei " + CornerPlace(corner, style) + " läge der pO2 im Loop bei " +
-         BarBeside(*corner.po2, nearest_limit, style) + ", außerhalb der tolerierten " +
-         mix::FormatFixed(details.po2_min.value, 2, style) + " bis " +
-         mix::FormatFixed(details.po2_max.value, 2, style) + " bar.";
+  //: %1 is the corner ("40,0 m und 0,3 l/min"), %2 the pO2 there, %3 and %4 the limits in bar.
+  return S(
+      Tr("Problems", "Bei %1 läge der pO2 im Loop bei %2, außerhalb der tolerierten %3 bis %4 bar.")
+          .arg(Q(CornerPlace(corner, style)), Q(BarBeside(*corner.po2, nearest_limit, style)),
+               Fixed(details.po2_min.value, 2, style), Fixed(details.po2_max.value, 2, style)));
 }
 
 std::string LimitOutsideText(const mix::InputDetails& details, NumberStyle style) {
   const mix::InputValue& limit = details.inputs.front();
-  const std::string subject =
-      std::string(WordsFor(limit.input).subject) + " von " + Amount(limit, style);
+  const QString subject = Subject(limit.input);
+  const QString amount = Q(Amount(limit, style));
   if (limit.value < mix::kHypoxiaFloorBar) {
-    return subject + " liegt unter der Hypoxiegrenze von " + Limit(mix::kHypoxiaFloorBar, style) +
-           ".";
+    return S(Tr("Problems", "%1 von %2 liegt unter der Hypoxiegrenze von %3.")
+                 .arg(subject, amount, Q(Limit(mix::kHypoxiaFloorBar, style))));
   }
-  return subject + " liegt über der Höchstgrenze von " + Limit(mix::kHyperoxiaCeilingBar, style) +
-         " (Sauerstoffvergiftung).";
+  return S(Tr("Problems", "%1 von %2 liegt über der Höchstgrenze von %3 (Sauerstoffvergiftung).")
+               .arg(subject, amount, Q(Limit(mix::kHyperoxiaCeilingBar, style))));
 }
 
 std::string HypoxicText(const mix::AtCornerDetails& details, NumberStyle style) {
   const mix::PlanCorner& surface = details.corner;
-  return "Hypoxie beim Aufstieg: An der Oberfläche läge der pO2 im Loop beim max. O2-Verbrauch "
-         "von " +
-         mix::FormatFixed(surface.vo2, 1, style) + " l/min bei " +
-         BarBeside(*surface.po2, mix::kHypoxiaFloorBar, style) + ", unter der Hypoxiegrenze von " +
-         Limit(mix::kHypoxiaFloorBar, style) + ". Jeder Aufstieg endet bei 0 m.";
+  return S(Tr("Problems",
+              "Hypoxie beim Aufstieg: An der Oberfläche läge der pO2 im Loop beim max. "
+              "O2-Verbrauch von %1 l/min bei %2, unter der Hypoxiegrenze von %3. Jeder Aufstieg "
+              "endet bei 0 m.")
+               .arg(Fixed(surface.vo2, 1, style),
+                    Q(BarBeside(*surface.po2, mix::kHypoxiaFloorBar, style)),
+                    Q(Limit(mix::kHypoxiaFloorBar, style))));
 }
 
 std::string AboveCeilingText(const mix::AtCornerDetails& details, NumberStyle style) {
-  return "Bei " + CornerPlace(details.corner, style) + " läge der pO2 im Loop bei " +
-         BarBeside(*details.corner.po2, mix::kHyperoxiaCeilingBar, style) +
-         ", über der Höchstgrenze von " + Limit(mix::kHyperoxiaCeilingBar, style) +
-         " (Sauerstoffvergiftung).";
+  return S(Tr("Problems",
+              "Bei %1 läge der pO2 im Loop bei %2, über der Höchstgrenze von %3 "
+              "(Sauerstoffvergiftung).")
+               .arg(Q(CornerPlace(details.corner, style)),
+                    Q(BarBeside(*details.corner.po2, mix::kHyperoxiaCeilingBar, style)),
+                    Q(Limit(mix::kHyperoxiaCeilingBar, style))));
 }
 
-std::string FlushSafeText(const std::optional<mix::Dosing>& flush_safe, NumberStyle style) {
+QString FlushSafeText(const std::optional<mix::Dosing>& flush_safe, NumberStyle style) {
   if (!flush_safe) {
-    return "Eine spülsichere Planung (min. O2-Verbrauch 0) hat mit diesen Grenzen keine Lösung.";
+    return Tr("Problems",
+              "Eine spülsichere Planung (min. O2-Verbrauch 0) hat mit diesen Grenzen keine "
+              "Lösung.");
   }
-  return "Spülsicher wäre die Planung mit min. O2-Verbrauch 0: " +
-         mix::FormatFixed(flush_safe->dosierung, 1, style) + " l/min mit " +
-         mix::FormatFixed(flush_safe->fo2_dosiergas * 100.0L, 1, style) + " % O2.";
+  //: %1 is a dosing flow, %2 the dosing gas's O2 percentage.
+  return Tr("Problems",
+            "Spülsicher wäre die Planung mit min. O2-Verbrauch 0: %1 l/min mit %2 % O2.")
+      .arg(Fixed(flush_safe->dosierung, 1, style),
+           Fixed(flush_safe->fo2_dosiergas * 100.0L, 1, style));
 }
 
 std::string DosingGasText(const mix::DosingGasDetails& details, NumberStyle style) {
-  const std::string limit = Bar(details.po2_max.value, style);
-  std::string text = "Das Dosiergas selbst hat bei " +
-                     mix::FormatFixed(details.at.depth, 1, style) + " m einen pO2 von " +
-                     BarBeside(*details.at.po2, details.po2_max.value, style) +
-                     ", über den tolerierten " + limit;
+  const QString depth = Fixed(details.at.depth, 1, style);
+  const QString po2 = Q(BarBeside(*details.at.po2, details.po2_max.value, style));
+  const QString limit = Q(Bar(details.po2_max.value, style));
   if (details.mod) {
-    text += "; seine MOD bei " + limit + " ist " + mix::FormatFixed(*details.mod, 1, style) + " m";
+    //: %3 is the user's tolerated maximum pO2, %4 the gas's MOD at it; %5 the flush-safe plan.
+    return S(Tr("Problems",
+                "Das Dosiergas selbst hat bei %1 m einen pO2 von %2, über den tolerierten %3; "
+                "seine MOD bei %3 ist %4 m. Bei einer Spülung des Loops, aus dem Automatikventil "
+                "oder als Bailout geatmet, liegt der pO2 darüber. %5")
+                 .arg(depth, po2, limit, Fixed(*details.mod, 1, style),
+                      FlushSafeText(details.flush_safe, style)));
   }
-  text +=
-      ". Bei einer Spülung des Loops, aus dem Automatikventil oder als Bailout geatmet, liegt "
-      "der pO2 darüber. ";
-  return text + FlushSafeText(details.flush_safe, style);
+  return S(Tr("Problems",
+              "Das Dosiergas selbst hat bei %1 m einen pO2 von %2, über den tolerierten %3. Bei "
+              "einer Spülung des Loops, aus dem Automatikventil oder als Bailout geatmet, liegt "
+              "der pO2 darüber. %4")
+               .arg(depth, po2, limit, FlushSafeText(details.flush_safe, style)));
 }
 
 std::string LeanerThanAirText(const mix::LoopFractionDetails& details, NumberStyle style) {
-  return "Beim max. O2-Verbrauch hat der Loop nur " +
-         mix::FormatFixed(details.fraction * 100.0L, 1, style) +
-         " % O2, weniger als Luft: Die EAD liegt dann tiefer als die Tiefe.";
+  return S(Tr("Problems",
+              "Beim max. O2-Verbrauch hat der Loop nur %1 % O2, weniger als Luft: Die EAD liegt "
+              "dann tiefer als die Tiefe.")
+               .arg(Fixed(details.fraction * 100.0L, 1, style)));
 }
 
 std::string RangeEmptyText(const mix::InputDetails& details, NumberStyle style) {
-  return "Der min. und der max. O2-Verbrauch sind gleich (" +
-         Amount(details.inputs.front(), style) +
-         "): Die Planung legt zwei Ecken fest und braucht dafür einen Bereich des Verbrauchs. Die "
-         "angezeigten Werte sind keine Planung; geben Sie den Bereich an, in dem Ihr Verbrauch "
-         "liegt.";
+  return S(Tr("Problems",
+              "Der min. und der max. O2-Verbrauch sind gleich (%1): Die Planung legt zwei Ecken "
+              "fest und braucht dafür einen Bereich des Verbrauchs. Die angezeigten Werte sind "
+              "keine Planung; geben Sie den Bereich an, in dem Ihr Verbrauch liegt.")
+               .arg(Q(Amount(details.inputs.front(), style))));
 }
 
-// The plan that holds under the tolerances, as a sentence after another.
-std::string TolerantPlanText(const std::optional<mix::Dosing>& tolerant, NumberStyle style) {
-  if (!tolerant) return " Eine toleranzfeste Planung gibt es mit diesen Grenzen nicht.";
-  return " Toleranzfest wäre " + mix::FormatFixed(tolerant->dosierung, 1, style) + " l/min mit " +
-         mix::FormatFixed(tolerant->fo2_dosiergas * 100.0L, 1, style) + " % O2.";
+// The plan that holds under the tolerances, as a sentence of its own.
+QString TolerantPlanText(const std::optional<mix::Dosing>& tolerant, NumberStyle style) {
+  if (!tolerant)
+    return Tr("Problems", "Eine toleranzfeste Planung gibt es mit diesen Grenzen nicht.");
+  return Tr("Problems", "Toleranzfest wäre %1 l/min mit %2 % O2.")
+      .arg(Fixed(tolerant->dosierung, 1, style), Fixed(tolerant->fo2_dosiergas * 100.0L, 1, style));
 }
 
-std::string ToleranceWords(const mix::Tolerances& t, bool lean, NumberStyle style) {
-  const char* sign = lean ? "−" : "+";
-  return std::string(lean ? "magerem" : "reichem") + " Gas (" + sign +
-         mix::FormatFixed(t.gas_points, 1, style) + " Prozentpunkte) und " +
-         (lean ? "geringem" : "hohem") + " Fluss (" + sign +
-         mix::FormatFixed(t.flow_percent, 1, style) + " %)";
+// "magerem Gas (−1,0 Prozentpunkte) und geringem Fluss (−5,0 %)", after "Mit".
+QString ToleranceWords(const mix::Tolerances& t, bool lean, NumberStyle style) {
+  const QString gas = Fixed(t.gas_points, 1, style);
+  const QString flow = Fixed(t.flow_percent, 1, style);
+  //: Follows "Mit" ("with"); %1 is the analysis tolerance in percentage points, %2 the flow's in %.
+  return (lean ? Tr("Problems", "magerem Gas (−%1 Prozentpunkte) und geringem Fluss (−%2 %)")
+               : Tr("Problems", "reichem Gas (+%1 Prozentpunkte) und hohem Fluss (+%2 %)"))
+      .arg(gas, flow);
 }
 
 std::string HypoxicWithinToleranceText(const mix::ToleranceCornerDetails& details,
                                        NumberStyle style) {
-  const std::string lead = "Hypoxie innerhalb der Toleranzen: Mit " +
-                           ToleranceWords(details.tolerances, true, style) + " ";
-  const std::string consumption =
-      "beim max. O2-Verbrauch von " + mix::FormatFixed(details.corner.vo2, 1, style) + " l/min";
+  const QString with = ToleranceWords(details.tolerances, true, style);
+  const QString vo2 = Fixed(details.corner.vo2, 1, style);
+  const QString tolerant = TolerantPlanText(details.tolerant_plan, style);
   if (!details.corner.po2) {
-    return lead + "erreicht der Loop " + consumption +
-           " keinen stabilen Zustand; sein O2-Anteil fällt. Jeder Aufstieg endet bei 0 m." +
-           TolerantPlanText(details.tolerant_plan, style);
+    return S(Tr("Problems",
+                "Hypoxie innerhalb der Toleranzen: Mit %1 erreicht der Loop beim max. "
+                "O2-Verbrauch von %2 l/min keinen stabilen Zustand; sein O2-Anteil fällt. Jeder "
+                "Aufstieg endet bei 0 m. %3")
+                 .arg(with, vo2, tolerant));
   }
-  return lead + "läge der pO2 im Loop an der Oberfläche " + consumption + " bei " +
-         BarBeside(*details.corner.po2, mix::kHypoxiaFloorBar, style) +
-         ", unter der Hypoxiegrenze von " + Limit(mix::kHypoxiaFloorBar, style) +
-         ". Jeder Aufstieg endet bei 0 m." + TolerantPlanText(details.tolerant_plan, style);
+  return S(Tr("Problems",
+              "Hypoxie innerhalb der Toleranzen: Mit %1 läge der pO2 im Loop an der Oberfläche "
+              "beim max. O2-Verbrauch von %2 l/min bei %3, unter der Hypoxiegrenze von %4. Jeder "
+              "Aufstieg endet bei 0 m. %5")
+               .arg(with, vo2, Q(BarBeside(*details.corner.po2, mix::kHypoxiaFloorBar, style)),
+                    Q(Limit(mix::kHypoxiaFloorBar, style)), tolerant));
 }
 
 std::string HyperoxicWithinToleranceText(const mix::ToleranceCornerDetails& details,
                                          NumberStyle style) {
-  return "Sauerstoffvergiftung innerhalb der Toleranzen: Mit " +
-         ToleranceWords(details.tolerances, false, style) + " läge der pO2 im Loop bei " +
-         CornerPlace(details.corner, style) + " bei " +
-         BarBeside(*details.corner.po2, mix::kHyperoxiaCeilingBar, style) +
-         ", über der Höchstgrenze von " + Limit(mix::kHyperoxiaCeilingBar, style) + "." +
-         TolerantPlanText(details.tolerant_plan, style);
+  return S(Tr("Problems",
+              "Sauerstoffvergiftung innerhalb der Toleranzen: Mit %1 läge der pO2 im Loop bei %2 "
+              "bei %3, über der Höchstgrenze von %4. %5")
+               .arg(ToleranceWords(details.tolerances, false, style),
+                    Q(CornerPlace(details.corner, style)),
+                    Q(BarBeside(*details.corner.po2, mix::kHyperoxiaCeilingBar, style)),
+                    Q(Limit(mix::kHyperoxiaCeilingBar, style)),
+                    TolerantPlanText(details.tolerant_plan, style)));
 }
 
 std::string GasAboveModText(const mix::GasModDetails& details, NumberStyle style) {
-  std::string text = "Das Dosiergas selbst hat bei " +
-                     mix::FormatFixed(details.at.depth, 1, style) + " m einen pO2 von " +
-                     BarBeside(*details.at.po2, mix::kHyperoxiaCeilingBar, style) +
-                     ", über der Höchstgrenze von " + Limit(mix::kHyperoxiaCeilingBar, style);
+  const QString depth = Fixed(details.at.depth, 1, style);
+  const QString po2 = Q(BarBeside(*details.at.po2, mix::kHyperoxiaCeilingBar, style));
+  const QString ceiling = Q(Limit(mix::kHyperoxiaCeilingBar, style));
+  const QString flush_safe = FlushSafeText(details.flush_safe, style);
   if (details.mod) {
-    text += "; seine MOD ist " + mix::FormatFixed(*details.mod, 1, style) + " m";
+    return S(Tr("Problems",
+                "Das Dosiergas selbst hat bei %1 m einen pO2 von %2, über der Höchstgrenze von "
+                "%3; seine MOD ist %4 m. Beim Abtauchen aus dem Automatikventil, bei jeder "
+                "Spülung des Loops und als Bailout wird es so geatmet (Sauerstoffvergiftung). %5")
+                 .arg(depth, po2, ceiling, Fixed(*details.mod, 1, style), flush_safe));
   }
-  return text +
-         ". Beim Abtauchen aus dem Automatikventil, bei jeder Spülung des Loops und als Bailout "
-         "wird es so geatmet (Sauerstoffvergiftung). " +
-         FlushSafeText(details.flush_safe, style);
+  return S(Tr("Problems",
+              "Das Dosiergas selbst hat bei %1 m einen pO2 von %2, über der Höchstgrenze von %3. "
+              "Beim Abtauchen aus dem Automatikventil, bei jeder Spülung des Loops und als "
+              "Bailout wird es so geatmet (Sauerstoffvergiftung). %4")
+               .arg(depth, po2, ceiling, flush_safe));
 }
 
 std::string NozzleText(const mix::NozzleDetails& details, NumberStyle style) {
-  return "Die Düse hält ihren Fluss mit einem Mitteldruck von " +
-         mix::FormatReadable(details.intermediate_pressure, style) + " bar nur bis " +
-         mix::FormatFixed(details.choked_to, 1, style) +
-         " m, flacher als die max. Einsatztiefe von " +
-         mix::FormatFixed(details.deepest, 1, style) +
-         " m. Tiefer sinkt der Dosierfluss, und der Loop wird magerer (der Umgebungsdruck muss "
-         "unter dem 0,528-fachen des absoluten Mitteldrucks bleiben).";
+  //: %1 is the intermediate pressure, %2 the depth the nozzle keeps its flow to, %3 the planned
+  //: maximum depth, %4 the critical pressure ratio (0,528).
+  return S(Tr("Problems",
+              "Die Düse hält ihren Fluss mit einem Mitteldruck von %1 bar nur bis %2 m, flacher "
+              "als die max. Einsatztiefe von %3 m. Tiefer sinkt der Dosierfluss, und der Loop "
+              "wird magerer (der Umgebungsdruck muss unter dem %4-fachen des absoluten "
+              "Mitteldrucks bleiben).")
+               .arg(Readable(details.intermediate_pressure, style),
+                    Fixed(details.choked_to, 1, style), Fixed(details.deepest, 1, style),
+                    Readable(mix::kChokedPressureRatio, style)));
 }
 
 std::string DensityText(const mix::DensityDetails& details, bool limit, NumberStyle style) {
-  const std::string head = "Gasdichte im Loop bei " + mix::FormatFixed(details.depth, 1, style) +
-                           " m: " + mix::FormatFixed(details.density, 2, style) + " g/l, über ";
+  const QString depth = Fixed(details.depth, 1, style);
+  const QString density = Fixed(details.density, 2, style);
   if (limit) {
-    return head + "der Grenze von " +
-           mix::FormatReadable(mix::kGasDensityLimitGramsPerLitre, style) +
-           " g/l: Atemarbeit und CO2-Rückhaltung steigen gefährlich.";
+    return S(Tr("Problems",
+                "Gasdichte im Loop bei %1 m: %2 g/l, über der Grenze von %3 g/l: Atemarbeit und "
+                "CO2-Rückhaltung steigen gefährlich.")
+                 .arg(depth, density, Readable(mix::kGasDensityLimitGramsPerLitre, style)));
   }
-  return head + "den empfohlenen " +
-         mix::FormatReadable(mix::kGasDensityRecommendedGramsPerLitre, style) +
-         " g/l: Die Atemarbeit steigt.";
+  return S(Tr("Problems",
+              "Gasdichte im Loop bei %1 m: %2 g/l, über den empfohlenen %3 g/l: Die Atemarbeit "
+              "steigt.")
+               .arg(depth, density, Readable(mix::kGasDensityRecommendedGramsPerLitre, style)));
 }
 
 std::string WorkloadText(const mix::WorkloadDetails& details, NumberStyle style) {
-  return "Wenig Reserve beim Verbrauch: An der Oberfläche wird der Loop schon ab einem "
-         "O2-Verbrauch von " +
-         mix::FormatFixed(details.hypoxic_from, 2, style) + " l/min hypoxisch, unter dem " +
-         mix::FormatReadable(mix::kWorkloadMargin, style) + "-fachen des max. O2-Verbrauchs von " +
-         mix::FormatFixed(details.vo2_max, 1, style) + " l/min.";
+  //: %2 is the margin factor (1,25).
+  return S(Tr("Problems",
+              "Wenig Reserve beim Verbrauch: An der Oberfläche wird der Loop schon ab einem "
+              "O2-Verbrauch von %1 l/min hypoxisch, unter dem %2-fachen des max. O2-Verbrauchs "
+              "von %3 l/min.")
+               .arg(Fixed(details.hypoxic_from, 2, style), Readable(mix::kWorkloadMargin, style),
+                    Fixed(details.vo2_max, 1, style)));
 }
 
 const char* FaultText(mix::MathFault fault) {
   switch (fault) {
     case mix::MathFault::kInputNotFinite:
     case mix::MathFault::kInvalid:
-      return "Ungültige Gleitkommaoperation";
+      return QT_TRANSLATE_NOOP("Errors", "Ungültige Gleitkommaoperation");
     case mix::MathFault::kDivisionByZero:
-      return "Gleitkommadivision durch Null";
+      return QT_TRANSLATE_NOOP("Errors", "Gleitkommadivision durch Null");
     case mix::MathFault::kOverflow:
-      return "Gleitkommaüberlauf";
+      return QT_TRANSLATE_NOOP("Errors", "Gleitkommaüberlauf");
   }
   return "";
 }
 
+// What was being calculated, as "bei der Berechnung" goes on.
 const char* QuantityGenitive(mix::Quantity quantity) {
   switch (quantity) {
     case mix::Quantity::kInputs:
-      return "der Eingaben";
+      return QT_TRANSLATE_NOOP("Errors", "der Eingaben");
     case mix::Quantity::kAmbientPressure:
-      return "des Umgebungsdrucks";
+      return QT_TRANSLATE_NOOP("Errors", "des Umgebungsdrucks");
     case mix::Quantity::kDosingFlow:
-      return "der Dosierung";
+      return QT_TRANSLATE_NOOP("Errors", "der Dosierung");
     case mix::Quantity::kDosingGasFraction:
-      return "des O2-Anteils im Dosiergas";
+      return QT_TRANSLATE_NOOP("Errors", "des O2-Anteils im Dosiergas");
     case mix::Quantity::kInertPressure:
-      return "des Inertgasdrucks";
+      return QT_TRANSLATE_NOOP("Errors", "des Inertgasdrucks");
     case mix::Quantity::kEad:
-      return "der EAD";
+      return QT_TRANSLATE_NOOP("Errors", "der EAD");
     case mix::Quantity::kLoopPo2:
-      return "des pO2 im Loop";
+      return QT_TRANSLATE_NOOP("Errors", "des pO2 im Loop");
     case mix::Quantity::kEndurance:
-      return "des Gasvorrats";
+      return QT_TRANSLATE_NOOP("Errors", "des Gasvorrats");
     case mix::Quantity::kOxygenExposure:
-      return "der Sauerstoffbelastung";
+      return QT_TRANSLATE_NOOP("Errors", "der Sauerstoffbelastung");
     case mix::Quantity::kWorkload:
-      return "des Verbrauchs, ab dem der Loop hypoxisch wird";
+      return QT_TRANSLATE_NOOP("Errors", "des Verbrauchs, ab dem der Loop hypoxisch wird");
     case mix::Quantity::kGasDensity:
-      return "der Gasdichte";
+      return QT_TRANSLATE_NOOP("Errors", "der Gasdichte");
   }
   return "";
 }
 
 std::string EnduranceText(const mix::EnduranceDetails& details, NumberStyle style) {
-  return "Der Gasvorrat reicht beim Fluss mit seiner Toleranz bis zur Reserve nur " +
-         mix::FormatFixed(details.endurance, 1, style) +
-         " min, weniger als der Tauchgang mit Aufstieg (" +
-         mix::FormatFixed(details.bottom_time, 1, style) + " min).";
+  return S(Tr("Problems",
+              "Der Gasvorrat reicht beim Fluss mit seiner Toleranz bis zur Reserve nur %1 min, "
+              "weniger als der Tauchgang mit Aufstieg (%2 min).")
+               .arg(Fixed(details.endurance, 1, style), Fixed(details.bottom_time, 1, style)));
 }
 
 std::string CnsText(const mix::CnsDetails& details, NumberStyle style) {
-  return "Sauerstoffbelastung: Der Tauchgang (" + mix::FormatFixed(details.bottom_time, 1, style) +
-         " min mit Aufstieg, bis " + Bar(*details.at.po2, style) + ") kommt auf " +
-         mix::FormatFixed(details.cns_percent, 0, style) +
-         " % der NOAA-Grenze für eine Einzelexposition (CNS).";
+  //: %1 is the dive's minutes, %2 its highest pO2, %3 the CNS percentage.
+  return S(Tr("Problems",
+              "Sauerstoffbelastung: Der Tauchgang (%1 min mit Aufstieg, bis %2) kommt auf %3 % "
+              "der NOAA-Grenze für eine Einzelexposition (CNS).")
+               .arg(Fixed(details.bottom_time, 1, style), Q(Bar(*details.at.po2, style)),
+                    Fixed(details.cns_percent, 0, style)));
 }
 
-std::string LevelName(std::size_t level, double depth, NumberStyle style) {
-  return "Stufe " + std::to_string(level + 1) + " (" + mix::FormatFixed(depth, 1, style) + " m)";
+QString LevelName(std::size_t level, double depth, NumberStyle style) {
+  //: A level of the dive: its number and depth.
+  return Tr("Problems", "Stufe %1 (%2 m)").arg(QString::number(level + 1), Fixed(depth, 1, style));
 }
 
 std::string DecompressionText(const mix::DecompressionDetails& details, NumberStyle style) {
-  const std::string where = LevelName(details.level, details.depth, style);
-  const std::string past =
-      details.minutes_past > 0
-          ? "Auf " + where + " bleibt der Tauchgang " +
-                mix::FormatFixed(details.minutes_past, 1, style) + " min über der Nullzeit"
-          : "Am Ende von " + where + " braucht der direkte Aufstieg einen Stopp";
-  return "Dekompression nötig: " + past + " (GF high " +
-         mix::FormatFixed(details.gf_high * 100.0L, 0, style) +
-         " %). Nivalor plant keine Dekompression: Planen Sie den Tauchgang kürzer oder flacher.";
+  const QString where = LevelName(details.level, details.depth, style);
+  const QString gf = Fixed(details.gf_high * 100.0L, 0, style);
+  if (details.minutes_past > 0) {
+    //: %1 is the level ("Stufe 2 (30,0 m)"), %2 the minutes past the no-stop limit, %3 GF high.
+    return S(Tr("Problems",
+                "Dekompression nötig: Auf %1 bleibt der Tauchgang %2 min über der Nullzeit (GF "
+                "high %3 %). Nivalor plant keine Dekompression: Planen Sie den Tauchgang kürzer "
+                "oder flacher.")
+                 .arg(where, Fixed(details.minutes_past, 1, style), gf));
+  }
+  return S(Tr("Problems",
+              "Dekompression nötig: Am Ende von %1 braucht der direkte Aufstieg einen Stopp (GF "
+              "high %2 %). Nivalor plant keine Dekompression: Planen Sie den Tauchgang kürzer "
+              "oder flacher.")
+               .arg(where, gf));
 }
 
 std::string GasNeededText(const mix::GasDetails& details, NumberStyle style) {
-  return "Zu wenig Gas: Der Tauchgang braucht " + mix::FormatFixed(details.needed_l, 1, style) +
-         " l (Dosierung, Abtauchen, Spülungen und Bailout-Aufstieg), die Flasche gibt bis zur "
-         "Reserve nur " +
-         mix::FormatFixed(details.held_l, 1, style) + " l.";
+  return S(Tr("Problems",
+              "Zu wenig Gas: Der Tauchgang braucht %1 l (Dosierung, Abtauchen, Spülungen und "
+              "Bailout-Aufstieg), die Flasche gibt bis zur Reserve nur %2 l.")
+               .arg(Fixed(details.needed_l, 1, style), Fixed(details.held_l, 1, style)));
 }
 
 std::string ReserveText(const mix::GasDetails& details, NumberStyle style) {
-  return "Die Reserve hält " + mix::FormatFixed(details.held_l, 1, style) +
-         " l, der Bailout-Aufstieg aus der tiefsten Stufe braucht " +
-         mix::FormatFixed(details.needed_l, 1, style) + " l.";
+  return S(Tr("Problems",
+              "Die Reserve hält %1 l, der Bailout-Aufstieg aus der tiefsten Stufe braucht %2 l.")
+               .arg(Fixed(details.held_l, 1, style), Fixed(details.needed_l, 1, style)));
 }
 
 std::string LevelDepthText(const mix::LevelDepthDetails& details, NumberStyle style) {
-  return LevelName(details.level, details.depth, style) +
-         " liegt tiefer als die nutzbare Maximaltiefe von " +
-         mix::FormatFixed(details.max_depth, 1, style) + " m.";
+  return S(
+      Tr("Problems", "%1 liegt tiefer als die nutzbare Maximaltiefe von %2 m.")
+          .arg(LevelName(details.level, details.depth, style), Fixed(details.max_depth, 1, style)));
 }
 
 std::string ToleranceText(const mix::ToleranceWindowDetails& details, NumberStyle style) {
-  const std::string lead =
-      "Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) hält der "
-      "Loop ";
-  const std::string tolerant = TolerantPlanText(details.tolerant_plan, style);
-  if (!details.window) return lead + "in keiner Tiefe zwischen den Grenzen." + tolerant;
-  return lead + "nur von " + mix::FormatFixed(details.window->min, 1, style) + " bis " +
-         mix::FormatFixed(details.window->max, 1, style) +
-         " m, nicht über die ganze geplante Tiefe." + tolerant;
+  const QString tolerant = TolerantPlanText(details.tolerant_plan, style);
+  if (!details.window) {
+    return S(Tr("Problems",
+                "Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) "
+                "hält der Loop in keiner Tiefe zwischen den Grenzen. %1")
+                 .arg(tolerant));
+  }
+  return S(Tr("Problems",
+              "Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) "
+              "hält der Loop nur von %1 bis %2 m, nicht über die ganze geplante Tiefe. %3")
+               .arg(Fixed(details.window->min, 1, style), Fixed(details.window->max, 1, style),
+                    tolerant));
 }
 
 }  // namespace
@@ -300,15 +365,19 @@ std::string GermanCatalogue::ProblemText(const mix::PlanProblem& problem, Number
     case PlanProblemKind::kLimitOutsidePhysiology:
       return LimitOutsideText(problem.Details<PlanProblemKind::kLimitOutsidePhysiology>(), style);
     case PlanProblemKind::kNoDosingFlow:
-      return "Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen lassen keinen konstanten "
-             "Dosierfluss zu. Die angezeigten Werte sind keine Planung.";
+      return S(Tr("Problems",
+                  "Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen lassen keinen "
+                  "konstanten Dosierfluss zu. Die angezeigten Werte sind keine Planung."));
     case PlanProblemKind::kGasBelowZero:
-      return "Das Dosiergas hätte weniger als 0 % O2. Ein solches Gas gibt es nicht.";
+      return S(
+          Tr("Problems", "Das Dosiergas hätte weniger als 0 % O2. Ein solches Gas gibt es nicht."));
     case PlanProblemKind::kGasAboveHundred:
-      return "Das Dosiergas hätte mehr als 100 % O2. Ein solches Gas gibt es nicht.";
+      return S(
+          Tr("Problems", "Das Dosiergas hätte mehr als 100 % O2. Ein solches Gas gibt es nicht."));
     case PlanProblemKind::kNoSteadyState:
-      return "Der Dosierfluss liegt nicht über dem maximalen O2-Verbrauch: Der Loop erreicht "
-             "keinen stabilen Zustand, sein O2-Anteil würde fallen.";
+      return S(Tr("Problems",
+                  "Der Dosierfluss liegt nicht über dem maximalen O2-Verbrauch: Der Loop erreicht "
+                  "keinen stabilen Zustand, sein O2-Anteil würde fallen."));
     case PlanProblemKind::kCornerOutsideLimits:
       return CornerOutsideText(problem.Details<PlanProblemKind::kCornerOutsideLimits>(), style);
     case PlanProblemKind::kHypoxicAtSurface:
@@ -316,11 +385,13 @@ std::string GermanCatalogue::ProblemText(const mix::PlanProblem& problem, Number
     case PlanProblemKind::kLoopPo2AboveCeiling:
       return AboveCeilingText(problem.Details<PlanProblemKind::kLoopPo2AboveCeiling>(), style);
     case PlanProblemKind::kEadMinUndefined:
-      return "Keine EAD (min): Der maximale pO2 liegt über dem Umgebungsdruck der maximalen "
-             "Tiefe.";
+      return S(Tr("Problems",
+                  "Keine EAD (min): Der maximale pO2 liegt über dem Umgebungsdruck der maximalen "
+                  "Tiefe."));
     case PlanProblemKind::kEadMaxUndefined:
-      return "Keine EAD (max): Ohne stabilen Zustand im Loop gibt es keinen Inertgasdruck beim "
-             "maximalen Verbrauch.";
+      return S(Tr("Problems",
+                  "Keine EAD (max): Ohne stabilen Zustand im Loop gibt es keinen Inertgasdruck "
+                  "beim maximalen Verbrauch."));
     case PlanProblemKind::kEnduranceBelowBottomTime:
       return EnduranceText(problem.Details<PlanProblemKind::kEnduranceBelowBottomTime>(), style);
     case PlanProblemKind::kCnsAboveLimit:
@@ -364,13 +435,16 @@ std::string GermanCatalogue::ProblemText(const mix::PlanProblem& problem, Number
 std::string GermanCatalogue::ErrorMessage(const std::exception& error) const {
   if (const auto* math = dynamic_cast<const mix::EMathError*>(&error)) {
     if (math->Fault() == mix::MathFault::kInputNotFinite) {
-      return "Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl";
+      return S(Tr("Errors", "Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl"));
     }
-    return std::string(FaultText(math->Fault())) + " bei der Berechnung " +
-           QuantityGenitive(math->Of());
+    //: %1 is the fault ("Gleitkommaüberlauf"), %2 what was being calculated ("der Dosierung").
+    return S(Tr("Errors", "%1 bei der Berechnung %2")
+                 .arg(TranslatedEntry("Errors", FaultText(math->Fault())),
+                      TranslatedEntry("Errors", QuantityGenitive(math->Of()))));
   }
   if (const auto* range = dynamic_cast<const mix::ERangeError*>(&error)) {
-    return mix::QuotedText(range->Text()) + " liegt außerhalb des zulässigen Bereichs";
+    return S(Tr("Errors", "%1 liegt außerhalb des zulässigen Bereichs")
+                 .arg(Q(mix::QuotedText(range->Text()))));
   }
   // Conversion errors carry their German message from where they are formed.
   return error.what();

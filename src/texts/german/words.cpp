@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <cmath>
 
+#include "texts/translated.h"
+
 namespace nivalor::texts::german {
 
 namespace {
@@ -14,23 +16,27 @@ namespace {
 // Names, meanings and steps are translated where they are used.
 constexpr InputWords kInputWords[] = {
     {mix::InputId::kTMin, QT_TRANSLATE_NOOP("Inputs", "min. Einsatztiefe [m]"),
-     "Die min. Einsatztiefe", QT_TRANSLATE_NOOP("Inputs", "die geringste Tiefe des Tauchgangs"),
+     QT_TRANSLATE_NOOP("Inputs", "Die min. Einsatztiefe"),
+     QT_TRANSLATE_NOOP("Inputs", "die geringste Tiefe des Tauchgangs"),
      QT_TRANSLATE_NOOP("Inputs", "einen Meter")},
     {mix::InputId::kTMax, QT_TRANSLATE_NOOP("Inputs", "max. Einsatztiefe [m]"),
-     "Die max. Einsatztiefe", QT_TRANSLATE_NOOP("Inputs", "die größte Tiefe des Tauchgangs"),
+     QT_TRANSLATE_NOOP("Inputs", "Die max. Einsatztiefe"),
+     QT_TRANSLATE_NOOP("Inputs", "die größte Tiefe des Tauchgangs"),
      QT_TRANSLATE_NOOP("Inputs", "einen Meter")},
     {mix::InputId::kVo2Min, QT_TRANSLATE_NOOP("Inputs", "min. O2 Verbrauch [l/min]"),
-     "Der min. O2-Verbrauch", QT_TRANSLATE_NOOP("Inputs", "den geringsten eigenen O2-Verbrauch"),
+     QT_TRANSLATE_NOOP("Inputs", "Der min. O2-Verbrauch"),
+     QT_TRANSLATE_NOOP("Inputs", "den geringsten eigenen O2-Verbrauch"),
      QT_TRANSLATE_NOOP("Inputs", "0,1 l/min")},
     {mix::InputId::kVo2Max, QT_TRANSLATE_NOOP("Inputs", "max. O2 Verbrauch [l/min]"),
-     "Der max. O2-Verbrauch", QT_TRANSLATE_NOOP("Inputs", "den höchsten eigenen O2-Verbrauch"),
+     QT_TRANSLATE_NOOP("Inputs", "Der max. O2-Verbrauch"),
+     QT_TRANSLATE_NOOP("Inputs", "den höchsten eigenen O2-Verbrauch"),
      QT_TRANSLATE_NOOP("Inputs", "0,1 l/min")},
     {mix::InputId::kPo2Min, QT_TRANSLATE_NOOP("Inputs", "min. tolerierter pO2 [bar]"),
-     "Der min. tolerierte pO2",
+     QT_TRANSLATE_NOOP("Inputs", "Der min. tolerierte pO2"),
      QT_TRANSLATE_NOOP("Inputs", "den geringsten tolerierten O2-Partialdruck im Loop"),
      QT_TRANSLATE_NOOP("Inputs", "0,1 bar")},
     {mix::InputId::kPo2Max, QT_TRANSLATE_NOOP("Inputs", "max. tolerierter pO2 [bar]"),
-     "Der max. tolerierte pO2",
+     QT_TRANSLATE_NOOP("Inputs", "Der max. tolerierte pO2"),
      QT_TRANSLATE_NOOP("Inputs", "den höchsten tolerierten O2-Partialdruck im Loop"),
      QT_TRANSLATE_NOOP("Inputs", "0,1 bar")},
 };
@@ -67,13 +73,18 @@ std::string Amount(const mix::InputValue& input, mix::NumberStyle style) {
 }
 
 std::string CornerPlace(const mix::PlanCorner& corner, mix::NumberStyle style) {
-  return mix::FormatFixed(corner.depth, 1, style) + " m und " +
-         mix::FormatFixed(corner.vo2, 1, style) + " l/min";
+  //: A corner of the plan: %1 is its depth, %2 its consumption.
+  return S(Tr("Words", "%1 m und %2 l/min")
+               .arg(Q(mix::FormatFixed(corner.depth, 1, style)),
+                    Q(mix::FormatFixed(corner.vo2, 1, style))));
 }
 
 std::string CornerLine(const mix::PlanCorner& corner, mix::NumberStyle style) {
-  return "bei " + CornerPlace(corner, style) + ": " +
-         (corner.po2 ? mix::FormatFixed(*corner.po2, 2, style) + " bar" : "kein Wert");
+  //: %1 is a corner ("0,0 m und 0,3 l/min"), %2 the loop pO2 there.
+  return S(Tr("Words", "bei %1: %2")
+               .arg(Q(CornerPlace(corner, style)),
+                    corner.po2 ? Q(mix::FormatFixed(*corner.po2, 2, style) + " bar")
+                               : Tr("Words", "kein Wert")));
 }
 
 std::string WholeMinutes(double minutes, mix::NumberStyle style) {

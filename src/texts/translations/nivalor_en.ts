@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Ungültige Gleitkommaoperation</source>
+        <translation>Invalid floating-point operation</translation>
+    </message>
+    <message>
+        <source>Gleitkommadivision durch Null</source>
+        <translation>Floating-point division by zero</translation>
+    </message>
+    <message>
+        <source>Gleitkommaüberlauf</source>
+        <translation>Floating-point overflow</translation>
+    </message>
+    <message>
+        <source>der Eingaben</source>
+        <translation>the inputs</translation>
+    </message>
+    <message>
+        <source>des Umgebungsdrucks</source>
+        <translation>the ambient pressure</translation>
+    </message>
+    <message>
+        <source>der Dosierung</source>
+        <translation>the dosing flow</translation>
+    </message>
+    <message>
+        <source>des O2-Anteils im Dosiergas</source>
+        <translation>the O2 fraction of the dosing gas</translation>
+    </message>
+    <message>
+        <source>des Inertgasdrucks</source>
+        <translation>the inert gas pressure</translation>
+    </message>
+    <message>
+        <source>der EAD</source>
+        <translation>the EAD</translation>
+    </message>
+    <message>
+        <source>des pO2 im Loop</source>
+        <translation>the loop pO2</translation>
+    </message>
+    <message>
+        <source>des Gasvorrats</source>
+        <translation>the gas endurance</translation>
+    </message>
+    <message>
+        <source>der Sauerstoffbelastung</source>
+        <translation>the oxygen exposure</translation>
+    </message>
+    <message>
+        <source>des Verbrauchs, ab dem der Loop hypoxisch wird</source>
+        <translation>the consumption at which the loop turns hypoxic</translation>
+    </message>
+    <message>
+        <source>der Gasdichte</source>
+        <translation>the gas density</translation>
+    </message>
+    <message>
+        <source>Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl</source>
+        <translation>Invalid floating-point operation: an input is not a finite number</translation>
+    </message>
+    <message>
+        <source>%1 bei der Berechnung %2</source>
+        <extracomment>%1 is the fault (&quot;Gleitkommaüberlauf&quot;), %2 what was being calculated (&quot;der Dosierung&quot;).</extracomment>
+        <translation>%1 while calculating %2</translation>
+    </message>
+    <message>
+        <source>%1 liegt außerhalb des zulässigen Bereichs</source>
+        <translation>%1 is outside the allowed range</translation>
+    </message>
+</context>
+<context>
     <name>Inputs</name>
     <message>
         <source>%1, untere Grenze</source>
@@ -84,6 +156,30 @@
     <message>
         <source>den höchsten tolerierten O2-Partialdruck im Loop</source>
         <translation>the highest O2 partial pressure you tolerate in the loop</translation>
+    </message>
+    <message>
+        <source>Die min. Einsatztiefe</source>
+        <translation>The min. depth</translation>
+    </message>
+    <message>
+        <source>Die max. Einsatztiefe</source>
+        <translation>The max. depth</translation>
+    </message>
+    <message>
+        <source>Der min. O2-Verbrauch</source>
+        <translation>The min. O2 consumption</translation>
+    </message>
+    <message>
+        <source>Der max. O2-Verbrauch</source>
+        <translation>The max. O2 consumption</translation>
+    </message>
+    <message>
+        <source>Der min. tolerierte pO2</source>
+        <translation>The min. tolerated pO2</translation>
+    </message>
+    <message>
+        <source>Der max. tolerierte pO2</source>
+        <translation>The max. tolerated pO2</translation>
     </message>
 </context>
 <context>
@@ -226,6 +322,191 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     </message>
 </context>
 <context>
+    <name>Problems</name>
+    <message>
+        <source>Unmögliche Eingabe: %1 von %2 liegt über dem Höchstwert von %3.</source>
+        <extracomment>%1 is an input with its article (&quot;Der min. O2-Verbrauch&quot;), %2 its value, %3 the other&apos;s.</extracomment>
+        <translation>Impossible input: %1 of %2 is above the maximum of %3.</translation>
+    </message>
+    <message>
+        <source>Unmögliche Eingabe: %1 von %2 liegt über der Wasseroberfläche.</source>
+        <translation>Impossible input: %1 of %2 lies above the water surface.</translation>
+    </message>
+    <message>
+        <source>Unmögliche Eingabe: %1 von %2 ist negativ.</source>
+        <translation>Impossible input: %1 of %2 is negative.</translation>
+    </message>
+    <message>
+        <source>Bei %1 läge der pO2 im Loop bei %2, außerhalb der tolerierten %3 bis %4 bar.</source>
+        <extracomment>%1 is the corner (&quot;40,0 m und 0,3 l/min&quot;), %2 the pO2 there, %3 and %4 the limits in bar.</extracomment>
+        <translation>At %1 the loop pO2 would be %2, outside the tolerated %3 to %4 bar.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 liegt unter der Hypoxiegrenze von %3.</source>
+        <translation>%1 of %2 is below the hypoxia floor of %3.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 liegt über der Höchstgrenze von %3 (Sauerstoffvergiftung).</source>
+        <translation>%1 of %2 is above the ceiling of %3 (oxygen toxicity).</translation>
+    </message>
+    <message>
+        <source>Hypoxie beim Aufstieg: An der Oberfläche läge der pO2 im Loop beim max. O2-Verbrauch von %1 l/min bei %2, unter der Hypoxiegrenze von %3. Jeder Aufstieg endet bei 0 m.</source>
+        <translation>Hypoxia on the ascent: at the surface, at the max. O2 consumption of %1 l/min, the loop pO2 would be %2, below the hypoxia floor of %3. Every ascent ends at 0 m.</translation>
+    </message>
+    <message>
+        <source>Bei %1 läge der pO2 im Loop bei %2, über der Höchstgrenze von %3 (Sauerstoffvergiftung).</source>
+        <translation>At %1 the loop pO2 would be %2, above the ceiling of %3 (oxygen toxicity).</translation>
+    </message>
+    <message>
+        <source>Eine spülsichere Planung (min. O2-Verbrauch 0) hat mit diesen Grenzen keine Lösung.</source>
+        <translation>A flush-safe plan (min. O2 consumption 0) has no solution within these limits.</translation>
+    </message>
+    <message>
+        <source>Spülsicher wäre die Planung mit min. O2-Verbrauch 0: %1 l/min mit %2 % O2.</source>
+        <extracomment>%1 is a dosing flow, %2 the dosing gas&apos;s O2 percentage.</extracomment>
+        <translation>A flush-safe plan (min. O2 consumption 0): %1 l/min of %2 % O2.</translation>
+    </message>
+    <message>
+        <source>Das Dosiergas selbst hat bei %1 m einen pO2 von %2, über den tolerierten %3; seine MOD bei %3 ist %4 m. Bei einer Spülung des Loops, aus dem Automatikventil oder als Bailout geatmet, liegt der pO2 darüber. %5</source>
+        <extracomment>%3 is the user&apos;s tolerated maximum pO2, %4 the gas&apos;s MOD at it; %5 the flush-safe plan.</extracomment>
+        <translation>The dosing gas itself has a pO2 of %2 at %1 m, above the tolerated %3; its MOD at %3 is %4 m. Breathed in a flush of the loop, from the automatic diluent valve or as bailout, it gives a pO2 above that. %5</translation>
+    </message>
+    <message>
+        <source>Das Dosiergas selbst hat bei %1 m einen pO2 von %2, über den tolerierten %3. Bei einer Spülung des Loops, aus dem Automatikventil oder als Bailout geatmet, liegt der pO2 darüber. %4</source>
+        <translation>The dosing gas itself has a pO2 of %2 at %1 m, above the tolerated %3. Breathed in a flush of the loop, from the automatic diluent valve or as bailout, it gives a pO2 above that. %4</translation>
+    </message>
+    <message>
+        <source>Beim max. O2-Verbrauch hat der Loop nur %1 % O2, weniger als Luft: Die EAD liegt dann tiefer als die Tiefe.</source>
+        <translation>At the max. O2 consumption the loop holds only %1 % O2, less than air: the EAD is then deeper than the depth.</translation>
+    </message>
+    <message>
+        <source>Der min. und der max. O2-Verbrauch sind gleich (%1): Die Planung legt zwei Ecken fest und braucht dafür einen Bereich des Verbrauchs. Die angezeigten Werte sind keine Planung; geben Sie den Bereich an, in dem Ihr Verbrauch liegt.</source>
+        <translation>The min. and the max. O2 consumption are equal (%1): the plan pins two corners and needs a range of consumption for it. The values shown are no plan; give the range your consumption lies in.</translation>
+    </message>
+    <message>
+        <source>Eine toleranzfeste Planung gibt es mit diesen Grenzen nicht.</source>
+        <translation>There is no plan that holds under the tolerances within these limits.</translation>
+    </message>
+    <message>
+        <source>Toleranzfest wäre %1 l/min mit %2 % O2.</source>
+        <translation>A plan that holds under the tolerances: %1 l/min of %2 % O2.</translation>
+    </message>
+    <message>
+        <source>magerem Gas (−%1 Prozentpunkte) und geringem Fluss (−%2 %)</source>
+        <extracomment>Follows &quot;Mit&quot; (&quot;with&quot;); %1 is the analysis tolerance in percentage points, %2 the flow&apos;s in %.</extracomment>
+        <translation>lean gas (−%1 percentage points) and low flow (−%2 %)</translation>
+    </message>
+    <message>
+        <source>reichem Gas (+%1 Prozentpunkte) und hohem Fluss (+%2 %)</source>
+        <translation>rich gas (+%1 percentage points) and high flow (+%2 %)</translation>
+    </message>
+    <message>
+        <source>Hypoxie innerhalb der Toleranzen: Mit %1 erreicht der Loop beim max. O2-Verbrauch von %2 l/min keinen stabilen Zustand; sein O2-Anteil fällt. Jeder Aufstieg endet bei 0 m. %3</source>
+        <translation>Hypoxia within the tolerances: with %1 the loop reaches no steady state at the max. O2 consumption of %2 l/min; its O2 fraction falls. Every ascent ends at 0 m. %3</translation>
+    </message>
+    <message>
+        <source>Hypoxie innerhalb der Toleranzen: Mit %1 läge der pO2 im Loop an der Oberfläche beim max. O2-Verbrauch von %2 l/min bei %3, unter der Hypoxiegrenze von %4. Jeder Aufstieg endet bei 0 m. %5</source>
+        <translation>Hypoxia within the tolerances: with %1 the loop pO2 at the surface, at the max. O2 consumption of %2 l/min, would be %3, below the hypoxia floor of %4. Every ascent ends at 0 m. %5</translation>
+    </message>
+    <message>
+        <source>Sauerstoffvergiftung innerhalb der Toleranzen: Mit %1 läge der pO2 im Loop bei %2 bei %3, über der Höchstgrenze von %4. %5</source>
+        <translation>Oxygen toxicity within the tolerances: with %1 the loop pO2 at %2 would be %3, above the ceiling of %4. %5</translation>
+    </message>
+    <message>
+        <source>Das Dosiergas selbst hat bei %1 m einen pO2 von %2, über der Höchstgrenze von %3; seine MOD ist %4 m. Beim Abtauchen aus dem Automatikventil, bei jeder Spülung des Loops und als Bailout wird es so geatmet (Sauerstoffvergiftung). %5</source>
+        <translation>The dosing gas itself has a pO2 of %2 at %1 m, above the ceiling of %3; its MOD is %4 m. It is breathed so from the automatic diluent valve on the descent, in every flush of the loop and as bailout (oxygen toxicity). %5</translation>
+    </message>
+    <message>
+        <source>Das Dosiergas selbst hat bei %1 m einen pO2 von %2, über der Höchstgrenze von %3. Beim Abtauchen aus dem Automatikventil, bei jeder Spülung des Loops und als Bailout wird es so geatmet (Sauerstoffvergiftung). %4</source>
+        <translation>The dosing gas itself has a pO2 of %2 at %1 m, above the ceiling of %3. It is breathed so from the automatic diluent valve on the descent, in every flush of the loop and as bailout (oxygen toxicity). %4</translation>
+    </message>
+    <message>
+        <source>Die Düse hält ihren Fluss mit einem Mitteldruck von %1 bar nur bis %2 m, flacher als die max. Einsatztiefe von %3 m. Tiefer sinkt der Dosierfluss, und der Loop wird magerer (der Umgebungsdruck muss unter dem %4-fachen des absoluten Mitteldrucks bleiben).</source>
+        <extracomment>%1 is the intermediate pressure, %2 the depth the nozzle keeps its flow to, %3 the planned maximum depth, %4 the critical pressure ratio (0,528).</extracomment>
+        <translation>With an intermediate pressure of %1 bar the nozzle keeps its flow only down to %2 m, shallower than the max. depth of %3 m. Deeper, the dosing flow drops and the loop grows leaner (the ambient pressure must stay below %4 times the absolute intermediate pressure).</translation>
+    </message>
+    <message>
+        <source>Gasdichte im Loop bei %1 m: %2 g/l, über der Grenze von %3 g/l: Atemarbeit und CO2-Rückhaltung steigen gefährlich.</source>
+        <translation>Loop gas density at %1 m: %2 g/l, above the limit of %3 g/l: the work of breathing and CO2 retention rise dangerously.</translation>
+    </message>
+    <message>
+        <source>Gasdichte im Loop bei %1 m: %2 g/l, über den empfohlenen %3 g/l: Die Atemarbeit steigt.</source>
+        <translation>Loop gas density at %1 m: %2 g/l, above the recommended %3 g/l: the work of breathing rises.</translation>
+    </message>
+    <message>
+        <source>Wenig Reserve beim Verbrauch: An der Oberfläche wird der Loop schon ab einem O2-Verbrauch von %1 l/min hypoxisch, unter dem %2-fachen des max. O2-Verbrauchs von %3 l/min.</source>
+        <extracomment>%2 is the margin factor (1,25).</extracomment>
+        <translation>Little margin on consumption: at the surface the loop turns hypoxic from an O2 consumption of %1 l/min, below %2 times the max. O2 consumption of %3 l/min.</translation>
+    </message>
+    <message>
+        <source>Der Gasvorrat reicht beim Fluss mit seiner Toleranz bis zur Reserve nur %1 min, weniger als der Tauchgang mit Aufstieg (%2 min).</source>
+        <translation>At the flow with its tolerance the gas lasts only %1 min down to the reserve, less than the dive with its ascent (%2 min).</translation>
+    </message>
+    <message>
+        <source>Sauerstoffbelastung: Der Tauchgang (%1 min mit Aufstieg, bis %2) kommt auf %3 % der NOAA-Grenze für eine Einzelexposition (CNS).</source>
+        <extracomment>%1 is the dive&apos;s minutes, %2 its highest pO2, %3 the CNS percentage.</extracomment>
+        <translation>Oxygen exposure: the dive (%1 min with the ascent, up to %2) reaches %3 % of the NOAA single-exposure limit (CNS).</translation>
+    </message>
+    <message>
+        <source>Stufe %1 (%2 m)</source>
+        <extracomment>A level of the dive: its number and depth.</extracomment>
+        <translation>level %1 (%2 m)</translation>
+    </message>
+    <message>
+        <source>Dekompression nötig: Auf %1 bleibt der Tauchgang %2 min über der Nullzeit (GF high %3 %). Nivalor plant keine Dekompression: Planen Sie den Tauchgang kürzer oder flacher.</source>
+        <extracomment>%1 is the level (&quot;Stufe 2 (30,0 m)&quot;), %2 the minutes past the no-stop limit, %3 GF high.</extracomment>
+        <translation>Decompression required: on %1 the dive stays %2 min past the no-stop limit (GF high %3 %). Nivalor plans no decompression: plan the dive shorter or shallower.</translation>
+    </message>
+    <message>
+        <source>Dekompression nötig: Am Ende von %1 braucht der direkte Aufstieg einen Stopp (GF high %2 %). Nivalor plant keine Dekompression: Planen Sie den Tauchgang kürzer oder flacher.</source>
+        <translation>Decompression required: at the end of %1 the direct ascent needs a stop (GF high %2 %). Nivalor plans no decompression: plan the dive shorter or shallower.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Gas: Der Tauchgang braucht %1 l (Dosierung, Abtauchen, Spülungen und Bailout-Aufstieg), die Flasche gibt bis zur Reserve nur %2 l.</source>
+        <translation>Too little gas: the dive needs %1 l (dosing, descent, flushes and the bailout ascent), the cylinder gives only %2 l down to the reserve.</translation>
+    </message>
+    <message>
+        <source>Die Reserve hält %1 l, der Bailout-Aufstieg aus der tiefsten Stufe braucht %2 l.</source>
+        <translation>The reserve holds %1 l, the bailout ascent from the deepest level needs %2 l.</translation>
+    </message>
+    <message>
+        <source>%1 liegt tiefer als die nutzbare Maximaltiefe von %2 m.</source>
+        <translation>%1 is deeper than the usable maximum depth of %2 m.</translation>
+    </message>
+    <message>
+        <source>Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) hält der Loop in keiner Tiefe zwischen den Grenzen. %1</source>
+        <translation>Under the tolerances (lean gas with low flow, rich gas with high flow) the loop stays within the limits at no depth. %1</translation>
+    </message>
+    <message>
+        <source>Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) hält der Loop nur von %1 bis %2 m, nicht über die ganze geplante Tiefe. %3</source>
+        <translation>Under the tolerances (lean gas with low flow, rich gas with high flow) the loop stays within the limits only from %1 to %2 m, not over the whole planned depth. %3</translation>
+    </message>
+    <message>
+        <source>Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen lassen keinen konstanten Dosierfluss zu. Die angezeigten Werte sind keine Planung.</source>
+        <translation>No dosing found: these pO2 limits and depths allow no constant dosing flow. The values shown are no plan.</translation>
+    </message>
+    <message>
+        <source>Das Dosiergas hätte weniger als 0 % O2. Ein solches Gas gibt es nicht.</source>
+        <translation>The dosing gas would hold less than 0 % O2. No such gas exists.</translation>
+    </message>
+    <message>
+        <source>Das Dosiergas hätte mehr als 100 % O2. Ein solches Gas gibt es nicht.</source>
+        <translation>The dosing gas would hold more than 100 % O2. No such gas exists.</translation>
+    </message>
+    <message>
+        <source>Der Dosierfluss liegt nicht über dem maximalen O2-Verbrauch: Der Loop erreicht keinen stabilen Zustand, sein O2-Anteil würde fallen.</source>
+        <translation>The dosing flow is not above the maximum O2 consumption: the loop reaches no steady state, its O2 fraction would fall.</translation>
+    </message>
+    <message>
+        <source>Keine EAD (min): Der maximale pO2 liegt über dem Umgebungsdruck der maximalen Tiefe.</source>
+        <translation>No EAD (min): the maximum pO2 is above the ambient pressure at the maximum depth.</translation>
+    </message>
+    <message>
+        <source>Keine EAD (max): Ohne stabilen Zustand im Loop gibt es keinen Inertgasdruck beim maximalen Verbrauch.</source>
+        <translation>No EAD (max): without a steady state in the loop there is no inert gas pressure at the maximum consumption.</translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>Nivalor braucht eine grafische Sitzung (X11 oder Wayland), hier ist keine erreichbar; für Rechnungen ohne Fenster: nivalor-calc</source>
@@ -265,6 +546,23 @@ In the context menu too: Print… (Ctrl+P), Save as PDF… (Ctrl+Shift+S).
 Calculations without a window: nivalor-calc. A planning aid only: no substitute
 for training and the limits of the unit&apos;s manufacturer.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>%1 m und %2 l/min</source>
+        <extracomment>A corner of the plan: %1 is its depth, %2 its consumption.</extracomment>
+        <translation>%1 m and %2 l/min</translation>
+    </message>
+    <message>
+        <source>bei %1: %2</source>
+        <extracomment>%1 is a corner (&quot;0,0 m und 0,3 l/min&quot;), %2 the loop pO2 there.</extracomment>
+        <translation>at %1: %2</translation>
+    </message>
+    <message>
+        <source>kein Wert</source>
+        <translation>no value</translation>
     </message>
 </context>
 </TS>
