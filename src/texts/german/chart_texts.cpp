@@ -4,6 +4,7 @@
 // The chart's and the plan card's words.
 #include "texts/german/catalogue.h"
 #include "texts/german/words.h"
+#include "texts/translated.h"
 
 namespace nivalor::texts::german {
 
@@ -12,127 +13,151 @@ using mix::NumberStyle;
 std::string GermanCatalogue::ChartWord(ChartText text) const {
   switch (text) {
     case ChartText::kWindowTitle:
-      return "Diagramm";
+      return S(Tr("Chart", "Diagramm"));
     case ChartText::kDepthAxis:
-      return "Tiefe [m]";
+      return S(Tr("Chart", "Tiefe [m]"));
     case ChartText::kPo2Axis:
-      return "pO2 im Loop [bar]";
+      return S(Tr("Chart", "pO2 im Loop [bar]"));
     case ChartText::kDosingGasLine:
-      return "Dosiergas pur (Spülung, Bailout)";
+      return S(Tr("Chart", "Dosiergas pur (Spülung, Bailout)"));
     case ChartText::kHypoxicRegion:
-      return "Hypoxie";
+      return S(Tr("Chart", "Hypoxie"));
     case ChartText::kHyperoxicRegion:
-      return "Sauerstoffvergiftung";
+      return S(Tr("Chart", "Sauerstoffvergiftung"));
     case ChartText::kPlanCardTitle:
-      return "Nivalor – Gasplanung für ein aktives SCR";
+      return S(Tr("Chart", "Nivalor – Gasplanung für ein aktives SCR"));
     case ChartText::kSetupCardTitle:
-      return "Nivalor – Prüfung einer Ausrüstung";
+      return S(Tr("Chart", "Nivalor – Prüfung einer Ausrüstung"));
     case ChartText::kInputsHeading:
-      return "Eingaben";
+      return S(Tr("Chart", "Eingaben"));
     case ChartText::kResultsHeading:
-      return "Ergebnisse";
+      return S(Tr("Chart", "Ergebnisse"));
     case ChartText::kCornersHeading:
-      return "pO2 im Loop an den Ecken der Planung";
+      return S(Tr("Chart", "pO2 im Loop an den Ecken der Planung"));
     case ChartText::kWarningsHeading:
-      return "WARNUNG, diese Planung taugt nicht zum Tauchen";
+      return S(Tr("Chart", "WARNUNG, diese Planung taugt nicht zum Tauchen"));
     case ChartText::kNoticesHeading:
-      return "HINWEIS, diese Planung braucht Aufmerksamkeit";
+      return S(Tr("Chart", "HINWEIS, diese Planung braucht Aufmerksamkeit"));
     case ChartText::kSafetyNote:
-      return "Sicherheit: Nivalor ist eine Planungshilfe. Es ersetzt weder die Ausbildung am "
-             "Kreislaufgerät noch die eigenen Prüfungen noch die Grenzen und Verfahren des "
-             "Geräteherstellers. Prüfen Sie jeden Plan, bevor Sie ihn tauchen; ein Plan, den "
-             "Nivalor zeigt, ist dadurch nicht sicher zu tauchen.";
+      return S(Tr("Chart",
+                  "Sicherheit: Nivalor ist eine Planungshilfe. Es ersetzt weder die Ausbildung am "
+                  "Kreislaufgerät noch die eigenen Prüfungen noch die Grenzen und Verfahren des "
+                  "Geräteherstellers. Prüfen Sie jeden Plan, bevor Sie ihn tauchen; ein Plan, den "
+                  "Nivalor zeigt, ist dadurch nicht sicher zu tauchen."));
     case ChartText::kCardFileFilter:
-      return "Planungskarte als PDF (*.pdf);;Planungskarte als SVG (*.svg);;"
-             "Planungskarte als PNG (*.png)";
+      //: The save dialog's filters: keep each "(*.pdf)" as it is.
+      return S(Tr("Chart",
+                  "Planungskarte als PDF (*.pdf);;Planungskarte als SVG (*.svg);;"
+                  "Planungskarte als PNG (*.png)"));
     case ChartText::kDatePattern:
-      return "dd.MM.yyyy";
+      //: The card's date, as a QDate format.
+      return S(Tr("Chart", "dd.MM.yyyy"));
     case ChartText::kUnknownFileKind:
-      return "Die Dateiendung nennt kein Format: .pdf, .svg oder .png";
+      return S(Tr("Chart", "Die Dateiendung nennt kein Format: .pdf, .svg oder .png"));
     case ChartText::kAnalysedBlank:
-      return "analysiert: ________ % O2";
+      return S(Tr("Chart", "analysiert: ________ % O2"));
     case ChartText::kMeasuredBlank:
-      return "gemessen: ________ l/min";
+      return S(Tr("Chart", "gemessen: ________ l/min"));
     case ChartText::kSignedBlank:
-      return "Datum/Unterschrift: ____________________";
+      return S(Tr("Chart", "Datum/Unterschrift: ____________________"));
   }
   return "";
 }
 
 std::string GermanCatalogue::LoopLine(double vo2, NumberStyle style) const {
-  return "Loop bei " + mix::FormatFixed(vo2, 1, style) + " l/min";
+  //: A line of the chart's legend: the loop at a consumption in l/min.
+  return S(Tr("Chart", "Loop bei %1 l/min").arg(Q(mix::FormatFixed(vo2, 1, style))));
 }
 
 std::string GermanCatalogue::ToleratedBand(double low, double high, NumberStyle style) const {
-  return "toleriert " + mix::FormatFixed(low, 2, style) + " bis " + Bar(high, style);
+  //: The tolerated pO2 band: %1 its lower edge, %2 its upper with the unit.
+  return S(Tr("Chart", "toleriert %1 bis %2")
+               .arg(Q(mix::FormatFixed(low, 2, style)), Q(Bar(high, style))));
 }
 
 std::string GermanCatalogue::LineBeyondAxis(double po2, double depth, NumberStyle style) const {
-  return mix::FormatFixed(po2, 2, style) + " bar bei " + mix::FormatReadable(depth, style) + " m";
+  //: Where a line leaves the plot: the pO2 it reaches (%1 bar) at the axis's end (%2 m).
+  return S(Tr("Chart", "%1 bar bei %2 m")
+               .arg(Q(mix::FormatFixed(po2, 2, style)), Q(mix::FormatReadable(depth, style))));
 }
 
 std::string GermanCatalogue::ChartHeadline(std::size_t warnings) const {
-  return (warnings == 1 ? std::string("WARNUNG") : std::to_string(warnings) + " WARNUNGEN") +
-         ": Diese Planung taugt nicht zum Tauchen. Die Gründe stehen unter dem Diagramm.";
+  if (warnings == 1) {
+    return S(Tr("Chart",
+                "WARNUNG: Diese Planung taugt nicht zum Tauchen. Die Gründe stehen unter dem "
+                "Diagramm."));
+  }
+  const int count = static_cast<int>(warnings);
+  //: Two or more warnings.
+  return S(Tr("Chart",
+              "%n WARNUNGEN: Diese Planung taugt nicht zum Tauchen. Die Gründe stehen unter dem "
+              "Diagramm.",
+              nullptr, count));
 }
 
 std::string GermanCatalogue::FloorLine(double floor, NumberStyle style) const {
-  return "Hypoxiegrenze " + Limit(floor, style);
+  return S(Tr("Chart", "Hypoxiegrenze %1").arg(Q(Limit(floor, style))));
 }
 
 std::string GermanCatalogue::CeilingLine(double ceiling, NumberStyle style) const {
-  return "Höchstgrenze " + Limit(ceiling, style);
+  return S(Tr("Chart", "Höchstgrenze %1").arg(Q(Limit(ceiling, style))));
 }
 
 std::string GermanCatalogue::PlannedDepths(double shallowest, double deepest,
                                            NumberStyle style) const {
-  return "geplant " + mix::FormatFixed(shallowest, 1, style) + " bis " +
-         mix::FormatFixed(deepest, 1, style) + " m";
+  return S(
+      Tr("Chart", "geplant %1 bis %2 m")
+          .arg(Q(mix::FormatFixed(shallowest, 1, style)), Q(mix::FormatFixed(deepest, 1, style))));
 }
 
 std::string GermanCatalogue::CardMade(const std::string& date, const std::string& version) const {
-  return "erstellt am " + date + " mit Nivalor " + version;
+  return S(Tr("Chart", "erstellt am %1 mit Nivalor %2").arg(Q(date), Q(version)));
 }
 
 std::string GermanCatalogue::FileNotWritten(const std::string& file,
                                             const std::string& reason) const {
-  return "Die Datei " + file + " lässt sich nicht schreiben: " + reason;
+  //: %1 is the file's path, %2 why it cannot be written.
+  return S(Tr("Files", "Die Datei %1 lässt sich nicht schreiben: %2").arg(Q(file), Q(reason)));
 }
 
 std::string GermanCatalogue::FileFaultText(const files::FileError& error) const {
   switch (error.fault) {
     case files::FileFault::kMissing:
-      return "die Datei gibt es nicht";
+      return S(Tr("Files", "die Datei gibt es nicht"));
     case files::FileFault::kNoFolder:
-      return "den Ordner gibt es nicht";
+      return S(Tr("Files", "den Ordner gibt es nicht"));
     case files::FileFault::kNotRegular:
-      return "dort steht keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe";
+      return S(
+          Tr("Files",
+             "dort steht keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe"));
     case files::FileFault::kNoPermission:
-      return "keine Berechtigung";
+      return S(Tr("Files", "keine Berechtigung"));
     case files::FileFault::kNoSpace:
-      return "kein Platz mehr auf dem Datenträger";
+      return S(Tr("Files", "kein Platz mehr auf dem Datenträger"));
     case files::FileFault::kTooLarge:
-      return "Datei zu groß";
+      return S(Tr("Files", "Datei zu groß"));
     case files::FileFault::kReadOnly:
-      return "das Dateisystem ist schreibgeschützt";
+      return S(Tr("Files", "das Dateisystem ist schreibgeschützt"));
     case files::FileFault::kSymlinkLoop:
-      return "symbolische Verweise im Kreis";
+      return S(Tr("Files", "symbolische Verweise im Kreis"));
     case files::FileFault::kSamePathTwice:
-      return "dieselbe Datei ist zweimal genannt";
+      return S(Tr("Files", "dieselbe Datei ist zweimal genannt"));
     case files::FileFault::kClosed:
-      return "die Ausgabe ist geschlossen";
+      return S(Tr("Files", "die Ausgabe ist geschlossen"));
     case files::FileFault::kOther:
-      return "Systemfehler " + std::to_string(error.error_number);
+      return S(Tr("Files", "Systemfehler %1").arg(error.error_number));
   }
   return "";
 }
 
 std::string GermanCatalogue::PrintFailed() const {
-  return "Die Karte ließ sich nicht zeichnen oder an den Drucker geben.";
+  return S(Tr("Files", "Die Karte ließ sich nicht zeichnen oder an den Drucker geben."));
 }
 
 std::string GermanCatalogue::SameFileTwice(const std::string& file) const {
-  return "'" + file + "' ist zweimal als Ausgabe genannt; jede Ausgabe braucht eine eigene Datei";
+  return S(
+      Tr("Files", "'%1' ist zweimal als Ausgabe genannt; jede Ausgabe braucht eine eigene Datei")
+          .arg(Q(file)));
 }
 
 }  // namespace nivalor::texts::german

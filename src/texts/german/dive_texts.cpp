@@ -8,29 +8,40 @@
 #include "mix/decompression.h"
 #include "texts/german/catalogue.h"
 #include "texts/german/words.h"
+#include "texts/translated.h"
 
 namespace nivalor::texts::german {
 
 using mix::NumberStyle;
 
 std::vector<std::string> GermanCatalogue::LevelHeadings() const {
-  return {"Stufe", "Tiefe [m]", "Minuten", "pO2 im Loop", "Nullzeit bei Ankunft",
-          "CNS",   "OTU",       "Gas"};
+  //: The level table's column headings.
+  return {S(Tr("Dive", "Stufe")),
+          S(Tr("Dive", "Tiefe [m]")),
+          S(Tr("Dive", "Minuten")),
+          S(Tr("Dive", "pO2 im Loop")),
+          S(Tr("Dive", "Nullzeit bei Ankunft")),
+          S(Tr("Dive", "CNS")),
+          S(Tr("Dive", "OTU")),
+          S(Tr("Dive", "Gas"))};
 }
 
 std::vector<std::string> GermanCatalogue::LevelCells(const mix::DiveResult& dive, std::size_t index,
                                                      NumberStyle style) const {
   const mix::LevelResult& level = dive.levels[index];
-  std::string po2 = "kein stabiler Zustand";
+  std::string po2 = S(Tr("Dive", "kein stabiler Zustand"));
   if (level.po2_low && level.po2_high) {
-    po2 = mix::FormatFixed(*level.po2_low, 2, style) + " bis " +
-          mix::FormatFixed(*level.po2_high, 2, style) + " bar";
+    //: The loop pO2 on a level, from %1 to %2 bar.
+    po2 = S(Tr("Dive", "%1 bis %2 bar")
+                .arg(Q(mix::FormatFixed(*level.po2_low, 2, style)),
+                     Q(mix::FormatFixed(*level.po2_high, 2, style))));
   }
-  std::string no_stop = "unbegrenzt";
+  //: No no-stop limit: the dive could stay on this level for ever.
+  std::string no_stop = S(Tr("Dive", "unbegrenzt"));
   if (level.no_stop_on_arrival) {
     no_stop = *level.no_stop_on_arrival > 0
                   ? WholeMinutes(*level.no_stop_on_arrival, style) + " min"
-                  : std::string("keine (Stopp nötig)");
+                  : S(Tr("Dive", "keine (Stopp nötig)"));
   }
   return {std::to_string(index + 1),
           mix::FormatReadable(level.level.depth, style),
@@ -38,38 +49,44 @@ std::vector<std::string> GermanCatalogue::LevelCells(const mix::DiveResult& dive
           po2,
           no_stop,
           level.cns_percent ? mix::FormatFixed(*level.cns_percent, 0, style) + " %"
-                            : std::string("über der NOAA-Tabelle"),
+                            : S(Tr("Dive", "über der NOAA-Tabelle")),
           mix::FormatFixed(level.otu, 0, style),
           mix::FormatFixed(level.gas_l, 1, style) + " l"};
 }
 
 std::string GermanCatalogue::BadLevelText(const mix::BadLevel& bad, const mix::DiveLevel& level,
                                           NumberStyle style) const {
-  const std::string which = "Stufe " + std::to_string(bad.index + 1) + " (" +
-                            mix::FormatReadable(level.depth, style) + " m, " +
-                            mix::FormatReadable(level.minutes, style) + " min): ";
+  //: A level of the table: its number, depth and minutes, before what is wrong with it.
+  const QString which =
+      Tr("Dive", "Stufe %1 (%2 m, %3 min): ")
+          .arg(QString::number(bad.index + 1), Q(mix::FormatReadable(level.depth, style)),
+               Q(mix::FormatReadable(level.minutes, style)));
   switch (bad.fault) {
     case mix::LevelFault::kTooMany:
-      return "Mehr als " + std::to_string(mix::kMostDiveLevels) + " Stufen";
+      return S(Tr("Dive", "Mehr als %1 Stufen").arg(mix::kMostDiveLevels));
     case mix::LevelFault::kDepthNotPossible:
-      return which + "Die Tiefe darf nicht negativ sein";
+      return S(which + Tr("Dive", "Die Tiefe darf nicht negativ sein"));
     case mix::LevelFault::kMinutesNotPositive:
-      return which + "Die Minuten müssen größer als 0 sein";
+      return S(which + Tr("Dive", "Die Minuten müssen größer als 0 sein"));
     case mix::LevelFault::kShorterThanTravel:
-      return which + "Der Weg dorthin allein dauert " + mix::FormatFixed(bad.travel, 1, style) +
-             " min (abwärts " + mix::FormatReadable(mix::kDescentMetresPerMinute, style) +
-             " m/min, aufwärts " + mix::FormatReadable(mix::kAscentMetresPerMinute, style) +
-             " m/min)";
+      //: %1 is the minutes the way takes, %2 and %3 the descent and ascent rates.
+      return S(which + Tr("Dive",
+                          "Der Weg dorthin allein dauert %1 min (abwärts %2 m/min, aufwärts %3 "
+                          "m/min)")
+                           .arg(Q(mix::FormatFixed(bad.travel, 1, style)),
+                                Q(mix::FormatReadable(mix::kDescentMetresPerMinute, style)),
+                                Q(mix::FormatReadable(mix::kAscentMetresPerMinute, style))));
   }
-  return which;
+  return S(which);
 }
 
 std::string GermanCatalogue::NotALevel(const std::string& text) const {
-  return "'" + text + "' ist keine Stufe (TIEFE:MINUTEN, etwa 30:10)";
+  //: Keep TIEFE:MINUTEN's form (depth and minutes) and the example.
+  return S(Tr("Dive", "'%1' ist keine Stufe (TIEFE:MINUTEN, etwa 30:10)").arg(Q(text)));
 }
 
 std::string GermanCatalogue::NotAGfPair(const std::string& text) const {
-  return "'" + text + "' ist kein Paar GF low/GF high (in Prozent, etwa 30/75)";
+  return S(Tr("Dive", "'%1' ist kein Paar GF low/GF high (in Prozent, etwa 30/75)").arg(Q(text)));
 }
 
 }  // namespace nivalor::texts::german

@@ -2,6 +2,223 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Chart</name>
+    <message>
+        <source>Diagramm</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Tiefe [m]</source>
+        <translation>Depth [m]</translation>
+    </message>
+    <message>
+        <source>pO2 im Loop [bar]</source>
+        <translation>Loop pO2 [bar]</translation>
+    </message>
+    <message>
+        <source>Dosiergas pur (Spülung, Bailout)</source>
+        <translation>Dosing gas itself (flush, bailout)</translation>
+    </message>
+    <message>
+        <source>Hypoxie</source>
+        <translation>Hypoxia</translation>
+    </message>
+    <message>
+        <source>Sauerstoffvergiftung</source>
+        <translation>Oxygen toxicity</translation>
+    </message>
+    <message>
+        <source>Nivalor – Gasplanung für ein aktives SCR</source>
+        <translation>Nivalor – gas plan for an active SCR</translation>
+    </message>
+    <message>
+        <source>Nivalor – Prüfung einer Ausrüstung</source>
+        <translation>Nivalor – check of a setup</translation>
+    </message>
+    <message>
+        <source>Eingaben</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>pO2 im Loop an den Ecken der Planung</source>
+        <translation>Loop pO2 at the corners of the plan</translation>
+    </message>
+    <message>
+        <source>WARNUNG, diese Planung taugt nicht zum Tauchen</source>
+        <translation>WARNING, do not dive this plan</translation>
+    </message>
+    <message>
+        <source>HINWEIS, diese Planung braucht Aufmerksamkeit</source>
+        <translation>NOTICE, this plan needs attention</translation>
+    </message>
+    <message>
+        <source>Sicherheit: Nivalor ist eine Planungshilfe. Es ersetzt weder die Ausbildung am Kreislaufgerät noch die eigenen Prüfungen noch die Grenzen und Verfahren des Geräteherstellers. Prüfen Sie jeden Plan, bevor Sie ihn tauchen; ein Plan, den Nivalor zeigt, ist dadurch nicht sicher zu tauchen.</source>
+        <translation>Safety: Nivalor is a planning aid. It replaces neither your rebreather training, nor your own checks, nor the limits and procedures of the unit&apos;s manufacturer. Check every plan before you dive it; a plan that Nivalor shows is not safe to dive for that reason.</translation>
+    </message>
+    <message>
+        <source>Planungskarte als PDF (*.pdf);;Planungskarte als SVG (*.svg);;Planungskarte als PNG (*.png)</source>
+        <extracomment>The save dialog&apos;s filters: keep each &quot;(*.pdf)&quot; as it is.</extracomment>
+        <translation>Plan card as PDF (*.pdf);;Plan card as SVG (*.svg);;Plan card as PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The card&apos;s date, as a QDate format.</extracomment>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>Die Dateiendung nennt kein Format: .pdf, .svg oder .png</source>
+        <translation>The file name&apos;s ending names no format: .pdf, .svg or .png</translation>
+    </message>
+    <message>
+        <source>analysiert: ________ % O2</source>
+        <translation>analysed: ________ % O2</translation>
+    </message>
+    <message>
+        <source>gemessen: ________ l/min</source>
+        <translation>measured: ________ l/min</translation>
+    </message>
+    <message>
+        <source>Datum/Unterschrift: ____________________</source>
+        <translation>Date/signature: ____________________</translation>
+    </message>
+    <message>
+        <source>Loop bei %1 l/min</source>
+        <extracomment>A line of the chart&apos;s legend: the loop at a consumption in l/min.</extracomment>
+        <translation>Loop at %1 l/min</translation>
+    </message>
+    <message>
+        <source>toleriert %1 bis %2</source>
+        <extracomment>The tolerated pO2 band: %1 its lower edge, %2 its upper with the unit.</extracomment>
+        <translation>tolerated %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 bar bei %2 m</source>
+        <extracomment>Where a line leaves the plot: the pO2 it reaches (%1 bar) at the axis&apos;s end (%2 m).</extracomment>
+        <translation>%1 bar at %2 m</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Diese Planung taugt nicht zum Tauchen. Die Gründe stehen unter dem Diagramm.</source>
+        <translation>WARNING: do not dive this plan. The reasons are under the chart.</translation>
+    </message>
+    <message>
+        <source>Hypoxiegrenze %1</source>
+        <translation>hypoxia floor %1</translation>
+    </message>
+    <message>
+        <source>Höchstgrenze %1</source>
+        <translation>ceiling %1</translation>
+    </message>
+    <message>
+        <source>geplant %1 bis %2 m</source>
+        <translation>planned %1 to %2 m</translation>
+    </message>
+    <message>
+        <source>erstellt am %1 mit Nivalor %2</source>
+        <translation>made on %1 with Nivalor %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n WARNUNGEN: Diese Planung taugt nicht zum Tauchen. Die Gründe stehen unter dem Diagramm.</source>
+        <extracomment>Two or more warnings.</extracomment>
+        <translation>
+            <numerusform>%n WARNING: do not dive this plan. The reason is under the chart.</numerusform>
+            <numerusform>%n WARNINGS: do not dive this plan. The reasons are under the chart.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Dive</name>
+    <message>
+        <source>Stufe</source>
+        <extracomment>The level table&apos;s column headings.</extracomment>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Tiefe [m]</source>
+        <translation>Depth [m]</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>pO2 im Loop</source>
+        <translation>Loop pO2</translation>
+    </message>
+    <message>
+        <source>Nullzeit bei Ankunft</source>
+        <translation>No-stop time on arrival</translation>
+    </message>
+    <message>
+        <source>CNS</source>
+        <translation>CNS</translation>
+    </message>
+    <message>
+        <source>OTU</source>
+        <translation>OTU</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>kein stabiler Zustand</source>
+        <translation>no steady state</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 bar</source>
+        <extracomment>The loop pO2 on a level, from %1 to %2 bar.</extracomment>
+        <translation>%1 to %2 bar</translation>
+    </message>
+    <message>
+        <source>unbegrenzt</source>
+        <extracomment>No no-stop limit: the dive could stay on this level for ever.</extracomment>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>keine (Stopp nötig)</source>
+        <translation>none (stop needed)</translation>
+    </message>
+    <message>
+        <source>über der NOAA-Tabelle</source>
+        <translation>beyond the NOAA table</translation>
+    </message>
+    <message>
+        <source>Stufe %1 (%2 m, %3 min): </source>
+        <extracomment>A level of the table: its number, depth and minutes, before what is wrong with it.</extracomment>
+        <translation>Level %1 (%2 m, %3 min): </translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Stufen</source>
+        <translation>More than %1 levels</translation>
+    </message>
+    <message>
+        <source>Die Tiefe darf nicht negativ sein</source>
+        <translation>The depth must not be negative</translation>
+    </message>
+    <message>
+        <source>Die Minuten müssen größer als 0 sein</source>
+        <translation>The minutes must be more than 0</translation>
+    </message>
+    <message>
+        <source>Der Weg dorthin allein dauert %1 min (abwärts %2 m/min, aufwärts %3 m/min)</source>
+        <extracomment>%1 is the minutes the way takes, %2 and %3 the descent and ascent rates.</extracomment>
+        <translation>The way there alone takes %1 min (down at %2 m/min, up at %3 m/min)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Stufe (TIEFE:MINUTEN, etwa 30:10)</source>
+        <extracomment>Keep TIEFE:MINUTEN&apos;s form (depth and minutes) and the example.</extracomment>
+        <translation>&apos;%1&apos; is no level (DEPTH:MINUTES, such as 30:10)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Paar GF low/GF high (in Prozent, etwa 30/75)</source>
+        <translation>&apos;%1&apos; is no pair GF low/GF high (in per cent, such as 30/75)</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Ungültige Gleitkommaoperation</source>
@@ -71,6 +288,66 @@
     <message>
         <source>%1 liegt außerhalb des zulässigen Bereichs</source>
         <translation>%1 is outside the allowed range</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Die Datei %1 lässt sich nicht schreiben: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it cannot be written.</extracomment>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>den Ordner gibt es nicht</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>dort steht keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe</source>
+        <translation>there is no regular file there but a folder, a device or a pipe</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>no permission</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation>no space left on the device</translation>
+    </message>
+    <message>
+        <source>Datei zu groß</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>das Dateisystem ist schreibgeschützt</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>symbolische Verweise im Kreis</source>
+        <translation>symbolic links in a loop</translation>
+    </message>
+    <message>
+        <source>dieselbe Datei ist zweimal genannt</source>
+        <translation>the same file is named twice</translation>
+    </message>
+    <message>
+        <source>die Ausgabe ist geschlossen</source>
+        <translation>the output is closed</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>Die Karte ließ sich nicht zeichnen oder an den Drucker geben.</source>
+        <translation>The card could not be drawn or handed to the printer.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist zweimal als Ausgabe genannt; jede Ausgabe braucht eine eigene Datei</source>
+        <translation>&apos;%1&apos; is named twice as an output; each output needs a file of its own</translation>
     </message>
 </context>
 <context>
