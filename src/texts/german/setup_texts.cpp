@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The setup check's texts: its fields, its results, its window.
+#include <QStringList>
+
 #include "texts/german/catalogue.h"
 #include "texts/german/words.h"
 #include "texts/translated.h"
@@ -14,33 +16,33 @@ using mix::SetupField;
 std::string GermanCatalogue::SetupFieldName(SetupField field) const {
   switch (field) {
     case SetupField::kGas:
-      return "Dosiergas [% O2]";
+      return S(Tr("Setup", "Dosiergas [% O2]"));
     case SetupField::kFlow:
-      return "Dosierfluss [l/min]";
+      return S(Tr("Setup", "Dosierfluss [l/min]"));
     case SetupField::kCylinder:
-      return "Flaschenvolumen [l]";
+      return S(Tr("Setup", "Flaschenvolumen [l]"));
     case SetupField::kFill:
-      return "Fülldruck [bar]";
+      return S(Tr("Setup", "Fülldruck [bar]"));
     case SetupField::kReserve:
-      return "Reserve [bar]";
+      return S(Tr("Setup", "Reserve [bar]"));
     case SetupField::kBottomTime:
-      return "Grundzeit [min]";
+      return S(Tr("Setup", "Grundzeit [min]"));
     case SetupField::kGasTolerance:
-      return "Toleranz der Gasanalyse [± Prozentpunkte]";
+      return S(Tr("Setup", "Toleranz der Gasanalyse [± Prozentpunkte]"));
     case SetupField::kFlowTolerance:
-      return "Toleranz des Dosierflusses [± %]";
+      return S(Tr("Setup", "Toleranz des Dosierflusses [± %]"));
     case SetupField::kIntermediatePressure:
-      return "Mitteldruck [bar]";
+      return S(Tr("Setup", "Mitteldruck [bar]"));
     case SetupField::kGfLow:
-      return "GF low [%]";
+      return S(Tr("Setup", "GF low [%]"));
     case SetupField::kGfHigh:
-      return "GF high [%]";
+      return S(Tr("Setup", "GF high [%]"));
     case SetupField::kLoopVolume:
-      return "Loopvolumen [l]";
+      return S(Tr("Setup", "Loopvolumen [l]"));
     case SetupField::kFlushes:
-      return "Spülungen auf der tiefsten Stufe";
+      return S(Tr("Setup", "Spülungen auf der tiefsten Stufe"));
     case SetupField::kBailoutRmv:
-      return "Atemminutenvolumen beim Bailout [l/min]";
+      return S(Tr("Setup", "Atemminutenvolumen beim Bailout [l/min]"));
   }
   return "";
 }
@@ -48,33 +50,34 @@ std::string GermanCatalogue::SetupFieldName(SetupField field) const {
 std::string GermanCatalogue::ImpossibleSetupField(SetupField field) const {
   switch (field) {
     case SetupField::kGas:
-      return "Das Dosiergas muss mehr als 0 und höchstens 100 % O2 haben";
+      return S(Tr("Setup", "Das Dosiergas muss mehr als 0 und höchstens 100 % O2 haben"));
     case SetupField::kFlow:
-      return "Der Dosierfluss muss größer als 0 sein";
+      return S(Tr("Setup", "Der Dosierfluss muss größer als 0 sein"));
     case SetupField::kCylinder:
-      return "Das Flaschenvolumen muss größer als 0 sein";
+      return S(Tr("Setup", "Das Flaschenvolumen muss größer als 0 sein"));
     case SetupField::kFill:
-      return "Der Fülldruck muss größer als 0 sein";
+      return S(Tr("Setup", "Der Fülldruck muss größer als 0 sein"));
     case SetupField::kReserve:
-      return "Die Reserve muss zwischen 0 und dem Fülldruck liegen";
+      return S(Tr("Setup", "Die Reserve muss zwischen 0 und dem Fülldruck liegen"));
     case SetupField::kBottomTime:
-      return "Die Grundzeit darf nicht negativ sein";
+      return S(Tr("Setup", "Die Grundzeit darf nicht negativ sein"));
     case SetupField::kGasTolerance:
-      return "Die Toleranz der Gasanalyse muss zwischen 0 und 100 Prozentpunkten liegen";
+      return S(
+          Tr("Setup", "Die Toleranz der Gasanalyse muss zwischen 0 und 100 Prozentpunkten liegen"));
     case SetupField::kFlowTolerance:
-      return "Die Toleranz des Dosierflusses muss zwischen 0 und 100 % liegen";
+      return S(Tr("Setup", "Die Toleranz des Dosierflusses muss zwischen 0 und 100 % liegen"));
     case SetupField::kIntermediatePressure:
-      return "Der Mitteldruck darf nicht negativ sein (0: nicht geprüft)";
+      return S(Tr("Setup", "Der Mitteldruck darf nicht negativ sein (0: nicht geprüft)"));
     case SetupField::kGfLow:
-      return "GF low muss größer als 0 und höchstens GF high sein";
+      return S(Tr("Setup", "GF low muss größer als 0 und höchstens GF high sein"));
     case SetupField::kGfHigh:
-      return "GF high muss größer als 0 und höchstens 100 % sein";
+      return S(Tr("Setup", "GF high muss größer als 0 und höchstens 100 % sein"));
     case SetupField::kLoopVolume:
-      return "Das Loopvolumen muss größer als 0 sein";
+      return S(Tr("Setup", "Das Loopvolumen muss größer als 0 sein"));
     case SetupField::kFlushes:
-      return "Die Spülungen müssen eine ganze Zahl von 0 bis 100 sein";
+      return S(Tr("Setup", "Die Spülungen müssen eine ganze Zahl von 0 bis 100 sein"));
     case SetupField::kBailoutRmv:
-      return "Das Atemminutenvolumen beim Bailout muss größer als 0 sein";
+      return S(Tr("Setup", "Das Atemminutenvolumen beim Bailout muss größer als 0 sein"));
   }
   return "";
 }
@@ -82,90 +85,107 @@ std::string GermanCatalogue::ImpossibleSetupField(SetupField field) const {
 std::string GermanCatalogue::SetupWindowText(SetupText text) const {
   switch (text) {
     case SetupText::kWindowTitle:
-      return "Ausrüstung prüfen";
+      return S(Tr("Setup", "Ausrüstung prüfen"));
     case SetupText::kSetupGroup:
-      return "Ausrüstung";
+      return S(Tr("Setup", "Ausrüstung"));
     case SetupText::kDiveGroup:
-      return "Tauchgang";
+      return S(Tr("Setup", "Tauchgang"));
     case SetupText::kResultsGroup:
-      return "Ergebnisse";
+      return S(Tr("Setup", "Ergebnisse"));
     case SetupText::kProblemsGroup:
-      return "Warnungen und Hinweise";
+      return S(Tr("Setup", "Warnungen und Hinweise"));
     case SetupText::kSavedGroup:
-      return "Eigene Ausrüstungen";
+      return S(Tr("Setup", "Eigene Ausrüstungen"));
     case SetupText::kNoneSaved:
-      return "(keine gespeichert)";
+      return S(Tr("Setup", "(keine gespeichert)"));
     case SetupText::kNoneChosen:
-      return "(keine gewählt)";
+      return S(Tr("Setup", "(keine gewählt)"));
     case SetupText::kSave:
-      return "Speichern…";
+      return S(Tr("Setup", "Speichern…"));
     case SetupText::kRename:
-      return "Umbenennen…";
+      return S(Tr("Setup", "Umbenennen…"));
     case SetupText::kDelete:
-      return "Löschen";
+      return S(Tr("Setup", "Löschen"));
     case SetupText::kNamePrompt:
-      return "Name der Ausrüstung (Dosiergas, Dosierfluss, Flasche, Füll- und Reservedruck):";
+      return S(
+          Tr("Setup",
+             "Name der Ausrüstung (Dosiergas, Dosierfluss, Flasche, Füll- und Reservedruck):"));
     case SetupText::kNewNamePrompt:
-      return "Neuer Name:";
+      return S(Tr("Setup", "Neuer Name:"));
     case SetupText::kNameTaken:
-      return "Eine Ausrüstung dieses Namens gibt es schon.";
+      return S(Tr("Setup", "Eine Ausrüstung dieses Namens gibt es schon."));
     case SetupText::kPlanValuesNote:
-      return "Dosiergas und Dosierfluss kommen aus der Planung, mit so vielen Stellen, dass die "
+      return S(
+          Tr("Setup",
+             "Dosiergas und Dosierfluss kommen aus der Planung, mit so vielen Stellen, dass die "
              "Prüfung findet, was die Planung fand. Was Analysegerät und Durchflussmesser runden, "
-             "decken die Toleranzen ab.";
+             "decken die Toleranzen ab."));
     case SetupText::kNotChecked:
-      return "nicht geprüft";
+      return S(Tr("Setup", "nicht geprüft"));
     case SetupText::kLevelsGroup:
-      return "Stufen";
+      return S(Tr("Setup", "Stufen"));
     case SetupText::kAddLevel:
-      return "Stufe hinzufügen";
+      return S(Tr("Setup", "Stufe hinzufügen"));
     case SetupText::kRemoveLevel:
-      return "Stufe entfernen";
+      return S(Tr("Setup", "Stufe entfernen"));
     case SetupText::kNoLevels:
-      return "Ohne Stufen ist der Tauchgang eine Stufe in der max. Einsatztiefe für die Grundzeit. "
-             "Die Minuten einer Stufe schließen den Weg dorthin ein.";
+      return S(
+          Tr("Setup",
+             "Ohne Stufen ist der Tauchgang eine Stufe in der max. Einsatztiefe für die Grundzeit. "
+             "Die Minuten einer Stufe schließen den Weg dorthin ein."));
     case SetupText::kNoProblems:
-      return "Keine: Die Ausrüstung hält über den geplanten Tauchgang.";
+      return S(Tr("Setup", "Keine: Die Ausrüstung hält über den geplanten Tauchgang."));
     case SetupText::kWarningLead:
-      return "Warnung: ";
+      return S(Tr("Setup", "Warnung: "));
     case SetupText::kNoticeLead:
-      return "Hinweis: ";
+      return S(Tr("Setup", "Hinweis: "));
   }
   return "";
 }
 
 std::string GermanCatalogue::DeletePrompt(const std::string& name) const {
-  return "Die Ausrüstung „" + name + "“ löschen?";
+  return S(Tr("Setup", "Die Ausrüstung „%1“ löschen?").arg(Q(name)));
 }
 
 std::string GermanCatalogue::StoreProblemText(settings::StoreProblem problem,
                                               const std::string& file,
                                               const std::optional<files::FileError>& error) const {
-  const std::string reason = error ? " (" + FileFaultText(*error) + ")" : "";
+  // Why, in brackets after what, where the system said.
+  const QString reason = error ? QStringLiteral(" (") + Q(FileFaultText(*error)) + u')' : QString();
+  const QString path = Q(file);
   switch (problem) {
     case settings::StoreProblem::kUnreadable:
-      return "Die gespeicherten Ausrüstungen in " + file + " lassen sich nicht lesen" + reason +
-             "; die Liste bleibt leer, und die Datei wird nicht überschrieben.";
+      //: %1 is the file, %2 the reason in brackets (or nothing).
+      return S(Tr("Setup",
+                  "Die gespeicherten Ausrüstungen in %1 lassen sich nicht lesen%2; die Liste "
+                  "bleibt leer, und die Datei wird nicht überschrieben.")
+                   .arg(path, reason));
     case settings::StoreProblem::kDamaged:
-      return "Die Datei " + file +
-             " ist beschädigt; die Liste bleibt leer. Vor dem nächsten Speichern wird die Datei "
-             "unter einem Namen mit Datum aufbewahrt.";
+      return S(Tr("Setup",
+                  "Die Datei %1 ist beschädigt; die Liste bleibt leer. Vor dem nächsten Speichern "
+                  "wird die Datei unter einem Namen mit Datum aufbewahrt.")
+                   .arg(path));
     case settings::StoreProblem::kForeign:
-      return "Die Datei " + file +
-             " enthält keine Ausrüstungen von Nivalor in diesem Format; die Liste bleibt leer. Vor "
-             "dem nächsten Speichern wird die Datei unter einem Namen mit Datum aufbewahrt.";
+      return S(Tr("Setup",
+                  "Die Datei %1 enthält keine Ausrüstungen von Nivalor in diesem Format; die "
+                  "Liste bleibt leer. Vor dem nächsten Speichern wird die Datei unter einem Namen "
+                  "mit Datum aufbewahrt.")
+                   .arg(path));
     case settings::StoreProblem::kLocked:
-      return "Die Datei " + file +
-             " wird gerade von einem anderen Programm geändert; nichts wurde gespeichert. Bitte "
-             "noch einmal versuchen.";
+      return S(Tr("Setup",
+                  "Die Datei %1 wird gerade von einem anderen Programm geändert; nichts wurde "
+                  "gespeichert. Bitte noch einmal versuchen.")
+                   .arg(path));
     case settings::StoreProblem::kNotWritten:
-      return "Die Ausrüstungen ließen sich nicht nach " + file + " schreiben" + reason +
-             "; die Datei ist unverändert.";
+      return S(Tr("Setup",
+                  "Die Ausrüstungen ließen sich nicht nach %1 schreiben%2; die Datei ist "
+                  "unverändert.")
+                   .arg(path, reason));
     case settings::StoreProblem::kNameTaken:
       return SetupWindowText(SetupText::kNameTaken);
     case settings::StoreProblem::kNameTooLong:
-      return "Der Name ist zu lang: höchstens " +
-             std::to_string(settings::SetupStore::kLongestName) + " Zeichen.";
+      return S(Tr("Setup", "Der Name ist zu lang: höchstens %1 Zeichen.")
+                   .arg(settings::SetupStore::kLongestName));
   }
   return "";
 }
@@ -175,9 +195,9 @@ namespace {
 std::string SkipReasonText(const Catalogue& texts, const settings::SkippedSetup& skipped) {
   switch (skipped.reason) {
     case settings::SkipReason::kNoName:
-      return "ohne Namen";
+      return S(Tr("Setup", "ohne Namen"));
     case settings::SkipReason::kNotANumber:
-      return texts.SetupFieldName(*skipped.field) + " ist keine Zahl";
+      return S(Tr("Setup", "%1 ist keine Zahl").arg(Q(texts.SetupFieldName(*skipped.field))));
     case settings::SkipReason::kImpossible:
       return texts.ImpossibleSetupField(*skipped.field);
   }
@@ -188,36 +208,39 @@ std::string SkipReasonText(const Catalogue& texts, const settings::SkippedSetup&
 
 std::string GermanCatalogue::SkippedSetupsText(const std::vector<settings::SkippedSetup>& skipped,
                                                const std::string& file) const {
-  std::string list;
+  QStringList list;
   for (const settings::SkippedSetup& entry : skipped) {
-    if (!list.empty()) list += "; ";
-    list += "„" + entry.name + "“: " + SkipReasonText(*this, entry);
+    //: A setup left out of the list: %1 its name, %2 why.
+    list << Tr("Setup", "„%1“: %2").arg(Q(entry.name), Q(SkipReasonText(*this, entry)));
   }
-  return "Nicht in der Liste, weil unbrauchbar, aber in " + file +
-         " unverändert aufbewahrt: " + list + ".";
+  return S(
+      Tr("Setup", "Nicht in der Liste, weil unbrauchbar, aber in %1 unverändert aufbewahrt: %2.")
+          .arg(Q(file), list.join(QStringLiteral("; "))));
 }
 
 std::string GermanCatalogue::MovedAsideText(const std::string& file,
                                             const std::string& backup) const {
-  return "Die bisherige Datei " + file +
-         " war beschädigt oder nicht von Nivalor; sie liegt jetzt "
-         "unter " +
-         backup + ".";
+  return S(Tr("Setup",
+              "Die bisherige Datei %1 war beschädigt oder nicht von Nivalor; sie liegt jetzt "
+              "unter %2.")
+               .arg(Q(file), Q(backup)));
 }
 
 std::string GermanCatalogue::SkippedSetupNamed(const settings::SkippedSetup& skipped) const {
-  return "die gespeicherte Ausrüstung '" + skipped.name +
-         "' ist unbrauchbar: " + SkipReasonText(*this, skipped);
+  return S(Tr("Setup", "die gespeicherte Ausrüstung '%1' ist unbrauchbar: %2")
+               .arg(Q(skipped.name), Q(SkipReasonText(*this, skipped))));
 }
 
 std::string GermanCatalogue::OutsideTheField(const std::string& name, mix::SetupField field,
                                              double value, double low, double high,
                                              NumberStyle style) const {
-  return "Die Ausrüstung „" + name + "“ hat " + SetupFieldName(field) + " " +
-         mix::FormatReadable(value, style) + ", außerhalb dessen, was das Feld fasst (" +
-         mix::FormatReadable(low, style) + " bis " + mix::FormatReadable(high, style) +
-         "). Sie wird nicht übernommen und bleibt gespeichert, wie sie ist; nivalor-calc --setup "
-         "prüft sie.";
+  //: %1 is the setup's name, %2 the field's, %3 its saved value, %4 and %5 what the field holds.
+  return S(Tr("Setup",
+              "Die Ausrüstung „%1“ hat %2 %3, außerhalb dessen, was das Feld fasst (%4 bis %5). "
+              "Sie wird nicht übernommen und bleibt gespeichert, wie sie ist; nivalor-calc --setup "
+              "prüft sie.")
+               .arg(Q(name), Q(SetupFieldName(field)), Q(mix::FormatReadable(value, style)),
+                    Q(mix::FormatReadable(low, style)), Q(mix::FormatReadable(high, style))));
 }
 
 std::string GermanCatalogue::AboutText(const std::string& version) const {

@@ -784,6 +784,272 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     </message>
 </context>
 <context>
+    <name>Setup</name>
+    <message>
+        <source>Dosiergas [% O2]</source>
+        <translation>Dosing gas [% O2]</translation>
+    </message>
+    <message>
+        <source>Dosierfluss [l/min]</source>
+        <translation>Dosing flow [l/min]</translation>
+    </message>
+    <message>
+        <source>Flaschenvolumen [l]</source>
+        <translation>Cylinder volume [l]</translation>
+    </message>
+    <message>
+        <source>Fülldruck [bar]</source>
+        <translation>Fill pressure [bar]</translation>
+    </message>
+    <message>
+        <source>Reserve [bar]</source>
+        <translation>Reserve [bar]</translation>
+    </message>
+    <message>
+        <source>Grundzeit [min]</source>
+        <translation>Bottom time [min]</translation>
+    </message>
+    <message>
+        <source>Toleranz der Gasanalyse [± Prozentpunkte]</source>
+        <translation>Gas analysis tolerance [± percentage points]</translation>
+    </message>
+    <message>
+        <source>Toleranz des Dosierflusses [± %]</source>
+        <translation>Dosing flow tolerance [± %]</translation>
+    </message>
+    <message>
+        <source>Mitteldruck [bar]</source>
+        <translation>Intermediate pressure [bar]</translation>
+    </message>
+    <message>
+        <source>GF low [%]</source>
+        <translation>GF low [%]</translation>
+    </message>
+    <message>
+        <source>GF high [%]</source>
+        <translation>GF high [%]</translation>
+    </message>
+    <message>
+        <source>Loopvolumen [l]</source>
+        <translation>Loop volume [l]</translation>
+    </message>
+    <message>
+        <source>Spülungen auf der tiefsten Stufe</source>
+        <translation>Flushes on the deepest level</translation>
+    </message>
+    <message>
+        <source>Atemminutenvolumen beim Bailout [l/min]</source>
+        <translation>Bailout breathing rate [l/min]</translation>
+    </message>
+    <message>
+        <source>Das Dosiergas muss mehr als 0 und höchstens 100 % O2 haben</source>
+        <translation>The dosing gas must hold more than 0 and at most 100 % O2</translation>
+    </message>
+    <message>
+        <source>Der Dosierfluss muss größer als 0 sein</source>
+        <translation>The dosing flow must be more than 0</translation>
+    </message>
+    <message>
+        <source>Das Flaschenvolumen muss größer als 0 sein</source>
+        <translation>The cylinder volume must be more than 0</translation>
+    </message>
+    <message>
+        <source>Der Fülldruck muss größer als 0 sein</source>
+        <translation>The fill pressure must be more than 0</translation>
+    </message>
+    <message>
+        <source>Die Reserve muss zwischen 0 und dem Fülldruck liegen</source>
+        <translation>The reserve must lie between 0 and the fill pressure</translation>
+    </message>
+    <message>
+        <source>Die Grundzeit darf nicht negativ sein</source>
+        <translation>The bottom time must not be negative</translation>
+    </message>
+    <message>
+        <source>Die Toleranz der Gasanalyse muss zwischen 0 und 100 Prozentpunkten liegen</source>
+        <translation>The gas analysis tolerance must lie between 0 and 100 percentage points</translation>
+    </message>
+    <message>
+        <source>Die Toleranz des Dosierflusses muss zwischen 0 und 100 % liegen</source>
+        <translation>The dosing flow tolerance must lie between 0 and 100 %</translation>
+    </message>
+    <message>
+        <source>Der Mitteldruck darf nicht negativ sein (0: nicht geprüft)</source>
+        <translation>The intermediate pressure must not be negative (0: not checked)</translation>
+    </message>
+    <message>
+        <source>GF low muss größer als 0 und höchstens GF high sein</source>
+        <translation>GF low must be more than 0 and at most GF high</translation>
+    </message>
+    <message>
+        <source>GF high muss größer als 0 und höchstens 100 % sein</source>
+        <translation>GF high must be more than 0 and at most 100 %</translation>
+    </message>
+    <message>
+        <source>Das Loopvolumen muss größer als 0 sein</source>
+        <translation>The loop volume must be more than 0</translation>
+    </message>
+    <message>
+        <source>Die Spülungen müssen eine ganze Zahl von 0 bis 100 sein</source>
+        <translation>The flushes must be a whole number from 0 to 100</translation>
+    </message>
+    <message>
+        <source>Das Atemminutenvolumen beim Bailout muss größer als 0 sein</source>
+        <translation>The bailout breathing rate must be more than 0</translation>
+    </message>
+    <message>
+        <source>Ausrüstung prüfen</source>
+        <translation>Check setup</translation>
+    </message>
+    <message>
+        <source>Ausrüstung</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Tauchgang</source>
+        <translation>Dive</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Warnungen und Hinweise</source>
+        <translation>Warnings and notices</translation>
+    </message>
+    <message>
+        <source>Eigene Ausrüstungen</source>
+        <translation>Your setups</translation>
+    </message>
+    <message>
+        <source>(keine gespeichert)</source>
+        <translation>(none saved)</translation>
+    </message>
+    <message>
+        <source>(keine gewählt)</source>
+        <translation>(none chosen)</translation>
+    </message>
+    <message>
+        <source>Speichern…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Umbenennen…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Name der Ausrüstung (Dosiergas, Dosierfluss, Flasche, Füll- und Reservedruck):</source>
+        <translation>Name of the setup (dosing gas, dosing flow, cylinder, fill and reserve pressure):</translation>
+    </message>
+    <message>
+        <source>Neuer Name:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>Eine Ausrüstung dieses Namens gibt es schon.</source>
+        <translation>A setup of this name exists already.</translation>
+    </message>
+    <message>
+        <source>Dosiergas und Dosierfluss kommen aus der Planung, mit so vielen Stellen, dass die Prüfung findet, was die Planung fand. Was Analysegerät und Durchflussmesser runden, decken die Toleranzen ab.</source>
+        <translation>Dosing gas and dosing flow come from the plan, with as many decimals as it takes for the check to find what the plan found. What the analyser and the flow meter round is covered by the tolerances.</translation>
+    </message>
+    <message>
+        <source>nicht geprüft</source>
+        <translation>not checked</translation>
+    </message>
+    <message>
+        <source>Stufen</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>Stufe hinzufügen</source>
+        <translation>Add level</translation>
+    </message>
+    <message>
+        <source>Stufe entfernen</source>
+        <translation>Remove level</translation>
+    </message>
+    <message>
+        <source>Ohne Stufen ist der Tauchgang eine Stufe in der max. Einsatztiefe für die Grundzeit. Die Minuten einer Stufe schließen den Weg dorthin ein.</source>
+        <translation>Without levels the dive is one level at the max. depth for the bottom time. A level&apos;s minutes include the way there.</translation>
+    </message>
+    <message>
+        <source>Keine: Die Ausrüstung hält über den geplanten Tauchgang.</source>
+        <translation>None: the setup holds over the planned dive.</translation>
+    </message>
+    <message>
+        <source>Warnung: </source>
+        <translation>Warning: </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Notice: </translation>
+    </message>
+    <message>
+        <source>Die Ausrüstung „%1“ löschen?</source>
+        <translation>Delete the setup “%1”?</translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Ausrüstungen in %1 lassen sich nicht lesen%2; die Liste bleibt leer, und die Datei wird nicht überschrieben.</source>
+        <extracomment>%1 is the file, %2 the reason in brackets (or nothing).</extracomment>
+        <translation>The saved setups in %1 cannot be read%2; the list stays empty, and the file is not written over.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist beschädigt; die Liste bleibt leer. Vor dem nächsten Speichern wird die Datei unter einem Namen mit Datum aufbewahrt.</source>
+        <translation>The file %1 is damaged; the list stays empty. Before the next save the file is kept under a name with the date.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält keine Ausrüstungen von Nivalor in diesem Format; die Liste bleibt leer. Vor dem nächsten Speichern wird die Datei unter einem Namen mit Datum aufbewahrt.</source>
+        <translation>The file %1 holds no Nivalor setups in this format; the list stays empty. Before the next save the file is kept under a name with the date.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wird gerade von einem anderen Programm geändert; nichts wurde gespeichert. Bitte noch einmal versuchen.</source>
+        <translation>The file %1 is being changed by another program; nothing was saved. Please try again.</translation>
+    </message>
+    <message>
+        <source>Die Ausrüstungen ließen sich nicht nach %1 schreiben%2; die Datei ist unverändert.</source>
+        <translation>The setups could not be written to %1%2; the file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang: höchstens %1 Zeichen.</source>
+        <translation>The name is too long: at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>ohne Namen</source>
+        <translation>without a name</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zahl</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <extracomment>A setup left out of the list: %1 its name, %2 why.</extracomment>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>Nicht in der Liste, weil unbrauchbar, aber in %1 unverändert aufbewahrt: %2.</source>
+        <translation>Not in the list, as they cannot be used, but kept unchanged in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei %1 war beschädigt oder nicht von Nivalor; sie liegt jetzt unter %2.</source>
+        <translation>The former file %1 was damaged or not Nivalor&apos;s; it is now at %2.</translation>
+    </message>
+    <message>
+        <source>die gespeicherte Ausrüstung &apos;%1&apos; ist unbrauchbar: %2</source>
+        <translation>the saved setup &apos;%1&apos; cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>Die Ausrüstung „%1“ hat %2 %3, außerhalb dessen, was das Feld fasst (%4 bis %5). Sie wird nicht übernommen und bleibt gespeichert, wie sie ist; nivalor-calc --setup prüft sie.</source>
+        <extracomment>%1 is the setup&apos;s name, %2 the field&apos;s, %3 its saved value, %4 and %5 what the field holds.</extracomment>
+        <translation>The setup “%1” has %2 %3, beyond what the field holds (%4 to %5). It is not taken, and stays saved as it is; nivalor-calc --setup checks it.</translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>Nivalor braucht eine grafische Sitzung (X11 oder Wayland), hier ist keine erreichbar; für Rechnungen ohne Fenster: nivalor-calc</source>
