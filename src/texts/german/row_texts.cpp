@@ -9,6 +9,7 @@
 #include "texts/german/catalogue.h"
 #include "texts/german/words.h"
 #include "texts/result_texts.h"
+#include "texts/translated.h"
 
 namespace nivalor::texts::german {
 
@@ -24,7 +25,9 @@ std::string Fixed(double value, int decimals, NumberStyle style) {
 }
 
 std::string Range(double low, double high, int decimals, NumberStyle style) {
-  return Fixed(low, decimals, style) + " bis " + Fixed(high, decimals, style);
+  //: A range of two numbers, "0,20 bis 1,60".
+  return S(
+      Tr("Rows", "%1 bis %2").arg(Q(Fixed(low, decimals, style)), Q(Fixed(high, decimals, style))));
 }
 
 // "29,0 % bei 0,5 l/min, 22,3 % bei 1,5 l/min", with "kein stabiler Zustand" where there is none.
@@ -32,11 +35,13 @@ std::string AtBothConsumptions(const std::optional<double>& at_min,
                                const std::optional<double>& at_max, const mix::TMixModel& plan,
                                bool percent, NumberStyle style) {
   const auto one = [&](const std::optional<double>& value, double vo2) {
-    const std::string at = " bei " + Fixed(vo2, 1, style) + " l/min";
-    if (!value) return "kein stabiler Zustand" + at;
-    return percent ? Fixed(*value * 100.0L, 1, style) + " %" + at : Bar(*value, style) + at;
+    const QString what = !value    ? Tr("Rows", "kein stabiler Zustand")
+                         : percent ? Q(Fixed(*value * 100.0L, 1, style) + " %")
+                                   : Q(Bar(*value, style));
+    //: %1 is a value ("29,0 %", "0,32 bar"), %2 the consumption it holds at in l/min.
+    return Tr("Rows", "%1 bei %2 l/min").arg(what, Q(Fixed(vo2, 1, style)));
   };
-  return one(at_min, plan.vo2_min) + ", " + one(at_max, plan.vo2_max);
+  return S(one(at_min, plan.vo2_min) + QStringLiteral(", ") + one(at_max, plan.vo2_max));
 }
 
 std::optional<double> Percent(const std::optional<double>& fraction) {
@@ -55,8 +60,8 @@ Row<Id> CornerRow(Id id, std::size_t index, const mix::PlanCorner& corner, Numbe
                   const std::string& json_prefix) {
   return {id,
           RowSection::kCorners,
-          "bei " + CornerPlace(corner, style) + ":",
-          corner.po2 ? Fixed(*corner.po2, 2, style) : "kein Wert",
+          S(Tr("Rows", "bei %1:").arg(Q(CornerPlace(corner, style)))),
+          corner.po2 ? Fixed(*corner.po2, 2, style) : S(Tr("Rows", "kein Wert")),
           corner.po2 ? "bar" : "",
           {{json_prefix + "loop_po2." + kCornerKeys[index], JsonOf(corner.po2)}}};
 }
@@ -69,8 +74,9 @@ Row<Id> ToleranceRow(Id id, std::size_t index, const mix::CornerRange& corner, N
   const bool both = corner.lowest && corner.highest;
   return {id,
           RowSection::kCorners,
-          "mit Toleranzen bei " + CornerPlace(place, style) + ":",
-          both ? Range(*corner.lowest, *corner.highest, 2, style) : "kein stabiler Zustand",
+          S(Tr("Rows", "mit Toleranzen bei %1:").arg(Q(CornerPlace(place, style)))),
+          both ? Range(*corner.lowest, *corner.highest, 2, style)
+               : S(Tr("Rows", "kein stabiler Zustand")),
           both ? "bar" : "",
           {{json_prefix + "loop_po2_tolerance." + kCornerKeys[index],
             JsonNumbers{{{"min", corner.lowest}, {"max", corner.highest}}}}}};
@@ -78,9 +84,11 @@ Row<Id> ToleranceRow(Id id, std::size_t index, const mix::CornerRange& corner, N
 
 // "14,9 l/min mit 32,3 % O2", or "keine Lösung".
 std::string DosingText(const std::optional<mix::Dosing>& dosing, NumberStyle style) {
-  if (!dosing) return "keine Lösung";
-  return Fixed(dosing->dosierung, 1, style) + " l/min mit " +
-         Fixed(dosing->fo2_dosiergas * 100.0L, 1, style) + " % O2";
+  if (!dosing) return S(Tr("Rows", "keine Lösung"));
+  //: A dosing flow in l/min and the dosing gas's O2 percentage.
+  return S(Tr("Rows", "%1 l/min mit %2 % O2")
+               .arg(Q(Fixed(dosing->dosierung, 1, style)),
+                    Q(Fixed(dosing->fo2_dosiergas * 100.0L, 1, style))));
 }
 
 JsonValue DosingJson(const std::optional<mix::Dosing>& dosing) {
@@ -90,20 +98,22 @@ JsonValue DosingJson(const std::optional<mix::Dosing>& dosing) {
 
 // "(±1,0 Prozentpunkte, ±5,0 %)"
 std::string TolerancesText(const mix::Tolerances& t, NumberStyle style) {
-  return "(±" + Fixed(t.gas_points, 1, style) + " Prozentpunkte, ±" +
-         Fixed(t.flow_percent, 1, style) + " %)";
+  return S(Tr("Rows", "(±%1 Prozentpunkte, ±%2 %)")
+               .arg(Q(Fixed(t.gas_points, 1, style)), Q(Fixed(t.flow_percent, 1, style))));
 }
 
 std::string Metres(const std::optional<double>& depth, NumberStyle style) {
-  return depth ? Fixed(*depth, 1, style) : std::string("keine");
+  //: No depth.
+  return depth ? Fixed(*depth, 1, style) : S(Tr("Rows", "keine"));
 }
 
 std::string WindowValue(const std::optional<mix::DepthWindow>& window, NumberStyle style) {
-  return window ? Range(window->min, window->max, 1, style) : std::string("keiner");
+  //: No depth range.
+  return window ? Range(window->min, window->max, 1, style) : S(Tr("Rows", "keiner"));
 }
 
 std::string Litres(const std::optional<double>& flow, NumberStyle style) {
-  return flow ? Fixed(*flow, 2, style) : std::string("kein Wert");
+  return flow ? Fixed(*flow, 2, style) : S(Tr("Rows", "kein Wert"));
 }
 
 // The loop gas's density where it is highest: "Gasdichte im Loop bei 40,0 m: 6,09 g/l".
@@ -112,8 +122,8 @@ Row<Id> DensityRow(Id id, const mix::PlanFacts& facts, NumberStyle style,
                    const std::string& json_prefix) {
   return {id,
           RowSection::kResults,
-          "Gasdichte im Loop bei " + Fixed(facts.densest_depth, 1, style) + " m:",
-          facts.loop_density ? Fixed(*facts.loop_density, 2, style) : "kein Wert",
+          S(Tr("Rows", "Gasdichte im Loop bei %1 m:").arg(Q(Fixed(facts.densest_depth, 1, style)))),
+          facts.loop_density ? Fixed(*facts.loop_density, 2, style) : S(Tr("Rows", "kein Wert")),
           facts.loop_density ? "g/l" : "",
           {{json_prefix + "loop_density_g_per_l", JsonOf(facts.loop_density)}}};
 }
@@ -176,7 +186,7 @@ Row<PlanRow> GermanCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
       return {
           id,
           RowSection::kResults,
-          "pO2 an der Oberfläche:",
+          S(Tr("Rows", "pO2 an der Oberfläche:")),
           AtBothConsumptions(facts.surface_po2_vo2_min, facts.surface_po2_vo2_max, m, false, style),
           "",
           {{"loop_po2_surface", JsonNumbers{{{"vo2_min", facts.surface_po2_vo2_min},
@@ -197,28 +207,29 @@ Row<PlanRow> GermanCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
     case PlanRow::kHypoxicFrom:
       return {id,
               RowSection::kResults,
-              "Hypoxie an der Oberfläche ab O2-Verbrauch:",
+              S(Tr("Rows", "Hypoxie an der Oberfläche ab O2-Verbrauch:")),
               Litres(facts.hypoxic_from_vo2, style),
               facts.hypoxic_from_vo2 ? "l/min" : "",
               {{"hypoxic_from_vo2", JsonOf(facts.hypoxic_from_vo2)}}};
     case PlanRow::kAnoxicFrom:
       return {id,
               RowSection::kResults,
-              "Kein O2 im Loop ab O2-Verbrauch:",
+              S(Tr("Rows", "Kein O2 im Loop ab O2-Verbrauch:")),
               Litres(facts.anoxic_from_vo2, style),
               facts.anoxic_from_vo2 ? "l/min" : "",
               {{"anoxic_from_vo2", JsonOf(facts.anoxic_from_vo2)}}};
     case PlanRow::kToleranceWindow:
       return {id,
               RowSection::kResults,
-              "Tiefenbereich mit Toleranzen " + TolerancesText(facts.tolerances, style) + ":",
+              S(Tr("Rows", "Tiefenbereich mit Toleranzen %1:")
+                    .arg(Q(TolerancesText(facts.tolerances, style)))),
               WindowValue(facts.tolerance_window, style),
               facts.tolerance_window ? "m" : "",
               {{"tolerance.depth_window_m", WindowJson(facts.tolerance_window)}}};
     case PlanRow::kTolerantPlan:
       return {id,
               RowSection::kResults,
-              "Toleranzfest " + TolerancesText(facts.tolerances, style) + ":",
+              S(Tr("Rows", "Toleranzfest %1:").arg(Q(TolerancesText(facts.tolerances, style)))),
               DosingText(facts.tolerant_plan, style),
               "",
               {{"tolerant_plan", DosingJson(facts.tolerant_plan)}}};
@@ -235,7 +246,7 @@ Row<PlanRow> GermanCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
     case PlanRow::kDosingGasMod:
       return {id,
               RowSection::kResults,
-              "MOD des Dosiergases bei " + Bar(m.po2_max, style) + ":",
+              S(Tr("Rows", "MOD des Dosiergases bei %1:").arg(Q(Bar(m.po2_max, style)))),
               Metres(facts.dosing_gas_mod, style),
               facts.dosing_gas_mod ? "m" : "",
               {{"dosing_gas_mod_m", JsonOf(facts.dosing_gas_mod)}}};
@@ -243,17 +254,16 @@ Row<PlanRow> GermanCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
       if (!facts.flush_safe) {
         return {id,
                 RowSection::kResults,
-                "Spülsicher (min. O2-Verbrauch 0):",
-                "keine Lösung",
+                S(Tr("Rows", "Spülsicher (min. O2-Verbrauch 0):")),
+                S(Tr("Rows", "keine Lösung")),
                 "",
                 {{"flush_safe", std::monostate{}}}};
       }
       const mix::Dosing& flush = *facts.flush_safe;
       return {id,
               RowSection::kResults,
-              "Spülsicher (min. O2-Verbrauch 0):",
-              Fixed(flush.dosierung, 1, style) + " l/min mit " +
-                  Fixed(flush.fo2_dosiergas * 100.0L, 1, style) + " % O2",
+              S(Tr("Rows", "Spülsicher (min. O2-Verbrauch 0):")),
+              DosingText(flush, style),
               "",
               {{"flush_safe", JsonNumbers{{{"dosierung", flush.dosierung},
                                            {"fo2_dosiergas", flush.fo2_dosiergas}}}}}};
@@ -346,7 +356,7 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
               {{std::string("check.") + input.json_key, plan.*input.field}}};
     }
     case SetupRow::kLoopO2:
-      return result_row("O2 im Loop",
+      return result_row(S(Tr("Rows", "O2 im Loop")),
                         AtBothConsumptions(result.facts.surface_po2_vo2_min,
                                            result.facts.surface_po2_vo2_max, plan, true, style),
                         "",
@@ -355,7 +365,7 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
                                        {"vo2_max", Percent(result.facts.surface_po2_vo2_max)}}}}});
     case SetupRow::kSurfacePo2:
       // The loop's fraction is its pO2 at 1 bar, the surface.
-      return result_row("pO2 an der Oberfläche",
+      return result_row(S(Tr("Rows", "pO2 an der Oberfläche")),
                         AtBothConsumptions(result.facts.surface_po2_vo2_min,
                                            result.facts.surface_po2_vo2_max, plan, false, style),
                         "",
@@ -368,9 +378,9 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
         if (corner.po2) planned.push_back(*corner.po2);
       }
       const std::string caption =
-          "pO2 im Loop von " + Range(plan.t_min, plan.t_max, 1, style) + " m";
+          S(Tr("Rows", "pO2 im Loop von %1 m").arg(Q(Range(plan.t_min, plan.t_max, 1, style))));
       if (planned.size() != result.corners.size()) {
-        return result_row(caption, "kein stabiler Zustand", "",
+        return result_row(caption, S(Tr("Rows", "kein stabiler Zustand")), "",
                           {{"check.planned_po2_bar", std::monostate{}}});
       }
       const auto [low, high] = std::minmax_element(planned.begin(), planned.end());
@@ -378,16 +388,18 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
                         {{"check.planned_po2_bar", JsonNumbers{{{"min", *low}, {"max", *high}}}}});
     }
     case SetupRow::kDepthWindow:
-      return result_row("Tiefenbereich des Loops", WindowValue(result.facts.depth_window, style),
+      return result_row(S(Tr("Rows", "Tiefenbereich des Loops")),
+                        WindowValue(result.facts.depth_window, style),
                         result.facts.depth_window ? "m" : "",
                         {{"check.depth_window_m", WindowJson(result.facts.depth_window)}});
     case SetupRow::kDosingGasMod:
-      return result_row("MOD des Dosiergases bei " +
-                            Bar(std::min(plan.po2_max, mix::kHyperoxiaCeilingBar), style),
-                        Metres(result.dosing_gas_mod, style), result.dosing_gas_mod ? "m" : "",
-                        {{"check.dosing_gas_mod_m", JsonOf(result.dosing_gas_mod)}});
+      return result_row(
+          S(Tr("Rows", "MOD des Dosiergases bei %1")
+                .arg(Q(Bar(std::min(plan.po2_max, mix::kHyperoxiaCeilingBar), style)))),
+          Metres(result.dosing_gas_mod, style), result.dosing_gas_mod ? "m" : "",
+          {{"check.dosing_gas_mod_m", JsonOf(result.dosing_gas_mod)}});
     case SetupRow::kNozzleDepth:
-      return result_row("Die Düse hält ihren Fluss bis",
+      return result_row(S(Tr("Rows", "Die Düse hält ihren Fluss bis")),
                         result.nozzle_depth ? Fixed(*result.nozzle_depth, 1, style)
                                             : SetupWindowText(SetupText::kNotChecked),
                         result.nozzle_depth ? "m" : "",
@@ -398,30 +410,31 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
       if (result.max_depth) {
         switch (result.max_depth_limited_by) {
           case mix::DepthLimit::kLoop:
-            unit = "m (der Loop begrenzt)";
+            unit = S(Tr("Rows", "m (der Loop begrenzt)"));
             limited_by = std::string("loop");
             break;
           case mix::DepthLimit::kDosingGas:
-            unit = "m (das Dosiergas begrenzt)";
+            unit = S(Tr("Rows", "m (das Dosiergas begrenzt)"));
             limited_by = std::string("dosing_gas");
             break;
           case mix::DepthLimit::kNozzle:
-            unit = "m (die Düse begrenzt)";
+            unit = S(Tr("Rows", "m (die Düse begrenzt)"));
             limited_by = std::string("nozzle");
             break;
         }
       }
-      return result_row("nutzbare Maximaltiefe", Metres(result.max_depth, style), unit,
+      return result_row(S(Tr("Rows", "nutzbare Maximaltiefe")), Metres(result.max_depth, style),
+                        unit,
                         {{"check.max_depth_m", JsonOf(result.max_depth)},
                          {"check.max_depth_limited_by", limited_by}});
     }
     case SetupRow::kHypoxicFrom:
-      return result_row("Hypoxie an der Oberfläche ab O2-Verbrauch",
+      return result_row(S(Tr("Rows", "Hypoxie an der Oberfläche ab O2-Verbrauch")),
                         Litres(result.facts.hypoxic_from_vo2, style),
                         result.facts.hypoxic_from_vo2 ? "l/min" : "",
                         {{"check.hypoxic_from_vo2", JsonOf(result.facts.hypoxic_from_vo2)}});
     case SetupRow::kAnoxicFrom:
-      return result_row("Kein O2 im Loop ab O2-Verbrauch",
+      return result_row(S(Tr("Rows", "Kein O2 im Loop ab O2-Verbrauch")),
                         Litres(result.facts.anoxic_from_vo2, style),
                         result.facts.anoxic_from_vo2 ? "l/min" : "",
                         {{"check.anoxic_from_vo2", JsonOf(result.facts.anoxic_from_vo2)}});
@@ -429,63 +442,75 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
       return DensityRow(id, result.facts, style, "check.");
     case SetupRow::kLoopO2Worst:
       return result_row(
-          "O2 im Loop, ungünstigster Fall für Stickstoff",
+          S(Tr("Rows", "O2 im Loop, ungünstigster Fall für Stickstoff")),
           Fixed(dive.loop_o2_worst * 100.0L, 1, style), "%",
           {{"dive.loop_o2_percent_worst", static_cast<double>(dive.loop_o2_worst * 100.0L)}});
     case SetupRow::kNoStopLimit: {
-      const std::string caption = "Nullzeit (GF " + Fixed(setup.gf_low, 0, style) + "/" +
-                                  Fixed(setup.gf_high, 0, style) + ")";
+      const std::string caption =
+          S(Tr("Rows", "Nullzeit (GF %1/%2)")
+                .arg(Q(Fixed(setup.gf_low, 0, style)), Q(Fixed(setup.gf_high, 0, style))));
       std::vector<JsonEntry> json = {{"dive.ndl_min", JsonOf(dive.no_stop_limit)},
                                      {"dive.decompression_required", dive.decompression_required}};
       if (dive.levels.size() > 1) {
-        return result_row(caption, "bei den Stufen", "", std::move(json));
+        //: The no-stop times are given level by level.
+        return result_row(caption, S(Tr("Rows", "bei den Stufen")), "", std::move(json));
       }
-      if (!dive.no_stop_limit) return result_row(caption, "unbegrenzt", "", std::move(json));
+      if (!dive.no_stop_limit) {
+        return result_row(caption, S(Tr("Rows", "unbegrenzt")), "", std::move(json));
+      }
       return result_row(caption, WholeMinutes(*dive.no_stop_limit, style), "min", std::move(json));
     }
     case SetupRow::kDiveTime:
-      return result_row("Tauchzeit mit Aufstieg", Fixed(dive.dive_minutes, 1, style), "min",
-                        {{"dive.minutes", dive.dive_minutes}});
+      return result_row(S(Tr("Rows", "Tauchzeit mit Aufstieg")), Fixed(dive.dive_minutes, 1, style),
+                        "min", {{"dive.minutes", dive.dive_minutes}});
     case SetupRow::kEndurance:
-      return result_row(
-          "Gasvorrat bis zur Reserve (Fluss +" + Fixed(setup.flow_tolerance, 1, style) + " %)",
-          Fixed(dive.endurance, 1, style), "min", {{"check.endurance_min", dive.endurance}});
+      return result_row(S(Tr("Rows", "Gasvorrat bis zur Reserve (Fluss +%1 %)")
+                              .arg(Q(Fixed(setup.flow_tolerance, 1, style)))),
+                        Fixed(dive.endurance, 1, style), "min",
+                        {{"check.endurance_min", dive.endurance}});
     case SetupRow::kExposure: {
       const std::string exposure = (dive.cns_percent ? Fixed(*dive.cns_percent, 0, style) + " % CNS"
-                                                     : std::string("über der NOAA-Tabelle")) +
+                                                     : S(Tr("Rows", "über der NOAA-Tabelle"))) +
                                    ", " + Fixed(dive.otu, 0, style) + " OTU";
-      return result_row("Sauerstoff im Tauchgang (bis " + Bar(dive.highest_po2, style) + ")",
-                        exposure, "",
-                        {{"dive.cns_percent", JsonOf(dive.cns_percent)}, {"dive.otu", dive.otu}});
+      return result_row(
+          S(Tr("Rows", "Sauerstoff im Tauchgang (bis %1)").arg(Q(Bar(dive.highest_po2, style)))),
+          exposure, "", {{"dive.cns_percent", JsonOf(dive.cns_percent)}, {"dive.otu", dive.otu}});
     }
     case SetupRow::kGasDosing:
-      return result_row(
-          "Gas für die Dosierung (Fluss +" + Fixed(setup.flow_tolerance, 1, style) + " %)",
-          Fixed(dive.gas.dosing_l, 1, style), "l", {{"dive.gas.dosing_l", dive.gas.dosing_l}});
+      return result_row(S(Tr("Rows", "Gas für die Dosierung (Fluss +%1 %)")
+                              .arg(Q(Fixed(setup.flow_tolerance, 1, style)))),
+                        Fixed(dive.gas.dosing_l, 1, style), "l",
+                        {{"dive.gas.dosing_l", dive.gas.dosing_l}});
     case SetupRow::kGasDescent:
-      return result_row("Gas beim Abtauchen (Loop " + Fixed(setup.loop_volume, 1, style) + " l)",
+      return result_row(S(Tr("Rows", "Gas beim Abtauchen (Loop %1 l)")
+                              .arg(Q(Fixed(setup.loop_volume, 1, style)))),
                         Fixed(dive.gas.descent_l, 1, style), "l",
                         {{"dive.gas.descent_l", dive.gas.descent_l}});
     case SetupRow::kGasFlush:
       return result_row(
-          "Gas für Spülungen auf der tiefsten Stufe (" + Fixed(setup.flushes, 0, style) + " × " +
-              Fixed(setup.loop_volume, 1, style) + " l)",
+          //: %1 flushes of %2 litres each.
+          S(Tr("Rows", "Gas für Spülungen auf der tiefsten Stufe (%1 × %2 l)")
+                .arg(Q(Fixed(setup.flushes, 0, style)), Q(Fixed(setup.loop_volume, 1, style)))),
           Fixed(dive.gas.flush_l, 1, style), "l", {{"dive.gas.flush_l", dive.gas.flush_l}});
     case SetupRow::kGasBailout:
-      return result_row(
-          "Gas für den Bailout-Aufstieg (" + Fixed(setup.bailout_rmv, 1, style) + " l/min)",
-          Fixed(dive.gas.bailout_l, 1, style), "l", {{"dive.gas.bailout_l", dive.gas.bailout_l}});
+      return result_row(S(Tr("Rows", "Gas für den Bailout-Aufstieg (%1 l/min)")
+                              .arg(Q(Fixed(setup.bailout_rmv, 1, style)))),
+                        Fixed(dive.gas.bailout_l, 1, style), "l",
+                        {{"dive.gas.bailout_l", dive.gas.bailout_l}});
     case SetupRow::kGasNeeded:
-      return result_row("Gasbedarf", Fixed(dive.gas.needed_l, 1, style),
-                        "l von " + Fixed(dive.gas.available_l, 1, style) + " l bis zur Reserve",
-                        {{"dive.gas.needed_l", dive.gas.needed_l},
-                         {"dive.gas.available_l", dive.gas.available_l}});
+      //: The unit after the litres needed: of %1 litres usable down to the reserve.
+      return result_row(
+          S(Tr("Rows", "Gasbedarf")), Fixed(dive.gas.needed_l, 1, style),
+          S(Tr("Rows", "l von %1 l bis zur Reserve").arg(Q(Fixed(dive.gas.available_l, 1, style)))),
+          {{"dive.gas.needed_l", dive.gas.needed_l},
+           {"dive.gas.available_l", dive.gas.available_l}});
     case SetupRow::kGasReserve:
-      return result_row("Gas in der Reserve", Fixed(dive.gas.reserve_l, 1, style), "l",
-                        {{"dive.gas.reserve_l", dive.gas.reserve_l}});
+      return result_row(S(Tr("Rows", "Gas in der Reserve")), Fixed(dive.gas.reserve_l, 1, style),
+                        "l", {{"dive.gas.reserve_l", dive.gas.reserve_l}});
     case SetupRow::kToleranceWindow:
       return result_row(
-          "Tiefenbereich mit Toleranzen " + TolerancesText(result.facts.tolerances, style),
+          S(Tr("Rows", "Tiefenbereich mit Toleranzen %1")
+                .arg(Q(TolerancesText(result.facts.tolerances, style)))),
           WindowValue(result.facts.tolerance_window, style),
           result.facts.tolerance_window ? "m" : "",
           {{"check.tolerance.depth_window_m", WindowJson(result.facts.tolerance_window)}});

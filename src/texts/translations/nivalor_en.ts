@@ -784,6 +784,205 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     </message>
 </context>
 <context>
+    <name>Rows</name>
+    <message>
+        <source>%1 bis %2</source>
+        <extracomment>A range of two numbers, &quot;0,20 bis 1,60&quot;.</extracomment>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>kein stabiler Zustand</source>
+        <translation>no steady state</translation>
+    </message>
+    <message>
+        <source>%1 bei %2 l/min</source>
+        <extracomment>%1 is a value (&quot;29,0 %&quot;, &quot;0,32 bar&quot;), %2 the consumption it holds at in l/min.</extracomment>
+        <translation>%1 at %2 l/min</translation>
+    </message>
+    <message>
+        <source>bei %1:</source>
+        <translation>at %1:</translation>
+    </message>
+    <message>
+        <source>kein Wert</source>
+        <translation>no value</translation>
+    </message>
+    <message>
+        <source>mit Toleranzen bei %1:</source>
+        <translation>with tolerances at %1:</translation>
+    </message>
+    <message>
+        <source>keine Lösung</source>
+        <translation>no solution</translation>
+    </message>
+    <message>
+        <source>%1 l/min mit %2 % O2</source>
+        <extracomment>A dosing flow in l/min and the dosing gas&apos;s O2 percentage.</extracomment>
+        <translation>%1 l/min of %2 % O2</translation>
+    </message>
+    <message>
+        <source>(±%1 Prozentpunkte, ±%2 %)</source>
+        <translation>(±%1 percentage points, ±%2 %)</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <extracomment>No depth.</extracomment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <extracomment>No depth range.</extracomment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Gasdichte im Loop bei %1 m:</source>
+        <translation>Loop gas density at %1 m:</translation>
+    </message>
+    <message>
+        <source>pO2 an der Oberfläche:</source>
+        <translation>pO2 at the surface:</translation>
+    </message>
+    <message>
+        <source>Hypoxie an der Oberfläche ab O2-Verbrauch:</source>
+        <translation>Hypoxic at the surface from an O2 consumption of:</translation>
+    </message>
+    <message>
+        <source>Kein O2 im Loop ab O2-Verbrauch:</source>
+        <translation>No O2 in the loop from an O2 consumption of:</translation>
+    </message>
+    <message>
+        <source>Tiefenbereich mit Toleranzen %1:</source>
+        <translation>Depth range with tolerances %1:</translation>
+    </message>
+    <message>
+        <source>Toleranzfest %1:</source>
+        <translation>Tolerance-proof plan %1:</translation>
+    </message>
+    <message>
+        <source>MOD des Dosiergases bei %1:</source>
+        <translation>MOD of the dosing gas at %1:</translation>
+    </message>
+    <message>
+        <source>Spülsicher (min. O2-Verbrauch 0):</source>
+        <translation>Flush-safe (min. O2 consumption 0):</translation>
+    </message>
+    <message>
+        <source>O2 im Loop</source>
+        <translation>O2 in the loop</translation>
+    </message>
+    <message>
+        <source>pO2 an der Oberfläche</source>
+        <translation>pO2 at the surface</translation>
+    </message>
+    <message>
+        <source>pO2 im Loop von %1 m</source>
+        <translation>Loop pO2 from %1 m</translation>
+    </message>
+    <message>
+        <source>Tiefenbereich des Loops</source>
+        <translation>Depth range of the loop</translation>
+    </message>
+    <message>
+        <source>MOD des Dosiergases bei %1</source>
+        <translation>MOD of the dosing gas at %1</translation>
+    </message>
+    <message>
+        <source>Die Düse hält ihren Fluss bis</source>
+        <translation>The nozzle keeps its flow down to</translation>
+    </message>
+    <message>
+        <source>m (der Loop begrenzt)</source>
+        <translation>m (limited by the loop)</translation>
+    </message>
+    <message>
+        <source>m (das Dosiergas begrenzt)</source>
+        <translation>m (limited by the dosing gas)</translation>
+    </message>
+    <message>
+        <source>m (die Düse begrenzt)</source>
+        <translation>m (limited by the nozzle)</translation>
+    </message>
+    <message>
+        <source>nutzbare Maximaltiefe</source>
+        <translation>usable maximum depth</translation>
+    </message>
+    <message>
+        <source>Hypoxie an der Oberfläche ab O2-Verbrauch</source>
+        <translation>Hypoxic at the surface from an O2 consumption of</translation>
+    </message>
+    <message>
+        <source>Kein O2 im Loop ab O2-Verbrauch</source>
+        <translation>No O2 in the loop from an O2 consumption of</translation>
+    </message>
+    <message>
+        <source>O2 im Loop, ungünstigster Fall für Stickstoff</source>
+        <translation>O2 in the loop, worst case for nitrogen</translation>
+    </message>
+    <message>
+        <source>Nullzeit (GF %1/%2)</source>
+        <translation>No-stop limit (GF %1/%2)</translation>
+    </message>
+    <message>
+        <source>bei den Stufen</source>
+        <extracomment>The no-stop times are given level by level.</extracomment>
+        <translation>given with the levels</translation>
+    </message>
+    <message>
+        <source>unbegrenzt</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>Tauchzeit mit Aufstieg</source>
+        <translation>Dive time with the ascent</translation>
+    </message>
+    <message>
+        <source>Gasvorrat bis zur Reserve (Fluss +%1 %)</source>
+        <translation>Gas endurance down to the reserve (flow +%1 %)</translation>
+    </message>
+    <message>
+        <source>über der NOAA-Tabelle</source>
+        <translation>beyond the NOAA table</translation>
+    </message>
+    <message>
+        <source>Sauerstoff im Tauchgang (bis %1)</source>
+        <translation>Oxygen on the dive (up to %1)</translation>
+    </message>
+    <message>
+        <source>Gas für die Dosierung (Fluss +%1 %)</source>
+        <translation>Gas for the dosing (flow +%1 %)</translation>
+    </message>
+    <message>
+        <source>Gas beim Abtauchen (Loop %1 l)</source>
+        <translation>Gas on the descent (loop %1 l)</translation>
+    </message>
+    <message>
+        <source>Gas für Spülungen auf der tiefsten Stufe (%1 × %2 l)</source>
+        <extracomment>%1 flushes of %2 litres each.</extracomment>
+        <translation>Gas for flushes on the deepest level (%1 × %2 l)</translation>
+    </message>
+    <message>
+        <source>Gas für den Bailout-Aufstieg (%1 l/min)</source>
+        <translation>Gas for the bailout ascent (%1 l/min)</translation>
+    </message>
+    <message>
+        <source>Gasbedarf</source>
+        <extracomment>The unit after the litres needed: of %1 litres usable down to the reserve.</extracomment>
+        <translation>Gas needed</translation>
+    </message>
+    <message>
+        <source>l von %1 l bis zur Reserve</source>
+        <translation>l of %1 l down to the reserve</translation>
+    </message>
+    <message>
+        <source>Gas in der Reserve</source>
+        <translation>Gas in the reserve</translation>
+    </message>
+    <message>
+        <source>Tiefenbereich mit Toleranzen %1</source>
+        <translation>Depth range with tolerances %1</translation>
+    </message>
+</context>
+<context>
     <name>Setup</name>
     <message>
         <source>Dosiergas [% O2]</source>
