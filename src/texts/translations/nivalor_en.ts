@@ -904,7 +904,7 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     </message>
     <message>
         <source>nutzbare Maximaltiefe</source>
-        <translation>usable maximum depth</translation>
+        <translation>Usable maximum depth</translation>
     </message>
     <message>
         <source>Hypoxie an der Oberfläche ab O2-Verbrauch</source>
