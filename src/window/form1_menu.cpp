@@ -43,6 +43,21 @@ const MenuEntry kMenu[] = {
     {texts::MenuText::kProblems, QKeySequence(Qt::CTRL | Qt::Key_I), &TForm1::OpenProblems},
 };
 
+// Makes a further window at its first use with `make`, puts it where `place`
+// says, and brings it to the front.
+template <class Window, class Make, class Place>
+void BringUp(QPointer<Window>& window, const Make& make, const Place& place) {
+  if (window.isNull()) {
+    window = make();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    place(*window);
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 }  // namespace
 
 void TForm1::AddMenuActions() {
@@ -140,47 +155,39 @@ void TForm1::OpenProblems() {
     field_reason = QString::fromStdString(texts_.FieldReason(
         cue->Widget()->accessibleName().toStdString(), cue->CurrentReasons().toStdString()));
   }
-  if (problems_.isNull()) {
-    problems_ = new ProblemsWindow(
-        QString::fromStdString(texts_.ProblemsWindowText(texts::ProblemsText::kTitle)), this);
-    problems_->setAttribute(Qt::WA_DeleteOnClose);
-    problems_->show();
-    PlaceBeside(*problems_);
-  }
+  BringUp(
+      problems_,
+      [this] {
+        return new ProblemsWindow(
+            QString::fromStdString(texts_.ProblemsWindowText(texts::ProblemsText::kTitle)), this);
+      },
+      [this](QWidget& window) { PlaceBeside(window); });
   ShowProblems(field_reason);
-  problems_->show();
-  problems_->raise();
-  problems_->activateWindow();
 }
 ChartWindow* TForm1::Chart() const { return chart_; }
 ManualWindow* TForm1::Manual() const { return manual_; }
 
 void TForm1::OpenManual() {
-  if (manual_.isNull()) {
-    // In the language the program speaks to this user.
-    manual_ = new ManualWindow(QString::fromStdString(texts_.MenuItem(texts::MenuText::kManual)),
-                               texts::SpokenLanguage(QLocale::system().uiLanguages()), this);
-    manual_->setAttribute(Qt::WA_DeleteOnClose);
-    manual_->show();
-    PlaceBeside(*manual_);
-  }
-  manual_->show();
-  manual_->raise();
-  manual_->activateWindow();
+  BringUp(
+      manual_,
+      [this] {
+        // In the language the program speaks to this user.
+        return new ManualWindow(QString::fromStdString(texts_.MenuItem(texts::MenuText::kManual)),
+                                texts::SpokenLanguage(QLocale::system().uiLanguages()), this);
+      },
+      [this](QWidget& window) { PlaceBeside(window); });
 }
 
 void TForm1::OpenChart() {
   // Made at its first use only: the main window alone starts and steps without it.
-  if (chart_.isNull()) {
-    chart_ = new ChartWindow(this);
-    chart_->setAttribute(Qt::WA_DeleteOnClose);
-    chart_->ShowPlan(plan_, style_);
-    chart_->show();
-    PlaceBeside(*chart_);
-  }
-  chart_->show();
-  chart_->raise();
-  chart_->activateWindow();
+  BringUp(
+      chart_,
+      [this] {
+        auto* chart = new ChartWindow(this);
+        chart->ShowPlan(plan_, style_);
+        return chart;
+      },
+      [this](QWidget& window) { PlaceBeside(window); });
 }
 
 chart::CardContent TForm1::PlanCard() const {
@@ -188,17 +195,14 @@ chart::CardContent TForm1::PlanCard() const {
 }
 
 void TForm1::OpenSetupCheck() {
-  if (setup_check_.isNull()) {
-    setup_check_ =
-        new SetupCheckWindow(plan_, settings::SetupStore(settings::SetupStore::DefaultPath()),
-                             std::make_unique<StandardSetupDialogs>(), this);
-    setup_check_->setAttribute(Qt::WA_DeleteOnClose);
-    setup_check_->show();
-    PlaceBeside(*setup_check_);
-  }
-  setup_check_->show();
-  setup_check_->raise();
-  setup_check_->activateWindow();
+  BringUp(
+      setup_check_,
+      [this] {
+        return new SetupCheckWindow(plan_,
+                                    settings::SetupStore(settings::SetupStore::DefaultPath()),
+                                    std::make_unique<StandardSetupDialogs>(), this);
+      },
+      [this](QWidget& window) { PlaceBeside(window); });
 }
 
 }  // namespace nivalor::window
