@@ -156,12 +156,14 @@ int main(int argc, char** argv) {
     form.OpenSetupCheck();
     form.SetupCheck()->SetupBox(nivalor::mix::SetupField::kGas)->setValue(gas);
     form.SetupCheck()->SetupBox(nivalor::mix::SetupField::kFlow)->setValue(flow);
-    for (const auto& [option, value] : fields) {
+    for (const std::pair<QString, double>& given : fields) {
+      // Named apart: a lambda cannot capture a structured binding in every compiler we use.
+      const QString& option = given.first;
       const auto* field = std::find_if(
           nivalor::mix::kSetupFields.begin(), nivalor::mix::kSetupFields.end(),
-          [&](const nivalor::mix::SetupFieldDescription& f) { return option == f.option; });
+          [&option](const nivalor::mix::SetupFieldDescription& f) { return option == f.option; });
       if (field == nivalor::mix::kSetupFields.end()) return Usage();
-      form.SetupCheck()->SetupBox(field->id)->setValue(value);
+      form.SetupCheck()->SetupBox(field->id)->setValue(given.second);
     }
     nivalor::window::LevelTable& table = *form.SetupCheck()->Levels();
     for (const QString& level : levels) {

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   // not the end of the program.
   std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto application = nivalor::cli::CalcApplication(args);
   const nivalor::settings::SetupStore setups(nivalor::settings::SetupStore::DefaultPath());
   return AfterFlushingStdout(nivalor::cli::RunCalc(args, nivalor::locale::SystemNumberStyle(),
                                                    setups, std::cout, std::cerr));

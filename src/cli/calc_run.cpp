@@ -30,6 +30,7 @@
 #include "mix/setup_check.h"
 #include "nivalor_version.h"
 #include "texts/catalogue.h"
+#include "texts/language.h"
 
 namespace nivalor::cli {
 
@@ -212,6 +213,27 @@ Outcome CheckOutcome(const Request& request, const settings::SetupStore& setups,
 }
 
 }  // namespace
+
+std::unique_ptr<QCoreApplication> CalcApplication(std::span<const std::string> args) {
+  // As the options are read: with one dash or two, the file next or after "=".
+  const bool pictures = std::any_of(args.begin(), args.end(), [](std::string_view arg) {
+    if (!arg.starts_with('-')) return false;
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    const std::string_view name = arg.substr(0, arg.find('='));
+    return name == "chart" || name == "card";
+  });
+  std::unique_ptr<QCoreApplication> application;
+  if (pictures) {
+    application = PictureApplication();
+  } else {
+    static int argc = 1;
+    static char name[] = "nivalor-calc";
+    static char* argv[] = {name, nullptr};
+    application = std::make_unique<QCoreApplication>(argc, argv);
+  }
+  texts::UseUserLanguage(*application);
+  return application;
+}
 
 int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
             const settings::SetupStore& setups, std::ostream& out, std::ostream& err) {

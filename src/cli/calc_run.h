@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QCoreApplication>
+#include <memory>
 #include <ostream>
 #include <span>
 #include <string>
@@ -27,5 +29,11 @@ inline constexpr int kExitPlanProblem = 3;
 // kExitPlanProblem; notices change no status.
 int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
             const settings::SetupStore& setups, std::ostream& out, std::ostream& err);
+
+// The Qt application nivalor-calc runs in, with the texts in the user's
+// language: one that draws on Qt's offscreen platform where `args` ask for a
+// chart or a card, else a plain one. (Without one, as in the tests, the texts
+// are German, and a chart or card gets its application when it is drawn.)
+std::unique_ptr<QCoreApplication> CalcApplication(std::span<const std::string> args);
 
 }  // namespace nivalor::cli

@@ -47,6 +47,9 @@ std::unique_ptr<QProcess> Start(const QString& program, const QStringList& argum
   environment.remove(QStringLiteral("LC_NUMERIC"));
   environment.remove(QStringLiteral("LANG"));
   environment.insert(QStringLiteral("LC_ALL"), locale);
+  // The language stays German, whatever the locale: the mark follows the locale
+  // alone, and the report's line is found by its German caption.
+  environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
   process->setProcessEnvironment(environment);
   process->start(program, arguments);
   return process;

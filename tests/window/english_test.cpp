@@ -8,19 +8,26 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "chart/chart_content.h"
 #include "mix/plan.h"
 #include "mix/plan_check.h"
 #include "texts/catalogue.h"
 #include "texts/language.h"
+#include "window/chart_window.h"
 #include "window/form1.h"
+#include "window/problems_window.h"
+#include "window/setup_window.h"
 
 namespace nivalor::window {
 namespace {
@@ -114,6 +121,49 @@ TEST(EnglishTexts, TheStartPlansWarningsReadAsAnEnglishDiverWouldWriteThem) {
                 "bar; its MOD is 37.4 m. It is breathed so from the automatic diluent valve on the "
                 "descent, in every flush of the loop and as bailout (oxygen toxicity). A "
                 "flush-safe plan (min. O2 consumption 0): 13.3 l/min of 32.0 % O2."}));
+}
+
+// The catalogue's most frequent German words, as whole words.
+const QRegularExpression kGermanWords(QStringLiteral(
+    "\\b(der|die|das|und|nicht|mit|bei|Planung|Tiefe|Verbrauch|Dosiergas|Ausrüstung|Stufe|"
+    "Stufen|Warnung|Hinweis|Grenze|über|unter|keine|kein|ist|wird|Speichern|Löschen)\\b"));
+
+// Every text a window shows or gives to assistive tools.
+QStringList TextsOf(const QWidget& window) {
+  QStringList texts = {window.windowTitle()};
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) {
+      texts << text->toPlainText();
+    }
+  }
+  return texts;
+}
+
+// The main window, the setup check, the chart and the warnings of the warned
+// start plan hold no German word.
+TEST(EnglishWindow, TheWindowsHoldNoGermanWord) {
+  TForm1 form([] { return mix::NumberStyle{'.'}; });
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.OpenSetupCheck();
+  form.OpenChart();
+  form.OpenProblems();
+  QStringList texts = TextsOf(form) + TextsOf(*form.SetupCheck()) + TextsOf(*form.Problems());
+  const chart::ChartContent& chart = form.Chart()->View()->Content();
+  texts << QString::fromStdString(chart.headline) << QString::fromStdString(chart.depth_axis)
+        << QString::fromStdString(chart.po2_axis) << QString::fromStdString(chart.band_label)
+        << QString::fromStdString(chart.planned_label);
+  for (const chart::ChartNote& note : chart.notes) texts << QString::fromStdString(note.text);
+  for (const chart::ChartLine& line : chart.lines) texts << QString::fromStdString(line.label);
+  ASSERT_GT(texts.join(u' ').size(), 2000) << "the windows are full of text";
+  for (const QString& text : texts) {
+    EXPECT_FALSE(text.contains(kGermanWords)) << text.toStdString();
+  }
 }
 
 }  // namespace

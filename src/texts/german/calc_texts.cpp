@@ -5,6 +5,7 @@
 #include "mix/setup_check.h"
 #include "texts/german/catalogue.h"
 #include "texts/german/words.h"
+#include "texts/translated.h"
 
 namespace nivalor::texts::german {
 
@@ -27,26 +28,34 @@ const char* Metavar(mix::Unit unit) {
 }
 
 // "  --t-min M     min. Einsatztiefe [m] (Startwert 0)"
-std::string UsageLine(const mix::InputDescription& input) {
+std::string UsageLine(const Catalogue& texts, const mix::InputDescription& input) {
   std::string line = "  --" + std::string(input.option) + " " + Metavar(input.unit);
   line.resize(16, ' ');
-  return line + WordsFor(input.id).name + " (Startwert " +
-         mix::FormatFixed(mix::ValueAt(input.scale, input.start_position),
-                          input.start_label_decimals, NumberStyle{'.'}) +
-         ")\n";
+  //: An input of nivalor-calc's help: its name and its start value.
+  return line +
+         S(Tr("Calc", "%1 (Startwert %2)")
+               .arg(Q(texts.InputName(input.id)),
+                    Q(mix::FormatFixed(mix::ValueAt(input.scale, input.start_position),
+                                       input.start_label_decimals, NumberStyle{'.'})))) +
+         "\n";
 }
 
 std::string UsageSynopsis() {
-  std::string synopsis = "Aufruf: nivalor-calc";
+  //: The help's first word; the lines after it are indented to its width.
+  const std::string lead = S(Tr("Calc", "Aufruf:")) + " nivalor-calc";
+  //: The metavariable of --chart and --card.
+  const std::string file = S(Tr("Calc", "DATEI"));
+  const std::string indent(static_cast<std::size_t>(QString::fromStdString(lead).size()), ' ');
+  std::string synopsis = lead;
   for (std::size_t i = 0; i < mix::kInputs.size(); ++i) {
-    if (i == 4) synopsis += "\n                    ";
+    if (i == 4) synopsis += "\n" + indent;
     synopsis +=
         " [--" + std::string(mix::kInputs[i].option) + " " + Metavar(mix::kInputs[i].unit) + "]";
   }
-  return synopsis +
-         " [--json]\n"
-         "                     [--gas-tolerance X] [--flow-tolerance X]\n"
-         "                     [--chart DATEI] [--card DATEI]\n";
+  synopsis += " [--json]\n";
+  synopsis += indent + " [--gas-tolerance X] [--flow-tolerance X]\n";
+  synopsis += indent + " [--chart " + file + "] [--card " + file + "]\n";
+  return synopsis;
 }
 
 // The "WARNUNG" and "HINWEIS" lists of a report, each where it has entries.
@@ -62,8 +71,10 @@ std::string ProblemLists(const Catalogue& texts, const std::vector<mix::PlanProb
     }
     if (!items.empty()) text += std::string("\n") + heading + "\n" + items;
   };
-  list(mix::Level::kWarning, "WARNUNG, diese Planung taugt nicht zum Tauchen:");
-  list(mix::Level::kNotice, "HINWEIS, diese Planung braucht Aufmerksamkeit:");
+  const std::string warnings = S(Tr("Calc", "WARNUNG, diese Planung taugt nicht zum Tauchen:"));
+  const std::string notices = S(Tr("Calc", "HINWEIS, diese Planung braucht Aufmerksamkeit:"));
+  list(mix::Level::kWarning, warnings.c_str());
+  list(mix::Level::kNotice, notices.c_str());
   return text;
 }
 
@@ -74,7 +85,9 @@ std::string RowSections(const std::vector<Row<Id>>& rows) {
   for (const std::string& line : RowLines(rows, RowSection::kInputs)) text += line + "\n";
   text += "\n";
   for (const std::string& line : RowLines(rows, RowSection::kResults)) text += line + "\n";
-  text += "\npO2 im Loop:\n";
+  text += "\n";
+  text += S(Tr("Calc", "pO2 im Loop:"));
+  text += "\n";
   for (const std::string& line : RowLines(rows, RowSection::kCorners)) text += "  " + line + "\n";
   return text;
 }
@@ -86,10 +99,12 @@ std::string SetupUsageLine(const Catalogue& texts, const mix::SetupFieldDescript
   line.resize(22, ' ');
   line += texts.SetupFieldName(field.id);
   if (field.id == mix::SetupField::kIntermediatePressure) {
-    line += " (Standard: nicht geprüft)";
+    line += S(Tr("Calc", " (Standard: nicht geprüft)"));
   } else if (field.id != mix::SetupField::kGas && field.id != mix::SetupField::kFlow) {
-    line += " (Standard " +
-            GivenText(field, mix::GivenOf(field, defaults.*field.member), NumberStyle{'.'}) + ")";
+    //: A setup field's default value in the help.
+    line += S(Tr("Calc", " (Standard %1)")
+                  .arg(Q(GivenText(field, mix::GivenOf(field, defaults.*field.member),
+                                   NumberStyle{'.'}))));
   }
   return line + "\n";
 }
@@ -97,30 +112,31 @@ std::string SetupUsageLine(const Catalogue& texts, const mix::SetupFieldDescript
 }  // namespace
 
 std::string GermanCatalogue::CalcUsage() const {
-  std::string usage =
-      UsageSynopsis() +
-      "       nivalor-calc (--gas P --flow L | --setup NAME) [Optionen]\n"
-      "\n"
-      "Berechnet Dosierung und O2-Anteil des Dosiergases für ein aktives SCR mit\n"
-      "konstanter Massenstromdosierung, dazu die EAD an der maximalen Tiefe und den\n"
-      "pO2 im Loop an den vier Ecken der Planung, mit den Reserven: ab welchem\n"
-      "Verbrauch der Loop hypoxisch wird, die MOD des Dosiergases, der Loop bei den\n"
-      "ungünstigsten Toleranzen, die toleranzfeste und die spülsichere Planung und\n"
-      "die Gasdichte. Mit --gas und --flow (oder --setup) prüft es stattdessen eine\n"
-      "gegebene Ausrüstung: Tiefenbereich des Loops, MOD und, mit --ip, die Düse;\n"
-      "dazu den Tauchgang: Nullzeit (ZH-L16C mit Gradientenfaktoren) aus dem Loop im\n"
-      "ungünstigsten Fall für Stickstoff, Sauerstoffbelastung und Gasbedarf, über\n"
-      "eine oder mehrere Stufen. Dekompression plant es nicht.\n"
-      "\n";
-  for (const mix::InputDescription& input : mix::kInputs) usage += UsageLine(input);
-  usage +=
-      "  --json        Ergebnis als JSON-Objekt\n"
-      "  --chart DATEI schreibt auch das Diagramm in DATEI (.pdf, .svg oder .png)\n"
-      "  --card DATEI  schreibt auch die Planungskarte in DATEI (.pdf, .svg, .png)\n"
-      "  --help        diese Hilfe\n"
-      "  --version     die Version\n"
-      "\n"
-      "Toleranzen, unter denen der Loop halten muss (Planung und Ausrüstung):\n";
+  std::string usage = UsageSynopsis();
+  //: nivalor-calc's help; keep the options as they are.
+  usage += S(Tr("Calc",
+                "       nivalor-calc (--gas P --flow L | --setup NAME) [Optionen]\n"
+                "\n"
+                "Berechnet Dosierung und O2-Anteil des Dosiergases für ein aktives SCR mit\n"
+                "konstanter Massenstromdosierung, dazu die EAD an der maximalen Tiefe und den\n"
+                "pO2 im Loop an den vier Ecken der Planung, mit den Reserven: ab welchem\n"
+                "Verbrauch der Loop hypoxisch wird, die MOD des Dosiergases, der Loop bei den\n"
+                "ungünstigsten Toleranzen, die toleranzfeste und die spülsichere Planung und\n"
+                "die Gasdichte. Mit --gas und --flow (oder --setup) prüft es stattdessen eine\n"
+                "gegebene Ausrüstung: Tiefenbereich des Loops, MOD und, mit --ip, die Düse;\n"
+                "dazu den Tauchgang: Nullzeit (ZH-L16C mit Gradientenfaktoren) aus dem Loop im\n"
+                "ungünstigsten Fall für Stickstoff, Sauerstoffbelastung und Gasbedarf, über\n"
+                "eine oder mehrere Stufen. Dekompression plant es nicht.\n"
+                "\n"));
+  for (const mix::InputDescription& input : mix::kInputs) usage += UsageLine(*this, input);
+  usage += S(Tr("Calc",
+                "  --json        Ergebnis als JSON-Objekt\n"
+                "  --chart DATEI schreibt auch das Diagramm in DATEI (.pdf, .svg oder .png)\n"
+                "  --card DATEI  schreibt auch die Planungskarte in DATEI (.pdf, .svg, .png)\n"
+                "  --help        diese Hilfe\n"
+                "  --version     die Version\n"
+                "\n"
+                "Toleranzen, unter denen der Loop halten muss (Planung und Ausrüstung):\n"));
   const auto tolerance = [](const mix::SetupFieldDescription& field) {
     return field.id == mix::SetupField::kGasTolerance ||
            field.id == mix::SetupField::kFlowTolerance;
@@ -128,30 +144,34 @@ std::string GermanCatalogue::CalcUsage() const {
   for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
     if (tolerance(field)) usage += SetupUsageLine(*this, field);
   }
-  usage += "\nPrüfen einer Ausrüstung:\n";
+  usage += "\n";
+  usage += S(Tr("Calc", "Prüfen einer Ausrüstung:"));
+  usage += "\n";
   for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
     if (!tolerance(field)) usage += SetupUsageLine(*this, field);
   }
-  return usage +
-         "  --gf LOW/HIGH       GF low und GF high in einem (etwa 30/75)\n"
-         "  --level T:MIN       eine Stufe des Tauchgangs: Tiefe [m] und Minuten, den Weg\n"
-         "                      dorthin eingeschlossen; einmal je Stufe, in ihrer Folge\n"
-         "                      (höchstens " +
-         std::to_string(mix::kMostDiveLevels) +
-         "). Ohne Stufen: eine Stufe in --t-max für --time.\n"
-         "  --setup NAME        eine gespeicherte Ausrüstung (Dosiergas, Dosierfluss,\n"
-         "                      Flasche, Füll- und Reservedruck; einzeln angegebene\n"
-         "                      Optionen gehen vor)\n"
-         "\n"
-         "Zahlen dürfen \".\" oder \",\" als Dezimalzeichen haben. Die Ergebnistexte\n"
-         "folgen dem Dezimalzeichen der Sprachumgebung (LC_ALL, LC_NUMERIC, LANG).\n"
-         "Exit-Status: 0 Erfolg (auch mit Hinweisen), 2 ungültige Eingabe oder\n"
-         "Rechenfehler, 3 die Planung hat Warnungen (keine Lösung, unmögliches Gas,\n"
-         "kein stabiler Zustand, Grenzen der Physiologie überschritten, auch bei den\n"
-         "Toleranzen, Dosiergas unterhalb seiner MOD, Gasdichte, Düse, Dekompression,\n"
-         "Gasbedarf, ...).\n"
-         "Nur eine Planungshilfe: kein Ersatz für Ausbildung und die Grenzen des\n"
-         "Geräteherstellers.\n";
+  //: %1 is the most levels a dive may have.
+  usage +=
+      S(Tr("Calc",
+           "  --gf LOW/HIGH       GF low und GF high in einem (etwa 30/75)\n"
+           "  --level T:MIN       eine Stufe des Tauchgangs: Tiefe [m] und Minuten, den Weg\n"
+           "                      dorthin eingeschlossen; einmal je Stufe, in ihrer Folge\n"
+           "                      (höchstens %1). Ohne Stufen: eine Stufe in --t-max für --time.\n"
+           "  --setup NAME        eine gespeicherte Ausrüstung (Dosiergas, Dosierfluss,\n"
+           "                      Flasche, Füll- und Reservedruck; einzeln angegebene\n"
+           "                      Optionen gehen vor)\n"
+           "\n"
+           "Zahlen dürfen \".\" oder \",\" als Dezimalzeichen haben. Die Ergebnistexte\n"
+           "folgen dem Dezimalzeichen der Sprachumgebung (LC_ALL, LC_NUMERIC, LANG).\n"
+           "Exit-Status: 0 Erfolg (auch mit Hinweisen), 2 ungültige Eingabe oder\n"
+           "Rechenfehler, 3 die Planung hat Warnungen (keine Lösung, unmögliches Gas,\n"
+           "kein stabiler Zustand, Grenzen der Physiologie überschritten, auch bei den\n"
+           "Toleranzen, Dosiergas unterhalb seiner MOD, Gasdichte, Düse, Dekompression,\n"
+           "Gasbedarf, ...).\n"
+           "Nur eine Planungshilfe: kein Ersatz für Ausbildung und die Grenzen des\n"
+           "Geräteherstellers.\n")
+            .arg(mix::kMostDiveLevels));
+  return usage;
 }
 
 std::string GermanCatalogue::CalcReport(const mix::PlanResult& plan, NumberStyle style) const {
@@ -178,45 +198,50 @@ std::string GermanCatalogue::CheckReport(const mix::SetupInputs& setup,
 }
 
 std::string GermanCatalogue::UnknownSetup(const std::string& name) const {
-  return "keine gespeicherte Ausrüstung namens '" + name + "'";
+  return S(Tr("Calc", "keine gespeicherte Ausrüstung namens '%1'").arg(Q(name)));
 }
 
 std::string GermanCatalogue::SetupOptionWithoutSetup(const std::string& option) const {
-  return "Option " + option +
-         " gilt nur für die Prüfung einer Ausrüstung (mit --gas und --flow, oder --setup)";
+  return S(Tr("Calc",
+              "Option %1 gilt nur für die Prüfung einer Ausrüstung (mit --gas und --flow, oder "
+              "--setup)")
+               .arg(Q(option)));
 }
 
 std::string GermanCatalogue::MissingSetupOption(const std::string& option) const {
-  return "Option " + option + " fehlt: Eine Ausrüstung braucht Dosiergas und Dosierfluss";
+  return S(Tr("Calc", "Option %1 fehlt: Eine Ausrüstung braucht Dosiergas und Dosierfluss")
+               .arg(Q(option)));
 }
 
 std::string GermanCatalogue::UnknownOption(const std::string& argument) const {
-  return "unbekannte Option '" + argument + "'";
+  return S(Tr("Calc", "unbekannte Option '%1'").arg(Q(argument)));
 }
 
 std::string GermanCatalogue::UnexpectedArgument(const std::string& argument) const {
-  return "unerwartetes Argument '" + argument + "'";
+  return S(Tr("Calc", "unerwartetes Argument '%1'").arg(Q(argument)));
 }
 
 std::string GermanCatalogue::MissingValue(const std::string& option) const {
-  return "Option " + option + ": Wert fehlt";
+  return S(Tr("Calc", "Option %1: Wert fehlt").arg(Q(option)));
 }
 
 std::string GermanCatalogue::BadOptionValue(const std::string& option,
                                             const std::string& reason) const {
-  return "Option " + option + ": " + reason;
+  //: %1 is the option, %2 what is wrong with its value.
+  return S(Tr("Calc", "Option %1: %2").arg(Q(option), Q(reason)));
 }
 
 std::string GermanCatalogue::BeyondNumberRange(const std::string& text) const {
-  return "'" + text + "' liegt außerhalb des Zahlenbereichs";
+  return S(Tr("Calc", "'%1' liegt außerhalb des Zahlenbereichs").arg(Q(text)));
 }
 
 std::string GermanCatalogue::CalculationFailed(const std::string& reason) const {
-  return "Berechnung: " + reason;
+  return S(Tr("Calc", "Berechnung: %1").arg(Q(reason)));
 }
 
 std::string GermanCatalogue::WriteFailed(const std::string& system_reason) const {
-  return "Schreibfehler bei der Ausgabe" + (system_reason.empty() ? "" : ": " + system_reason);
+  if (system_reason.empty()) return S(Tr("Calc", "Schreibfehler bei der Ausgabe"));
+  return S(Tr("Calc", "Schreibfehler bei der Ausgabe: %1").arg(Q(system_reason)));
 }
 
 }  // namespace nivalor::texts::german

@@ -2,6 +2,181 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Calc</name>
+    <message>
+        <source>%1 (Startwert %2)</source>
+        <extracomment>An input of nivalor-calc&apos;s help: its name and its start value.</extracomment>
+        <translation>%1 (start value %2)</translation>
+    </message>
+    <message>
+        <source>Aufruf:</source>
+        <extracomment>The help&apos;s first word; the lines after it are indented to its width.</extracomment>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <extracomment>The metavariable of --chart and --card.</extracomment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>WARNUNG, diese Planung taugt nicht zum Tauchen:</source>
+        <translation>WARNING, do not dive this plan:</translation>
+    </message>
+    <message>
+        <source>HINWEIS, diese Planung braucht Aufmerksamkeit:</source>
+        <translation>NOTICE, this plan needs attention:</translation>
+    </message>
+    <message>
+        <source>pO2 im Loop:</source>
+        <translation>Loop pO2:</translation>
+    </message>
+    <message>
+        <source> (Standard: nicht geprüft)</source>
+        <translation> (default: not checked)</translation>
+    </message>
+    <message>
+        <source> (Standard %1)</source>
+        <extracomment>A setup field&apos;s default value in the help.</extracomment>
+        <translation> (default %1)</translation>
+    </message>
+    <message>
+        <source>       nivalor-calc (--gas P --flow L | --setup NAME) [Optionen]
+
+Berechnet Dosierung und O2-Anteil des Dosiergases für ein aktives SCR mit
+konstanter Massenstromdosierung, dazu die EAD an der maximalen Tiefe und den
+pO2 im Loop an den vier Ecken der Planung, mit den Reserven: ab welchem
+Verbrauch der Loop hypoxisch wird, die MOD des Dosiergases, der Loop bei den
+ungünstigsten Toleranzen, die toleranzfeste und die spülsichere Planung und
+die Gasdichte. Mit --gas und --flow (oder --setup) prüft es stattdessen eine
+gegebene Ausrüstung: Tiefenbereich des Loops, MOD und, mit --ip, die Düse;
+dazu den Tauchgang: Nullzeit (ZH-L16C mit Gradientenfaktoren) aus dem Loop im
+ungünstigsten Fall für Stickstoff, Sauerstoffbelastung und Gasbedarf, über
+eine oder mehrere Stufen. Dekompression plant es nicht.
+
+</source>
+        <extracomment>nivalor-calc&apos;s help; keep the options as they are.</extracomment>
+        <translation>      nivalor-calc (--gas P --flow L | --setup NAME) [options]
+
+Calculates the dosing flow and the O2 fraction of the dosing gas for an active
+SCR with constant mass flow dosing, with the EAD at the maximum depth and the
+loop pO2 at the four corners of the plan, and the margins: the consumption at
+which the loop turns hypoxic, the MOD of the dosing gas, the loop under the
+worst tolerances, the tolerance-proof and the flush-safe plan and the gas
+density. With --gas and --flow (or --setup) it checks a given setup instead:
+the depth range of the loop, the MOD and, with --ip, the nozzle; and the dive:
+the no-stop limit (ZH-L16C with gradient factors) from the loop at its worst
+case for nitrogen, the oxygen exposure and the gas needed, over one or more
+levels. It plans no decompression.
+
+</translation>
+    </message>
+    <message>
+        <source>  --json        Ergebnis als JSON-Objekt
+  --chart DATEI schreibt auch das Diagramm in DATEI (.pdf, .svg oder .png)
+  --card DATEI  schreibt auch die Planungskarte in DATEI (.pdf, .svg, .png)
+  --help        diese Hilfe
+  --version     die Version
+
+Toleranzen, unter denen der Loop halten muss (Planung und Ausrüstung):
+</source>
+        <translation>  --json        the result as a JSON object
+  --chart FILE  writes the chart to FILE too (.pdf, .svg or .png)
+  --card FILE   writes the plan card to FILE too (.pdf, .svg, .png)
+  --help        this help
+  --version     the version
+
+Tolerances the loop must hold under (plan and setup):
+</translation>
+    </message>
+    <message>
+        <source>Prüfen einer Ausrüstung:</source>
+        <translation>Checking a setup:</translation>
+    </message>
+    <message>
+        <source>  --gf LOW/HIGH       GF low und GF high in einem (etwa 30/75)
+  --level T:MIN       eine Stufe des Tauchgangs: Tiefe [m] und Minuten, den Weg
+                      dorthin eingeschlossen; einmal je Stufe, in ihrer Folge
+                      (höchstens %1). Ohne Stufen: eine Stufe in --t-max für --time.
+  --setup NAME        eine gespeicherte Ausrüstung (Dosiergas, Dosierfluss,
+                      Flasche, Füll- und Reservedruck; einzeln angegebene
+                      Optionen gehen vor)
+
+Zahlen dürfen &quot;.&quot; oder &quot;,&quot; als Dezimalzeichen haben. Die Ergebnistexte
+folgen dem Dezimalzeichen der Sprachumgebung (LC_ALL, LC_NUMERIC, LANG).
+Exit-Status: 0 Erfolg (auch mit Hinweisen), 2 ungültige Eingabe oder
+Rechenfehler, 3 die Planung hat Warnungen (keine Lösung, unmögliches Gas,
+kein stabiler Zustand, Grenzen der Physiologie überschritten, auch bei den
+Toleranzen, Dosiergas unterhalb seiner MOD, Gasdichte, Düse, Dekompression,
+Gasbedarf, ...).
+Nur eine Planungshilfe: kein Ersatz für Ausbildung und die Grenzen des
+Geräteherstellers.
+</source>
+        <extracomment>%1 is the most levels a dive may have.</extracomment>
+        <translation>  --gf LOW/HIGH       GF low and GF high in one (such as 30/75)
+  --level T:MIN       a level of the dive: depth [m] and minutes, the way there
+                      included; once per level, in their order (at most %1).
+                      Without levels: one level at --t-max for --time.
+  --setup NAME        a saved setup (dosing gas, dosing flow, cylinder, fill
+                      and reserve pressure; options given one by one come
+                      first)
+
+Numbers may have &quot;.&quot; or &quot;,&quot; as their decimal mark. The result texts follow
+the decimal mark of the locale (LC_ALL, LC_NUMERIC, LANG).
+Exit status: 0 success (also with notices), 2 invalid input or a calculation
+error, 3 the plan has warnings (no solution, impossible gas, no steady state,
+physiological limits broken, also under the tolerances, the dosing gas beyond
+its MOD, gas density, nozzle, decompression, gas needed, ...).
+A planning aid only: no substitute for training and the limits of the unit&apos;s
+manufacturer.
+</translation>
+    </message>
+    <message>
+        <source>keine gespeicherte Ausrüstung namens &apos;%1&apos;</source>
+        <translation>no saved setup named &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Option %1 gilt nur für die Prüfung einer Ausrüstung (mit --gas und --flow, oder --setup)</source>
+        <translation>option %1 applies only to the check of a setup (with --gas and --flow, or --setup)</translation>
+    </message>
+    <message>
+        <source>Option %1 fehlt: Eine Ausrüstung braucht Dosiergas und Dosierfluss</source>
+        <translation>option %1 is missing: a setup needs a dosing gas and a dosing flow</translation>
+    </message>
+    <message>
+        <source>unbekannte Option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Option %1: Wert fehlt</source>
+        <translation>option %1: value missing</translation>
+    </message>
+    <message>
+        <source>Option %1: %2</source>
+        <extracomment>%1 is the option, %2 what is wrong with its value.</extracomment>
+        <translation>option %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; liegt außerhalb des Zahlenbereichs</source>
+        <translation>&apos;%1&apos; is outside the range of numbers</translation>
+    </message>
+    <message>
+        <source>Berechnung: %1</source>
+        <translation>calculation: %1</translation>
+    </message>
+    <message>
+        <source>Schreibfehler bei der Ausgabe</source>
+        <translation>write error on the output</translation>
+    </message>
+    <message>
+        <source>Schreibfehler bei der Ausgabe: %1</source>
+        <translation>write error on the output: %1</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Diagramm</source>
