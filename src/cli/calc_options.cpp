@@ -43,7 +43,7 @@ long double ParseInput(const std::string& option, const std::string& text) {
   try {
     value = mix::ParseNumber(text, written);
   } catch (const mix::EConvertError& e) {
-    throw BadInput(Texts().BadOptionValue(option, e.what()));
+    throw BadInput(Texts().BadOptionValue(option, Texts().ErrorMessage(e)));
   }
   if (!std::isfinite(static_cast<double>(value))) {
     throw BadInput(Texts().BadOptionValue(option, Texts().BeyondNumberRange(text)));

@@ -89,11 +89,15 @@ std::string RoundHalfAway(const Digits18& d, int decimals) {
 }
 
 [[noreturn]] void FailWhole(std::string_view text) {
-  throw EConvertError(QuotedText(text) + " ist kein gültiger Integerwert");
+  const std::string quoted = QuotedText(text);
+  throw EConvertError(EConvertError::Expected::kWhole, quoted,
+                      quoted + " ist kein gültiger Integerwert");
 }
 
 [[noreturn]] void FailNumber(std::string_view text) {
-  throw EConvertError(QuotedText(text) + " ist kein gültiger Gleitkommawert");
+  const std::string quoted = QuotedText(text);
+  throw EConvertError(EConvertError::Expected::kNumber, quoted,
+                      quoted + " ist kein gültiger Gleitkommawert");
 }
 
 std::int32_t ParseHexPattern(std::string_view text, std::size_t i) {

@@ -11,10 +11,20 @@
 namespace nivalor::mix {
 
 // A text that is not a number of the expected kind. The message names the whole
-// text; the error report adds the closing full stop.
+// text; the error report adds the closing full stop. The kind and the quoted
+// text are kept apart too, for the texts to put into the user's language.
 class EConvertError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  enum class Expected { kWhole, kNumber };
+  EConvertError(Expected expected, const std::string& quoted, const std::string& message)
+      : std::runtime_error(message), expected_(expected), quoted_(quoted) {}
+
+  Expected What() const { return expected_; }
+  const std::string& Quoted() const { return quoted_; }
+
+ private:
+  Expected expected_;
+  std::string quoted_;
 };
 
 // A text as conversion messages quote it: in single quotes, with each NUL

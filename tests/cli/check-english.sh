@@ -31,6 +31,7 @@ run --gas 52 --flow 5 --t-max 15 --vo2-min 0.3 --vo2-max 2.0
 run --bogus
 run --gas 32 --flow 12 --level 30:0
 run --gas 32
+run --t-max 4x
 # The JSON is an interface: its keys do not follow the language.
 json=$(env LANGUAGE=en "$calc" --json || true)
 grep -q '"dosierung"' <<<"$json" || { echo "the JSON lost its keys" >&2; status=1; }

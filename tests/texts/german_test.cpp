@@ -254,9 +254,14 @@ const ErrorCase kErrorCases[] = {
      "Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl"},
     {"bound_beyond_32_bits", std::make_exception_ptr(mix::ERangeError("3e9")),
      "'3e9' liegt außerhalb des zulässigen Bereichs"},
-    {"conversion_keeps_its_message",
-     std::make_exception_ptr(mix::EConvertError("'x' ist kein gültiger Integerwert")),
+    {"conversion_of_a_whole_number",
+     std::make_exception_ptr(
+         mix::EConvertError(mix::EConvertError::Expected::kWhole, "'x'", "core's message")),
      "'x' ist kein gültiger Integerwert"},
+    {"conversion_of_a_number",
+     std::make_exception_ptr(
+         mix::EConvertError(mix::EConvertError::Expected::kNumber, "'4x'", "core's message")),
+     "'4x' ist kein gültiger Gleitkommawert"},
 };
 
 class ErrorMessages : public testing::TestWithParam<ErrorCase> {};

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include "mix/math_error.h"
+#include "mix/number_text.h"
 #include "mix/physiology.h"
 #include "mix/units.h"
 #include "texts/german/catalogue.h"
@@ -446,7 +447,13 @@ std::string GermanCatalogue::ErrorMessage(const std::exception& error) const {
     return S(Tr("Errors", "%1 liegt außerhalb des zulässigen Bereichs")
                  .arg(Q(mix::QuotedText(range->Text()))));
   }
-  // Conversion errors carry their German message from where they are formed.
+  if (const auto* conversion = dynamic_cast<const mix::EConvertError*>(&error)) {
+    //: %1 is the text as typed, in quotes.
+    return S((conversion->What() == mix::EConvertError::Expected::kWhole
+                  ? Tr("Errors", "%1 ist kein gültiger Integerwert")
+                  : Tr("Errors", "%1 ist kein gültiger Gleitkommawert"))
+                 .arg(Q(conversion->Quoted())));
+  }
   return error.what();
 }
 

@@ -464,6 +464,15 @@ manufacturer.
         <source>%1 liegt außerhalb des zulässigen Bereichs</source>
         <translation>%1 is outside the allowed range</translation>
     </message>
+    <message>
+        <source>%1 ist kein gültiger Integerwert</source>
+        <extracomment>%1 is the text as typed, in quotes.</extracomment>
+        <translation>%1 is not a valid whole number</translation>
+    </message>
+    <message>
+        <source>%1 ist kein gültiger Gleitkommawert</source>
+        <translation>%1 is not a valid number</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
