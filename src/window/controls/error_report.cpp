@@ -28,17 +28,21 @@ constexpr qsizetype kHeadShown = 120;
 constexpr qsizetype kTailShown = 60;
 
 // Where a cut near `at` keeps whole characters as the user sees them (an emoji
-// of two code units, a letter with its accent): the boundary at or before it.
-qsizetype CharacterBoundaryAtOrBefore(const QString& text, qsizetype at) {
+// of two code units, a letter with its accents): the nearest boundary before it
+// for the end of the start, after it for the start of the end, so that neither
+// part grows, not even by a letter with thousands of accents.
+qsizetype CharacterBoundary(const QString& text, qsizetype at, bool after) {
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
   finder.setPosition(at);
-  return finder.isAtBoundary() ? at : finder.toPreviousBoundary();
+  if (finder.isAtBoundary()) return at;
+  const qsizetype boundary = after ? finder.toNextBoundary() : finder.toPreviousBoundary();
+  return boundary >= 0 ? boundary : (after ? text.size() : 0);
 }
 
 QString Elided(const QString& message) {
   if (message.size() <= kLongestShown) return message;
-  const qsizetype head_end = CharacterBoundaryAtOrBefore(message, kHeadShown);
-  const qsizetype tail_start = CharacterBoundaryAtOrBefore(message, message.size() - kTailShown);
+  const qsizetype head_end = CharacterBoundary(message, kHeadShown, false);
+  const qsizetype tail_start = CharacterBoundary(message, message.size() - kTailShown, true);
   return message.left(head_end) + QChar(u'…') + message.mid(tail_start);
 }
 

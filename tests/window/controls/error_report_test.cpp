@@ -135,7 +135,9 @@ TEST(ReportError, AShortenedMessageSplitsNoCharacter) {
   }
   // A letter with a combining accent stays one character too.
   ReportError(QString::fromUtf8("e\u0301").repeated(200));
-  ASSERT_EQ(reports.Texts().size(), 3u);
+  // And a letter with forty thousand accents, pasted, keeps the box small.
+  ReportError("'1" + QString(40000, QChar(0x0302)) + "' ist kein gültiger Gleitkommawert");
+  ASSERT_EQ(reports.Texts().size(), 4u);
   for (const QString& shown : reports.Texts()) {
     EXPECT_TRUE(SurrogatesPaired(shown)) << shown.toStdString();
     EXPECT_TRUE(shown.contains(u'…'));
@@ -144,6 +146,7 @@ TEST(ReportError, AShortenedMessageSplitsNoCharacter) {
     EXPECT_FALSE(shown[cut + 1].category() == QChar::Mark_NonSpacing) << shown.toStdString();
   }
   EXPECT_TRUE(reports.Texts()[0].endsWith("😀' ist kein gültiger Integerwert."));
+  EXPECT_TRUE(reports.Texts()[3].endsWith("' ist kein gültiger Gleitkommawert."));
 }
 
 TEST(ReportError, WithoutSinkShowsModalErrorBoxWithOkOnly) {
