@@ -22,6 +22,7 @@
 #include "chart/chart_content.h"
 #include "mix/plan.h"
 #include "mix/plan_check.h"
+#include "mix/setup_check.h"
 #include "texts/catalogue.h"
 #include "texts/language.h"
 #include "window/chart_window.h"
@@ -121,6 +122,46 @@ TEST(EnglishTexts, TheStartPlansWarningsReadAsAnEnglishDiverWouldWriteThem) {
                 "bar; its MOD is 37.4 m. It is breathed so from the automatic diluent valve on the "
                 "descent, in every flush of the loop and as bailout (oxygen toxicity). A "
                 "flush-safe plan (min. O2 consumption 0): 13.3 l/min of 32.0 % O2."}));
+}
+
+std::vector<std::string> WarningsOf(const std::vector<mix::PlanProblem>& problems) {
+  std::vector<std::string> warnings;
+  for (const mix::PlanProblem& problem : problems) {
+    if (mix::LevelOf(problem.kind) == mix::Level::kWarning) {
+      warnings.push_back(texts::German().ProblemText(problem, mix::NumberStyle{'.'}));
+    }
+  }
+  return warnings;
+}
+
+// A plan without an answer, and a dive past its no-stop limit with too little gas,
+// in English written by hand.
+TEST(EnglishTexts, AWarnedPlanAndAWarnedDiveReadAsADiverWouldWriteThem) {
+  mix::TMixModel model{0, 15, 0.3, 2.0, 0.4, 1.0};
+  mix::Recalculate(model);
+  EXPECT_EQ(WarningsOf(mix::Plan(model).problems),
+            (std::vector<std::string>{
+                "No dosing found: these pO2 limits and depths allow no constant dosing flow. The "
+                "values shown are no plan.",
+                "No EAD (max): without a steady state in the loop there is no inert gas pressure "
+                "at the maximum consumption."}));
+
+  mix::SetupInputs setup;
+  mix::SetStartValues(setup.plan);
+  setup.plan.t_max = 30;
+  setup.fo2 = 0.32;
+  setup.flow = 12;
+  setup.levels = {{30, 25}, {15, 10}};
+  setup = mix::Profiled(setup);
+  EXPECT_EQ(WarningsOf(mix::CheckSetup(setup).problems),
+            (std::vector<std::string>{
+                "Decompression required: on level 1 (30.0 m) the dive stays 14.5 min past the "
+                "no-stop limit (GF high 75 %). Nivalor plans no decompression: plan the dive "
+                "shorter or shallower.",
+                "Too little gas: the dive needs 821.9 l (dosing, descent, flushes and the bailout "
+                "ascent), the cylinder gives only 750.0 l down to the reserve.",
+                "The reserve holds 250.0 l, the bailout ascent from the deepest level needs "
+                "320.0 l."}));
 }
 
 // The catalogue's most frequent German words, as whole words.
