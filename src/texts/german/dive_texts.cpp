@@ -29,7 +29,7 @@ std::vector<std::string> GermanCatalogue::LevelHeadings() const {
 std::vector<std::string> GermanCatalogue::LevelCells(const mix::DiveResult& dive, std::size_t index,
                                                      NumberStyle style) const {
   const mix::LevelResult& level = dive.levels[index];
-  std::string po2 = S(Tr("Dive", "kein stabiler Zustand"));
+  std::string po2 = S(Tr("Words", "kein stabiler Zustand"));
   if (level.po2_low && level.po2_high) {
     //: The loop pO2 on a level, from %1 to %2 bar.
     po2 = S(Tr("Dive", "%1 bis %2 bar")
@@ -37,7 +37,7 @@ std::vector<std::string> GermanCatalogue::LevelCells(const mix::DiveResult& dive
                      Q(mix::FormatFixed(*level.po2_high, 2, style))));
   }
   //: No no-stop limit: the dive could stay on this level for ever.
-  std::string no_stop = S(Tr("Dive", "unbegrenzt"));
+  std::string no_stop = S(Tr("Words", "unbegrenzt"));
   if (level.no_stop_on_arrival) {
     no_stop = *level.no_stop_on_arrival > 0
                   ? WholeMinutes(*level.no_stop_on_arrival, style) + " min"
@@ -49,7 +49,7 @@ std::vector<std::string> GermanCatalogue::LevelCells(const mix::DiveResult& dive
           po2,
           no_stop,
           level.cns_percent ? mix::FormatFixed(*level.cns_percent, 0, style) + " %"
-                            : S(Tr("Dive", "über der NOAA-Tabelle")),
+                            : S(Tr("Words", "über der NOAA-Tabelle")),
           mix::FormatFixed(level.otu, 0, style),
           mix::FormatFixed(level.gas_l, 1, style) + " l"};
 }

@@ -35,7 +35,7 @@ std::string AtBothConsumptions(const std::optional<double>& at_min,
                                const std::optional<double>& at_max, const mix::TMixModel& plan,
                                bool percent, NumberStyle style) {
   const auto one = [&](const std::optional<double>& value, double vo2) {
-    const QString what = !value    ? Tr("Rows", "kein stabiler Zustand")
+    const QString what = !value    ? Tr("Words", "kein stabiler Zustand")
                          : percent ? Q(Fixed(*value * 100.0L, 1, style) + " %")
                                    : Q(Bar(*value, style));
     //: %1 is a value ("29,0 %", "0,32 bar"), %2 the consumption it holds at in l/min.
@@ -61,7 +61,7 @@ Row<Id> CornerRow(Id id, std::size_t index, const mix::PlanCorner& corner, Numbe
   return {id,
           RowSection::kCorners,
           S(Tr("Rows", "bei %1:").arg(Q(CornerPlace(corner, style)))),
-          corner.po2 ? Fixed(*corner.po2, 2, style) : S(Tr("Rows", "kein Wert")),
+          corner.po2 ? Fixed(*corner.po2, 2, style) : S(Tr("Words", "kein Wert")),
           corner.po2 ? "bar" : "",
           {{json_prefix + "loop_po2." + kCornerKeys[index], JsonOf(corner.po2)}}};
 }
@@ -76,7 +76,7 @@ Row<Id> ToleranceRow(Id id, std::size_t index, const mix::CornerRange& corner, N
           RowSection::kCorners,
           S(Tr("Rows", "mit Toleranzen bei %1:").arg(Q(CornerPlace(place, style)))),
           both ? Range(*corner.lowest, *corner.highest, 2, style)
-               : S(Tr("Rows", "kein stabiler Zustand")),
+               : S(Tr("Words", "kein stabiler Zustand")),
           both ? "bar" : "",
           {{json_prefix + "loop_po2_tolerance." + kCornerKeys[index],
             JsonNumbers{{{"min", corner.lowest}, {"max", corner.highest}}}}}};
@@ -113,7 +113,7 @@ std::string WindowValue(const std::optional<mix::DepthWindow>& window, NumberSty
 }
 
 std::string Litres(const std::optional<double>& flow, NumberStyle style) {
-  return flow ? Fixed(*flow, 2, style) : S(Tr("Rows", "kein Wert"));
+  return flow ? Fixed(*flow, 2, style) : S(Tr("Words", "kein Wert"));
 }
 
 // The loop gas's density where it is highest: "Gasdichte im Loop bei 40,0 m: 6,09 g/l".
@@ -123,7 +123,7 @@ Row<Id> DensityRow(Id id, const mix::PlanFacts& facts, NumberStyle style,
   return {id,
           RowSection::kResults,
           S(Tr("Rows", "Gasdichte im Loop bei %1 m:").arg(Q(Fixed(facts.densest_depth, 1, style)))),
-          facts.loop_density ? Fixed(*facts.loop_density, 2, style) : S(Tr("Rows", "kein Wert")),
+          facts.loop_density ? Fixed(*facts.loop_density, 2, style) : S(Tr("Words", "kein Wert")),
           facts.loop_density ? "g/l" : "",
           {{json_prefix + "loop_density_g_per_l", JsonOf(facts.loop_density)}}};
 }
@@ -380,7 +380,7 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
       const std::string caption =
           S(Tr("Rows", "pO2 im Loop von %1 m").arg(Q(Range(plan.t_min, plan.t_max, 1, style))));
       if (planned.size() != result.corners.size()) {
-        return result_row(caption, S(Tr("Rows", "kein stabiler Zustand")), "",
+        return result_row(caption, S(Tr("Words", "kein stabiler Zustand")), "",
                           {{"check.planned_po2_bar", std::monostate{}}});
       }
       const auto [low, high] = std::minmax_element(planned.begin(), planned.end());
@@ -456,7 +456,7 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
         return result_row(caption, S(Tr("Rows", "bei den Stufen")), "", std::move(json));
       }
       if (!dive.no_stop_limit) {
-        return result_row(caption, S(Tr("Rows", "unbegrenzt")), "", std::move(json));
+        return result_row(caption, S(Tr("Words", "unbegrenzt")), "", std::move(json));
       }
       return result_row(caption, WholeMinutes(*dive.no_stop_limit, style), "min", std::move(json));
     }
@@ -470,7 +470,7 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
                         {{"check.endurance_min", dive.endurance}});
     case SetupRow::kExposure: {
       const std::string exposure = (dive.cns_percent ? Fixed(*dive.cns_percent, 0, style) + " % CNS"
-                                                     : S(Tr("Rows", "über der NOAA-Tabelle"))) +
+                                                     : S(Tr("Words", "über der NOAA-Tabelle"))) +
                                    ", " + Fixed(dive.otu, 0, style) + " OTU";
       return result_row(
           S(Tr("Rows", "Sauerstoff im Tauchgang (bis %1)").arg(Q(Bar(dive.highest_po2, style)))),

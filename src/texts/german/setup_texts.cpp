@@ -93,7 +93,7 @@ std::string GermanCatalogue::SetupWindowText(SetupText text) const {
     case SetupText::kResultsGroup:
       return S(Tr("Setup", "Ergebnisse"));
     case SetupText::kProblemsGroup:
-      return S(Tr("Setup", "Warnungen und Hinweise"));
+      return ProblemsWindowText(ProblemsText::kTitle);
     case SetupText::kSavedGroup:
       return S(Tr("Setup", "Eigene Ausrüstungen"));
     case SetupText::kNoneSaved:

@@ -340,26 +340,13 @@ manufacturer.
         <translation>Gas</translation>
     </message>
     <message>
-        <source>kein stabiler Zustand</source>
-        <translation>no steady state</translation>
-    </message>
-    <message>
         <source>%1 bis %2 bar</source>
         <extracomment>The loop pO2 on a level, from %1 to %2 bar.</extracomment>
         <translation>%1 to %2 bar</translation>
     </message>
     <message>
-        <source>unbegrenzt</source>
-        <extracomment>No no-stop limit: the dive could stay on this level for ever.</extracomment>
-        <translation>unlimited</translation>
-    </message>
-    <message>
         <source>keine (Stopp nötig)</source>
         <translation>none (stop needed)</translation>
-    </message>
-    <message>
-        <source>über der NOAA-Tabelle</source>
-        <translation>beyond the NOAA table</translation>
     </message>
     <message>
         <source>Stufe %1 (%2 m, %3 min): </source>
@@ -975,10 +962,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>%1 to %2</translation>
     </message>
     <message>
-        <source>kein stabiler Zustand</source>
-        <translation>no steady state</translation>
-    </message>
-    <message>
         <source>%1 bei %2 l/min</source>
         <extracomment>%1 is a value (&quot;29,0 %&quot;, &quot;0,32 bar&quot;), %2 the consumption it holds at in l/min.</extracomment>
         <translation>%1 at %2 l/min</translation>
@@ -986,10 +969,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>bei %1:</source>
         <translation>at %1:</translation>
-    </message>
-    <message>
-        <source>kein Wert</source>
-        <translation>no value</translation>
     </message>
     <message>
         <source>mit Toleranzen bei %1:</source>
@@ -1112,20 +1091,12 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>given with the levels</translation>
     </message>
     <message>
-        <source>unbegrenzt</source>
-        <translation>unlimited</translation>
-    </message>
-    <message>
         <source>Tauchzeit mit Aufstieg</source>
         <translation>Dive time with the ascent</translation>
     </message>
     <message>
         <source>Gasvorrat bis zur Reserve (Fluss +%1 %)</source>
         <translation>Gas endurance down to the reserve (flow +%1 %)</translation>
-    </message>
-    <message>
-        <source>über der NOAA-Tabelle</source>
-        <translation>beyond the NOAA table</translation>
     </message>
     <message>
         <source>Sauerstoff im Tauchgang (bis %1)</source>
@@ -1295,10 +1266,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>Ergebnisse</source>
         <translation>Results</translation>
-    </message>
-    <message>
-        <source>Warnungen und Hinweise</source>
-        <translation>Warnings and notices</translation>
     </message>
     <message>
         <source>Eigene Ausrüstungen</source>
@@ -1489,6 +1456,19 @@ for training and the limits of the unit&apos;s manufacturer.
     <message>
         <source>kein Wert</source>
         <translation>no value</translation>
+    </message>
+    <message>
+        <source>kein stabiler Zustand</source>
+        <translation>no steady state</translation>
+    </message>
+    <message>
+        <source>unbegrenzt</source>
+        <extracomment>No no-stop limit: the dive could stay on this level for ever.</extracomment>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>über der NOAA-Tabelle</source>
+        <translation>beyond the NOAA table</translation>
     </message>
 </context>
 </TS>
