@@ -24,7 +24,7 @@ int AfterFlushingStdout(int status) {
   const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout.good();
   if (flushed) return status;
   const int error = errno;
-  const nivalor::texts::Catalogue& texts = nivalor::texts::German();
+  const nivalor::texts::Catalogue& texts = nivalor::texts::Texts();
   std::cerr << "nivalor-calc: "
             << texts.WriteFailed(
                    error == 0 ? std::string()

@@ -17,7 +17,7 @@ namespace nivalor::cli {
 
 namespace {
 
-const texts::Catalogue& Texts() { return texts::German(); }
+const texts::Catalogue& Texts() { return texts::Texts(); }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 

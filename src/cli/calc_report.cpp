@@ -17,7 +17,7 @@ std::string JsonReport(const mix::PlanResult& plan, mix::NumberStyle style) {
   for (const mix::ModelField& field : mix::kModelFields) {
     report.insert(QString::fromLatin1(field.name), plan.model.*field.field);
   }
-  InsertRows(report, texts::German().PlanRowsOf(plan, style));
+  InsertRows(report, texts::Texts().PlanRowsOf(plan, style));
   report.insert("warnings", JsonProblems(plan.problems, mix::Level::kWarning, style));
   report.insert("notices", JsonProblems(plan.problems, mix::Level::kNotice, style));
   return QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();

@@ -36,7 +36,7 @@ namespace nivalor::cli {
 
 namespace {
 
-const texts::Catalogue& Texts() { return texts::German(); }
+const texts::Catalogue& Texts() { return texts::Texts(); }
 
 // The message on one line, whatever the user's text holds: control characters
 // are written as escapes (a newline as "\n").

@@ -14,7 +14,7 @@ namespace nivalor::cli {
 std::string CheckJsonReport(const mix::SetupInputs& setup, const mix::SetupResult& result,
                             mix::NumberStyle style) {
   QJsonObject report;
-  InsertRows(report, texts::German().SetupRowsOf(setup, result, style));
+  InsertRows(report, texts::Texts().SetupRowsOf(setup, result, style));
   InsertAt(report, "dive.levels", texts::LevelJson(result.dive));
   report.insert("warnings", JsonProblems(result.problems, mix::Level::kWarning, style));
   report.insert("notices", JsonProblems(result.problems, mix::Level::kNotice, style));

@@ -61,7 +61,7 @@ QJsonArray JsonProblems(const std::vector<mix::PlanProblem>& problems, mix::Leve
     if (mix::LevelOf(problem.kind) != level) continue;
     entries.append(
         QJsonObject{{"kind", QString::fromLatin1(mix::KindName(problem.kind))},
-                    {"text", QString::fromStdString(texts::German().ProblemText(problem, style))}});
+                    {"text", QString::fromStdString(texts::Texts().ProblemText(problem, style))}});
   }
   return entries;
 }

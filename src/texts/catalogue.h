@@ -376,7 +376,8 @@ class Catalogue {
 // there is no limit), cns_percent, otu and gas_l.
 std::vector<JsonNumbers> LevelJson(const mix::DiveResult& dive);
 
-// The German texts, the program's language.
-const Catalogue& German();
+// The program's texts in the language the application has chosen: German
+// templates, translated through Qt's translators where another language is in use.
+const Catalogue& Texts();
 
 }  // namespace nivalor::texts

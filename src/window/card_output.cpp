@@ -24,7 +24,7 @@ namespace nivalor::window {
 
 namespace {
 
-const texts::Catalogue& Texts() { return texts::German(); }
+const texts::Catalogue& Texts() { return texts::Texts(); }
 
 constexpr double kPointsPerInch = 72.0;
 

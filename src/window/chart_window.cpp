@@ -14,7 +14,7 @@ namespace nivalor::window {
 ChartWindow::ChartWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), view_(new ChartView(this)) {
   setObjectName(QStringLiteral("Chart"));
-  setWindowTitle(QString::fromStdString(texts::German().ChartWord(texts::ChartText::kWindowTitle)));
+  setWindowTitle(QString::fromStdString(texts::Texts().ChartWord(texts::ChartText::kWindowTitle)));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
@@ -23,7 +23,7 @@ ChartWindow::ChartWindow(QWidget* parent)
 }
 
 void ChartWindow::ShowPlan(const mix::PlanResult& plan, mix::NumberStyle style) {
-  view_->Show(chart::PlanChart(plan, style, texts::German()));
+  view_->Show(chart::PlanChart(plan, style, texts::Texts()));
 }
 
 }  // namespace nivalor::window

@@ -159,7 +159,7 @@ class TForm1 final : public QWidget {
   void ShowEadLine(texts::EadLine line);
   void ApplyStartPositionsAndBounds();
 
-  const texts::Catalogue& texts_ = texts::German();
+  const texts::Catalogue& texts_ = texts::Texts();
 
   // What is wrong with the plan or needs attention, shown on the fields it concerns.
   FieldCue dosierung_cue_{Edit13.Widget(), QPalette::Text, Described(texts::Result::kDosingFlow)};

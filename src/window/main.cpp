@@ -29,7 +29,7 @@ struct StartMessages {
     if (type == QtFatalMsg) {
       // Qt found no platform it could start and is about to abort: the same one
       // line and status as when none was reachable before.
-      std::fprintf(stderr, "nivalor: %s\n", nivalor::texts::German().NoGraphicalSession().c_str());
+      std::fprintf(stderr, "nivalor: %s\n", nivalor::texts::Texts().NoGraphicalSession().c_str());
       _exit(1);
     }
     held.emplace_back(type, message);
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   // A file beyond the size limit (ulimit -f) is a failed save with its reason,
   // not the end of the program.
   std::signal(SIGXFSZ, SIG_IGN);
-  const nivalor::texts::Catalogue& texts = nivalor::texts::German();
+  const nivalor::texts::Catalogue& texts = nivalor::texts::Texts();
   // The arguments first, so that a mistyped option is named as such anywhere.
   const nivalor::window::StartArguments start =
       nivalor::window::ReadStartArguments(std::vector<std::string>(argv + 1, argv + argc));

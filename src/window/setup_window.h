@@ -93,7 +93,7 @@ class SetupCheckWindow final : public QWidget {
   // Shows the list as a change left it, and what became of the change.
   void AfterChange(const settings::StoreOutcome& outcome, const QString& selected);
 
-  const texts::Catalogue& texts_ = texts::German();
+  const texts::Catalogue& texts_ = texts::Texts();
   mix::NumberStyle style_;
   settings::SetupStore store_;
   std::vector<settings::SavedSetup> setups_;  // as the list shows them

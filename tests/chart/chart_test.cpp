@@ -38,7 +38,7 @@ mix::TMixModel Plan(double t_min, double t_max, double vo2_min, double vo2_max, 
 }
 
 ChartContent ChartOf(const mix::TMixModel& m) {
-  return PlanChart(mix::Plan(m), kComma, texts::German());
+  return PlanChart(mix::Plan(m), kComma, texts::Texts());
 }
 
 // The chart of `content` drawn into an image of `size`, and where it put things.
@@ -277,7 +277,7 @@ class CardFiles : public ::testing::Test {
 
 TEST_F(CardFiles, ThePdfHoldsThePlanOnOnePageThatRenders) {
   const mix::TMixModel plan = Plan(5, 40, 0.3, 2.0, 0.2, 1.6);  // hypoxic at the surface
-  const CardContent card = PlanCard(mix::Plan(plan), kComma, texts::German(), QDate(2026, 12, 15));
+  const CardContent card = PlanCard(mix::Plan(plan), kComma, texts::Texts(), QDate(2026, 12, 15));
   const QString pdf = CardPdf(card, QPageSize::A4, "card.pdf");
   const QString text = Run("pdftotext", {"-layout", pdf, "-"}).simplified();
   for (const char* expected :
@@ -309,7 +309,7 @@ TEST_F(CardFiles, TheBoatCardOnA4AndA5LosesNothingAndSaysWhatItIs) {
   setup.levels = {{30, 8}, {15, 10}, {36, 1.5}};  // the last below the usable depth
   setup = mix::Profiled(setup);
   const mix::SetupResult result = mix::CheckSetup(setup);
-  const CardContent card = SetupCard(setup, result, kComma, texts::German(), QDate(2026, 12, 15));
+  const CardContent card = SetupCard(setup, result, kComma, texts::Texts(), QDate(2026, 12, 15));
   ASSERT_FALSE(card.warnings.empty());
   for (const auto& [paper, name] :
        {std::pair{QPageSize::A4, "a4.pdf"}, {QPageSize::A5, "a5.pdf"}}) {

@@ -13,8 +13,8 @@
 #include "mix/plan_check.h"
 #include "support/named_case.h"
 #include "texts/catalogue.h"
-#include "texts/german/words.h"
 #include "texts/result_texts.h"
+#include "texts/wording/words.h"
 
 namespace nivalor::texts {
 namespace {
@@ -114,7 +114,7 @@ const ProblemCase kProblemCases[] = {
 class ProblemTexts : public testing::TestWithParam<ProblemCase> {};
 
 TEST_P(ProblemTexts, SayWhatIsWrongWithTheNumbersInTheUsersStyle) {
-  EXPECT_EQ(German().ProblemText(GetParam().problem, kComma), GetParam().text);
+  EXPECT_EQ(Texts().ProblemText(GetParam().problem, kComma), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ProblemTexts, testing::ValuesIn(kProblemCases),
@@ -200,7 +200,7 @@ TEST(GermanWords, APressureBesideItsLimitShowsTheDigitThatTellsThemApart) {
                         Case{1.60001, 1.6, "1,60001 bar"}, Case{0.1599, 0.16, "0,1599 bar"},
                         Case{1.6, 1.6, "1,60 bar"}, Case{1.6000000001, 1.6, "1,60 bar"},
                         Case{0.1599999999, 0.16, "0,16 bar"}}) {
-    EXPECT_EQ(german::BarBeside(c.value, c.limit, kComma), c.text) << c.value;
+    EXPECT_EQ(wording::BarBeside(c.value, c.limit, kComma), c.text) << c.value;
   }
 }
 
@@ -208,7 +208,7 @@ TEST(ProblemTexts, EveryKindHasOne) {
   for (int kind = 0; kind <= static_cast<int>(PlanProblemKind::kGasDensityHigh); ++kind) {
     const mix::PlanProblem problem = SampleOf(static_cast<PlanProblemKind>(kind));
     ASSERT_EQ(problem.kind, static_cast<PlanProblemKind>(kind));
-    EXPECT_FALSE(German().ProblemText(problem, kPoint).empty()) << kind;
+    EXPECT_FALSE(Texts().ProblemText(problem, kPoint).empty()) << kind;
   }
 }
 
@@ -216,7 +216,7 @@ TEST(PlanRows, ListTheFourCornersAsTheReportsWriteThem) {
   mix::TMixModel start;
   mix::SetStartValues(start);
   mix::Recalculate(start);
-  EXPECT_EQ(RowLines(German().PlanRowsOf(mix::Plan(start), kComma), RowSection::kCorners),
+  EXPECT_EQ(RowLines(Texts().PlanRowsOf(mix::Plan(start), kComma), RowSection::kCorners),
             (std::vector<std::string>{
                 "bei 0,0 m und 0,3 l/min: 0,32 bar", "bei 0,0 m und 2,0 l/min: 0,20 bar",
                 "bei 40,0 m und 0,3 l/min: 1,60 bar", "bei 40,0 m und 2,0 l/min: 1,00 bar",
@@ -229,7 +229,7 @@ TEST(PlanRows, ListTheFourCornersAsTheReportsWriteThem) {
   // Equal consumptions: the flow is the consumption, and no steady state.
   mix::TMixModel none{0, 40, 0.8, 0.8, 0.2, 1.6};
   mix::Recalculate(none);
-  EXPECT_EQ(German().PlanRowOf(PlanRow::kCornerShallowMost, mix::Plan(none), kPoint).value,
+  EXPECT_EQ(Texts().PlanRowOf(PlanRow::kCornerShallowMost, mix::Plan(none), kPoint).value,
             "kein Wert");
 }
 
@@ -270,7 +270,7 @@ TEST_P(ErrorMessages, PutTheFailureIntoWords) {
   try {
     std::rethrow_exception(GetParam().error);
   } catch (const std::exception& error) {
-    EXPECT_EQ(German().ErrorMessage(error), GetParam().message);
+    EXPECT_EQ(Texts().ErrorMessage(error), GetParam().message);
   }
 }
 
@@ -280,23 +280,23 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrorMessages, testing::ValuesIn(kErrorCases),
 TEST(ProblemTexts, ASetupsSupplyAndTolerances) {
   const mix::PlanProblem endurance =
       mix::MakeProblem<PlanProblemKind::kEnduranceBelowBottomTime>({62.5, 70});
-  EXPECT_EQ(German().ProblemText(endurance, kComma),
+  EXPECT_EQ(Texts().ProblemText(endurance, kComma),
             "Der Gasvorrat reicht beim Fluss mit seiner Toleranz bis zur Reserve nur 62,5 min, "
             "weniger als der Tauchgang mit Aufstieg (70,0 min).");
   const mix::PlanProblem cns = mix::MakeProblem<PlanProblemKind::kCnsAboveLimit>(
       {mix::PlanCorner{30, 0.5, 1.1617}, 135.45, 300});
-  EXPECT_EQ(German().ProblemText(cns, kComma),
+  EXPECT_EQ(Texts().ProblemText(cns, kComma),
             "Sauerstoffbelastung: Der Tauchgang (300,0 min mit Aufstieg, bis 1,16 bar) kommt auf "
             "135 % der NOAA-Grenze für eine Einzelexposition (CNS).");
   mix::PlanProblem tolerance = mix::MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>(
       {mix::DepthWindow{0.71, 36.31}, mix::Dosing{14.899, 0.32304}});
-  EXPECT_EQ(German().ProblemText(tolerance, kComma),
+  EXPECT_EQ(Texts().ProblemText(tolerance, kComma),
             "Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) hält "
             "der Loop nur von 0,7 bis 36,3 m, nicht über die ganze geplante Tiefe. Toleranzfest "
             "wäre 14,9 l/min mit 32,3 % O2.");
   tolerance =
       mix::MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>({std::nullopt, std::nullopt});
-  EXPECT_TRUE(German()
+  EXPECT_TRUE(Texts()
                   .ProblemText(tolerance, kComma)
                   .ends_with("in keiner Tiefe zwischen den Grenzen. Eine toleranzfeste Planung "
                              "gibt es mit diesen Grenzen nicht."));
@@ -304,7 +304,7 @@ TEST(ProblemTexts, ASetupsSupplyAndTolerances) {
 
 TEST(ProblemTexts, TheLoopLeanerThanAirGivesItsPercentage) {
   const mix::PlanProblem problem = mix::MakeProblem<PlanProblemKind::kLoopLeanerThanAir>({0.2});
-  EXPECT_EQ(German().ProblemText(problem, kComma),
+  EXPECT_EQ(Texts().ProblemText(problem, kComma),
             "Beim max. O2-Verbrauch hat der Loop nur 20,0 % O2, weniger als Luft: Die EAD liegt "
             "dann tiefer als die Tiefe.");
 }
@@ -312,18 +312,18 @@ TEST(ProblemTexts, TheLoopLeanerThanAirGivesItsPercentage) {
 TEST(EadExplanation, SaysAtWhichDepthAndConsumption) {
   mix::TMixModel start;
   mix::SetStartValues(start);
-  EXPECT_EQ(German().EadExplanation(Ead::kMin, start, kComma),
+  EXPECT_EQ(Texts().EadExplanation(Ead::kMin, start, kComma),
             "EAD min: die äquivalente Lufttiefe an der max. Einsatztiefe von 40,0 m beim "
             "geringsten O2-Verbrauch (0,3 l/min).");
-  EXPECT_EQ(German().EadExplanation(Ead::kMax, start, kComma),
+  EXPECT_EQ(Texts().EadExplanation(Ead::kMax, start, kComma),
             "EAD max: die äquivalente Lufttiefe an der max. Einsatztiefe von 40,0 m beim "
             "höchsten O2-Verbrauch (2,0 l/min).");
 }
 
 TEST(EadUnits, HaveTwoBlanksAtTheStartAndOneAfterAReset) {
-  EXPECT_EQ(German().EadUnits(EadLine::kAtStart),
+  EXPECT_EQ(Texts().EadUnits(EadLine::kAtStart),
             (std::array<std::string, 2>{"m  min   ", "m  max "}));
-  EXPECT_EQ(German().EadUnits(EadLine::kAfterReset),
+  EXPECT_EQ(Texts().EadUnits(EadLine::kAfterReset),
             (std::array<std::string, 2>{"m min   ", "m max "}));
 }
 
@@ -340,7 +340,7 @@ TEST(FormatResults, WritesTheFourResultsAsTheWindowShowsThem) {
 }
 
 TEST(CalcUsage, ListsEveryInputOptionWithItsStartValue) {
-  const std::string usage = German().CalcUsage();
+  const std::string usage = Texts().CalcUsage();
   for (const mix::InputDescription& input : mix::kInputs) {
     EXPECT_NE(usage.find("[--" + std::string(input.option) + " "), std::string::npos);
     EXPECT_NE(usage.find("  --" + std::string(input.option) + " "), std::string::npos);

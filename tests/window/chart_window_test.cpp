@@ -279,7 +279,7 @@ chart::CardContent StartPlanCard() {
   mix::TMixModel plan;
   mix::SetStartValues(plan);
   mix::Recalculate(plan);
-  return chart::PlanCard(mix::Plan(plan), mix::NumberStyle{','}, texts::German(),
+  return chart::PlanCard(mix::Plan(plan), mix::NumberStyle{','}, texts::Texts(),
                          QDate(2026, 12, 15));
 }
 

@@ -26,6 +26,9 @@
 #include "texts/catalogue.h"
 #include "texts/language.h"
 #include "window/chart_window.h"
+#include "window/controls/error_report.h"
+#include "window/controls/invalid_operation.h"
+#include "window/controls/slider.h"
 #include "window/form1.h"
 #include "window/problems_window.h"
 #include "window/setup_window.h"
@@ -109,7 +112,7 @@ TEST(EnglishTexts, TheStartPlansWarningsReadAsAnEnglishDiverWouldWriteThem) {
   std::vector<std::string> warnings;
   for (const mix::PlanProblem& problem : plan.problems) {
     if (mix::LevelOf(problem.kind) == mix::Level::kWarning) {
-      warnings.push_back(texts::German().ProblemText(problem, mix::NumberStyle{'.'}));
+      warnings.push_back(texts::Texts().ProblemText(problem, mix::NumberStyle{'.'}));
     }
   }
   EXPECT_EQ(warnings,
@@ -128,7 +131,7 @@ std::vector<std::string> WarningsOf(const std::vector<mix::PlanProblem>& problem
   std::vector<std::string> warnings;
   for (const mix::PlanProblem& problem : problems) {
     if (mix::LevelOf(problem.kind) == mix::Level::kWarning) {
-      warnings.push_back(texts::German().ProblemText(problem, mix::NumberStyle{'.'}));
+      warnings.push_back(texts::Texts().ProblemText(problem, mix::NumberStyle{'.'}));
     }
   }
   return warnings;
@@ -204,6 +207,19 @@ TEST(EnglishWindow, TheWindowsHoldNoGermanWord) {
   ASSERT_GT(texts.join(u' ').size(), 2000) << "the windows are full of text";
   for (const QString& text : texts) {
     EXPECT_FALSE(text.contains(kGermanWords)) << text.toStdString();
+  }
+}
+
+// The control layer's own messages: a slider asked for an impossible range and
+// an error nobody foresaw.
+TEST(EnglishWindow, TheControlLayersMessagesAreEnglish) {
+  EXPECT_EQ(controls::UnknownErrorMessage(), "An unknown error occurred");
+  controls::Slider slider(nullptr);
+  try {
+    slider.SetRange(5, 7, 3);
+    ADD_FAILURE() << "SetRange(5, 7, 3) was accepted";
+  } catch (const controls::EInvalidOperation& error) {
+    EXPECT_STREQ(error.what(), "Invalid range for the slider: minimum 7 is greater than maximum 3");
   }
 }
 

@@ -124,7 +124,7 @@ class RowsEverywhere : public Form1Test {
 };
 
 TEST_F(RowsEverywhere, EveryRowOfThePlan) {
-  const texts::PlanRows rows = texts::German().PlanRowsOf(form.Result(), mix::NumberStyle{','});
+  const texts::PlanRows rows = texts::Texts().PlanRowsOf(form.Result(), mix::NumberStyle{','});
   ASSERT_EQ(rows.size(), texts::kPlanRows);
   ExpectInEveryReport(rows, PlanOptions(), form.PlanCard());
   // The window: its four result fields, the inputs on their value labels, the
@@ -162,7 +162,7 @@ TEST_F(RowsEverywhere, EveryRowOfACheckedSetup) {
   ASSERT_NE(window, nullptr);
   const mix::SetupInputs setup = window->Inputs();
   const texts::SetupRows rows =
-      texts::German().SetupRowsOf(setup, mix::CheckSetup(setup), mix::NumberStyle{','});
+      texts::Texts().SetupRowsOf(setup, mix::CheckSetup(setup), mix::NumberStyle{','});
   ASSERT_EQ(rows.size(), texts::kSetupRows);
   QStringList options;
   for (const mix::SetupFieldDescription& field : mix::kSetupFields) {

@@ -381,6 +381,13 @@ manufacturer.
     </message>
 </context>
 <context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Ein unbekannter Fehler ist aufgetreten</source>
+        <translation>An unknown error occurred</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Ungültige Gleitkommaoperation</source>
@@ -1397,6 +1404,13 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <source>Die Ausrüstung „%1“ hat %2 %3, außerhalb dessen, was das Feld fasst (%4 bis %5). Sie wird nicht übernommen und bleibt gespeichert, wie sie ist; nivalor-calc --setup prüft sie.</source>
         <extracomment>%1 is the setup&apos;s name, %2 the field&apos;s, %3 its saved value, %4 and %5 what the field holds.</extracomment>
         <translation>The setup “%1” has %2 %3, beyond what the field holds (%4 to %5). It is not taken, and stays saved as it is; nivalor-calc --setup checks it.</translation>
+    </message>
+</context>
+<context>
+    <name>Slider</name>
+    <message>
+        <source>Ungültiger Bereich für den Schieberegler: Minimum %1 ist größer als Maximum %2</source>
+        <translation>Invalid range for the slider: minimum %1 is greater than maximum %2</translation>
     </message>
 </context>
 <context>

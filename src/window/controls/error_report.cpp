@@ -60,7 +60,9 @@ QString EndedWithPeriod(const QString& message) {
 
 void ReportError(const QString& message) { CurrentSink()(Elided(EndedWithPeriod(message))); }
 
-QString UnknownErrorMessage() { return QStringLiteral("Ein unbekannter Fehler ist aufgetreten"); }
+QString UnknownErrorMessage() {
+  return QCoreApplication::translate("ErrorReport", "Ein unbekannter Fehler ist aufgetreten");
+}
 
 ScopedErrorSink::ScopedErrorSink(ErrorSink sink)
     : previous_(std::exchange(CurrentSink(), std::move(sink))) {}

@@ -8,7 +8,7 @@
 namespace nivalor::window::controls {
 
 // A control was asked for something it cannot be, such as a range whose minimum exceeds its
-// maximum. what() is a German message in UTF-8.
+// maximum. what() is a message in the user's language, in UTF-8.
 class EInvalidOperation : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

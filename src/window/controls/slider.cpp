@@ -3,9 +3,9 @@
 
 #include "window/controls/slider.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <string>
 #include <utility>
 
 #include "window/controls/error_report.h"
@@ -21,8 +21,13 @@ Slider::Slider(QWidget* parent)
 
 void Slider::SetRange(int position, int min, int max) {
   if (min > max) {
-    throw EInvalidOperation("Ungültiger Bereich für den Schieberegler: Minimum " +
-                            std::to_string(min) + " ist größer als Maximum " + std::to_string(max));
+    throw EInvalidOperation(
+        QCoreApplication::translate(
+            "Slider",
+            "Ungültiger Bereich für den Schieberegler: Minimum %1 ist größer als Maximum %2")
+            .arg(min)
+            .arg(max)
+            .toStdString());
   }
   const int clamped = std::clamp(position, min, max);
   const bool moved = clamped != position_;

@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The chart's and the plan card's words.
-#include "texts/german/catalogue.h"
-#include "texts/german/words.h"
 #include "texts/translated.h"
+#include "texts/wording/catalogue.h"
+#include "texts/wording/words.h"
 
-namespace nivalor::texts::german {
+namespace nivalor::texts::wording {
 
 using mix::NumberStyle;
 
-std::string GermanCatalogue::ChartWord(ChartText text) const {
+std::string WordedCatalogue::ChartWord(ChartText text) const {
   switch (text) {
     case ChartText::kWindowTitle:
       return S(Tr("Chart", "Diagramm"));
@@ -64,24 +64,24 @@ std::string GermanCatalogue::ChartWord(ChartText text) const {
   return "";
 }
 
-std::string GermanCatalogue::LoopLine(double vo2, NumberStyle style) const {
+std::string WordedCatalogue::LoopLine(double vo2, NumberStyle style) const {
   //: A line of the chart's legend: the loop at a consumption in l/min.
   return S(Tr("Chart", "Loop bei %1 l/min").arg(Q(mix::FormatFixed(vo2, 1, style))));
 }
 
-std::string GermanCatalogue::ToleratedBand(double low, double high, NumberStyle style) const {
+std::string WordedCatalogue::ToleratedBand(double low, double high, NumberStyle style) const {
   //: The tolerated pO2 band: %1 its lower edge, %2 its upper with the unit.
   return S(Tr("Chart", "toleriert %1 bis %2")
                .arg(Q(mix::FormatFixed(low, 2, style)), Q(Bar(high, style))));
 }
 
-std::string GermanCatalogue::LineBeyondAxis(double po2, double depth, NumberStyle style) const {
+std::string WordedCatalogue::LineBeyondAxis(double po2, double depth, NumberStyle style) const {
   //: Where a line leaves the plot: the pO2 it reaches (%1 bar) at the axis's end (%2 m).
   return S(Tr("Chart", "%1 bar bei %2 m")
                .arg(Q(mix::FormatFixed(po2, 2, style)), Q(mix::FormatReadable(depth, style))));
 }
 
-std::string GermanCatalogue::ChartHeadline(std::size_t warnings) const {
+std::string WordedCatalogue::ChartHeadline(std::size_t warnings) const {
   if (warnings == 1) {
     return S(Tr("Chart",
                 "WARNUNG: Diese Planung taugt nicht zum Tauchen. Die Gründe stehen unter dem "
@@ -95,32 +95,32 @@ std::string GermanCatalogue::ChartHeadline(std::size_t warnings) const {
               nullptr, count));
 }
 
-std::string GermanCatalogue::FloorLine(double floor, NumberStyle style) const {
+std::string WordedCatalogue::FloorLine(double floor, NumberStyle style) const {
   return S(Tr("Chart", "Hypoxiegrenze %1").arg(Q(Limit(floor, style))));
 }
 
-std::string GermanCatalogue::CeilingLine(double ceiling, NumberStyle style) const {
+std::string WordedCatalogue::CeilingLine(double ceiling, NumberStyle style) const {
   return S(Tr("Chart", "Höchstgrenze %1").arg(Q(Limit(ceiling, style))));
 }
 
-std::string GermanCatalogue::PlannedDepths(double shallowest, double deepest,
+std::string WordedCatalogue::PlannedDepths(double shallowest, double deepest,
                                            NumberStyle style) const {
   return S(
       Tr("Chart", "geplant %1 bis %2 m")
           .arg(Q(mix::FormatFixed(shallowest, 1, style)), Q(mix::FormatFixed(deepest, 1, style))));
 }
 
-std::string GermanCatalogue::CardMade(const std::string& date, const std::string& version) const {
+std::string WordedCatalogue::CardMade(const std::string& date, const std::string& version) const {
   return S(Tr("Chart", "erstellt am %1 mit Nivalor %2").arg(Q(date), Q(version)));
 }
 
-std::string GermanCatalogue::FileNotWritten(const std::string& file,
+std::string WordedCatalogue::FileNotWritten(const std::string& file,
                                             const std::string& reason) const {
   //: %1 is the file's path, %2 why it cannot be written.
   return S(Tr("Files", "Die Datei %1 lässt sich nicht schreiben: %2").arg(Q(file), Q(reason)));
 }
 
-std::string GermanCatalogue::FileFaultText(const files::FileError& error) const {
+std::string WordedCatalogue::FileFaultText(const files::FileError& error) const {
   switch (error.fault) {
     case files::FileFault::kMissing:
       return S(Tr("Files", "die Datei gibt es nicht"));
@@ -150,14 +150,14 @@ std::string GermanCatalogue::FileFaultText(const files::FileError& error) const 
   return "";
 }
 
-std::string GermanCatalogue::PrintFailed() const {
+std::string WordedCatalogue::PrintFailed() const {
   return S(Tr("Files", "Die Karte ließ sich nicht zeichnen oder an den Drucker geben."));
 }
 
-std::string GermanCatalogue::SameFileTwice(const std::string& file) const {
+std::string WordedCatalogue::SameFileTwice(const std::string& file) const {
   return S(
       Tr("Files", "'%1' ist zweimal als Ausgabe genannt; jede Ausgabe braucht eine eigene Datei")
           .arg(Q(file)));
 }
 
-}  // namespace nivalor::texts::german
+}  // namespace nivalor::texts::wording

@@ -3,11 +3,11 @@
 
 // nivalor-calc's usage, report and messages.
 #include "mix/setup_check.h"
-#include "texts/german/catalogue.h"
-#include "texts/german/words.h"
 #include "texts/translated.h"
+#include "texts/wording/catalogue.h"
+#include "texts/wording/words.h"
 
-namespace nivalor::texts::german {
+namespace nivalor::texts::wording {
 
 using mix::InputId;
 using mix::NumberStyle;
@@ -111,7 +111,7 @@ std::string SetupUsageLine(const Catalogue& texts, const mix::SetupFieldDescript
 
 }  // namespace
 
-std::string GermanCatalogue::CalcUsage() const {
+std::string WordedCatalogue::CalcUsage() const {
   std::string usage = UsageSynopsis();
   //: nivalor-calc's help; keep the options as they are.
   usage += S(Tr("Calc",
@@ -174,11 +174,11 @@ std::string GermanCatalogue::CalcUsage() const {
   return usage;
 }
 
-std::string GermanCatalogue::CalcReport(const mix::PlanResult& plan, NumberStyle style) const {
+std::string WordedCatalogue::CalcReport(const mix::PlanResult& plan, NumberStyle style) const {
   return RowSections(PlanRowsOf(plan, style)) + ProblemLists(*this, plan.problems, style);
 }
 
-std::string GermanCatalogue::CheckReport(const mix::SetupInputs& setup,
+std::string WordedCatalogue::CheckReport(const mix::SetupInputs& setup,
                                          const mix::SetupResult& result, NumberStyle style) const {
   // Appended piece by piece: "\n" + a temporary string trips GCC 12's -Wrestrict at -O3.
   std::string levels = "\n";
@@ -197,51 +197,51 @@ std::string GermanCatalogue::CheckReport(const mix::SetupInputs& setup,
          ProblemLists(*this, result.problems, style);
 }
 
-std::string GermanCatalogue::UnknownSetup(const std::string& name) const {
+std::string WordedCatalogue::UnknownSetup(const std::string& name) const {
   return S(Tr("Calc", "keine gespeicherte Ausrüstung namens '%1'").arg(Q(name)));
 }
 
-std::string GermanCatalogue::SetupOptionWithoutSetup(const std::string& option) const {
+std::string WordedCatalogue::SetupOptionWithoutSetup(const std::string& option) const {
   return S(Tr("Calc",
               "Option %1 gilt nur für die Prüfung einer Ausrüstung (mit --gas und --flow, oder "
               "--setup)")
                .arg(Q(option)));
 }
 
-std::string GermanCatalogue::MissingSetupOption(const std::string& option) const {
+std::string WordedCatalogue::MissingSetupOption(const std::string& option) const {
   return S(Tr("Calc", "Option %1 fehlt: Eine Ausrüstung braucht Dosiergas und Dosierfluss")
                .arg(Q(option)));
 }
 
-std::string GermanCatalogue::UnknownOption(const std::string& argument) const {
+std::string WordedCatalogue::UnknownOption(const std::string& argument) const {
   return S(Tr("Calc", "unbekannte Option '%1'").arg(Q(argument)));
 }
 
-std::string GermanCatalogue::UnexpectedArgument(const std::string& argument) const {
+std::string WordedCatalogue::UnexpectedArgument(const std::string& argument) const {
   return S(Tr("Calc", "unerwartetes Argument '%1'").arg(Q(argument)));
 }
 
-std::string GermanCatalogue::MissingValue(const std::string& option) const {
+std::string WordedCatalogue::MissingValue(const std::string& option) const {
   return S(Tr("Calc", "Option %1: Wert fehlt").arg(Q(option)));
 }
 
-std::string GermanCatalogue::BadOptionValue(const std::string& option,
+std::string WordedCatalogue::BadOptionValue(const std::string& option,
                                             const std::string& reason) const {
   //: %1 is the option, %2 what is wrong with its value.
   return S(Tr("Calc", "Option %1: %2").arg(Q(option), Q(reason)));
 }
 
-std::string GermanCatalogue::BeyondNumberRange(const std::string& text) const {
+std::string WordedCatalogue::BeyondNumberRange(const std::string& text) const {
   return S(Tr("Calc", "'%1' liegt außerhalb des Zahlenbereichs").arg(Q(text)));
 }
 
-std::string GermanCatalogue::CalculationFailed(const std::string& reason) const {
+std::string WordedCatalogue::CalculationFailed(const std::string& reason) const {
   return S(Tr("Calc", "Berechnung: %1").arg(Q(reason)));
 }
 
-std::string GermanCatalogue::WriteFailed(const std::string& system_reason) const {
+std::string WordedCatalogue::WriteFailed(const std::string& system_reason) const {
   if (system_reason.empty()) return S(Tr("Calc", "Schreibfehler bei der Ausgabe"));
   return S(Tr("Calc", "Schreibfehler bei der Ausgabe: %1").arg(Q(system_reason)));
 }
 
-}  // namespace nivalor::texts::german
+}  // namespace nivalor::texts::wording

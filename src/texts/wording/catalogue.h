@@ -5,12 +5,13 @@
 
 #include "texts/catalogue.h"
 
-namespace nivalor::texts::german {
+namespace nivalor::texts::wording {
 
-// The German catalogue. Its texts are defined by topic: the main window's in
-// window_texts.cpp, the plan check's and errors in problem_texts.cpp,
-// nivalor-calc's in calc_texts.cpp, the setup check's in setup_texts.cpp.
-class GermanCatalogue final : public Catalogue {
+// The catalogue: German templates, each passed through Qt's translation (so it
+// speaks whatever language the application loaded). Its texts are defined by topic: the main
+// window's in window_texts.cpp, the plan check's and errors in problem_texts.cpp, nivalor-calc's in
+// calc_texts.cpp, the setup check's in setup_texts.cpp.
+class WordedCatalogue final : public Catalogue {
  public:
   std::string CaptionText(Caption caption) const override;
   std::string InputName(mix::InputId input) const override;
@@ -83,4 +84,4 @@ class GermanCatalogue final : public Catalogue {
   std::string WriteFailed(const std::string& system_reason) const override;
 };
 
-}  // namespace nivalor::texts::german
+}  // namespace nivalor::texts::wording

@@ -12,7 +12,7 @@
 #include "mix/setup_check.h"
 
 // Words and number phrases the German texts share.
-namespace nivalor::texts::german {
+namespace nivalor::texts::wording {
 
 struct InputWords {
   mix::InputId id;
@@ -44,4 +44,4 @@ std::string GivenText(const mix::SetupFieldDescription& field, double given,
 // A limit as it is written, "0,16 bar".
 std::string Limit(double value, mix::NumberStyle style);
 
-}  // namespace nivalor::texts::german
+}  // namespace nivalor::texts::wording

@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window's texts.
-#include "texts/german/catalogue.h"
-#include "texts/german/words.h"
 #include "texts/translated.h"
+#include "texts/wording/catalogue.h"
+#include "texts/wording/words.h"
 
-namespace nivalor::texts::german {
+namespace nivalor::texts::wording {
 
 using mix::InputId;
 using mix::NumberStyle;
 using mix::PlanProblemKind;
 
-std::string GermanCatalogue::CaptionText(Caption caption) const {
+std::string WordedCatalogue::CaptionText(Caption caption) const {
   switch (caption) {
     case Caption::kTitle:
       return S(Tr("MainWindow", "Nivalor für aktive SCR"));
@@ -44,11 +44,11 @@ std::string GermanCatalogue::CaptionText(Caption caption) const {
   return "";
 }
 
-std::string GermanCatalogue::InputName(InputId input) const {
+std::string WordedCatalogue::InputName(InputId input) const {
   return S(TranslatedEntry("Inputs", WordsFor(input).name));
 }
 
-std::string GermanCatalogue::AccessibleName(InputId input, InputPart part) const {
+std::string WordedCatalogue::AccessibleName(InputId input, InputPart part) const {
   switch (part) {
     case InputPart::kSlider:
       return InputName(input);
@@ -61,7 +61,7 @@ std::string GermanCatalogue::AccessibleName(InputId input, InputPart part) const
   return "";
 }
 
-std::string GermanCatalogue::AccessibleDescription(InputId input, InputPart part) const {
+std::string WordedCatalogue::AccessibleDescription(InputId input, InputPart part) const {
   const InputWords& words = WordsFor(input);
   const QString meaning = TranslatedEntry("Inputs", words.meaning);
   switch (part) {
@@ -80,25 +80,25 @@ std::string GermanCatalogue::AccessibleDescription(InputId input, InputPart part
   return "";
 }
 
-std::string GermanCatalogue::AccessibleName(Result result) const {
+std::string WordedCatalogue::AccessibleName(Result result) const {
   return S(result == Result::kDosingFlow ? Tr("MainWindow", "Dosierung [l/min]")
                                          : Tr("MainWindow", "O2-Anteil des Dosiergases [%]"));
 }
 
-std::string GermanCatalogue::AccessibleDescription(Result result) const {
+std::string WordedCatalogue::AccessibleDescription(Result result) const {
   return S(result == Result::kDosingFlow
                ? Tr("MainWindow", "Ergebnis: der konstante Dosierfluss in Litern pro Minute.")
                : Tr("MainWindow", "Ergebnis: der O2-Anteil des Dosiergases in Prozent."));
 }
 
-std::array<std::string, 2> GermanCatalogue::EadUnits(EadLine line) const {
+std::array<std::string, 2> WordedCatalogue::EadUnits(EadLine line) const {
   // Two blanks after "m" at the start, one after a reset: the window has
   // always written them so.
   if (line == EadLine::kAtStart) return {"m  min   ", "m  max "};
   return {"m min   ", "m max "};
 }
 
-std::string GermanCatalogue::EadExplanation(Ead ead, const mix::TMixModel& m,
+std::string WordedCatalogue::EadExplanation(Ead ead, const mix::TMixModel& m,
                                             NumberStyle style) const {
   const QString depth = Q(mix::FormatFixed(m.t_max, 1, style));
   const QString vo2 = Q(mix::FormatFixed(ead == Ead::kMin ? m.vo2_min : m.vo2_max, 1, style));
@@ -112,17 +112,17 @@ std::string GermanCatalogue::EadExplanation(Ead ead, const mix::TMixModel& m,
                .arg(depth, vo2));
 }
 
-std::string GermanCatalogue::HandTypedResult() const {
+std::string WordedCatalogue::HandTypedResult() const {
   return S(Tr("MainWindow", "von Hand geändert, kein berechnetes Ergebnis"));
 }
 
-std::string GermanCatalogue::NoGraphicalSession() const {
+std::string WordedCatalogue::NoGraphicalSession() const {
   return S(Tr("Start",
               "Nivalor braucht eine grafische Sitzung (X11 oder Wayland), hier ist keine "
               "erreichbar; für Rechnungen ohne Fenster: nivalor-calc"));
 }
 
-std::string GermanCatalogue::WindowUsage() const {
+std::string WordedCatalogue::WindowUsage() const {
   //: nivalor --help; the options themselves stay as they are.
   return S(Tr("Start",
               "Aufruf: nivalor [--check] [--chart] [--help] [--version]\n"
@@ -142,4 +142,4 @@ std::string GermanCatalogue::WindowUsage() const {
               "Ausbildung und die Grenzen des Geräteherstellers.\n"));
 }
 
-}  // namespace nivalor::texts::german
+}  // namespace nivalor::texts::wording

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Nivalor-Projekt
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "texts/german/catalogue.h"
+#include "texts/wording/catalogue.h"
 
 namespace nivalor::texts {
 
-const Catalogue& German() {
-  static const german::GermanCatalogue catalogue;
+const Catalogue& Texts() {
+  static const wording::WordedCatalogue catalogue;
   return catalogue;
 }
 

@@ -4,16 +4,16 @@
 // The setup check's texts: its fields, its results, its window.
 #include <QStringList>
 
-#include "texts/german/catalogue.h"
-#include "texts/german/words.h"
 #include "texts/translated.h"
+#include "texts/wording/catalogue.h"
+#include "texts/wording/words.h"
 
-namespace nivalor::texts::german {
+namespace nivalor::texts::wording {
 
 using mix::NumberStyle;
 using mix::SetupField;
 
-std::string GermanCatalogue::SetupFieldName(SetupField field) const {
+std::string WordedCatalogue::SetupFieldName(SetupField field) const {
   switch (field) {
     case SetupField::kGas:
       return S(Tr("Setup", "Dosiergas [% O2]"));
@@ -47,7 +47,7 @@ std::string GermanCatalogue::SetupFieldName(SetupField field) const {
   return "";
 }
 
-std::string GermanCatalogue::ImpossibleSetupField(SetupField field) const {
+std::string WordedCatalogue::ImpossibleSetupField(SetupField field) const {
   switch (field) {
     case SetupField::kGas:
       return S(Tr("Setup", "Das Dosiergas muss mehr als 0 und höchstens 100 % O2 haben"));
@@ -82,7 +82,7 @@ std::string GermanCatalogue::ImpossibleSetupField(SetupField field) const {
   return "";
 }
 
-std::string GermanCatalogue::SetupWindowText(SetupText text) const {
+std::string WordedCatalogue::SetupWindowText(SetupText text) const {
   switch (text) {
     case SetupText::kWindowTitle:
       return S(Tr("Setup", "Ausrüstung prüfen"));
@@ -143,11 +143,11 @@ std::string GermanCatalogue::SetupWindowText(SetupText text) const {
   return "";
 }
 
-std::string GermanCatalogue::DeletePrompt(const std::string& name) const {
+std::string WordedCatalogue::DeletePrompt(const std::string& name) const {
   return S(Tr("Setup", "Die Ausrüstung „%1“ löschen?").arg(Q(name)));
 }
 
-std::string GermanCatalogue::StoreProblemText(settings::StoreProblem problem,
+std::string WordedCatalogue::StoreProblemText(settings::StoreProblem problem,
                                               const std::string& file,
                                               const std::optional<files::FileError>& error) const {
   // Why, in brackets after what, where the system said.
@@ -206,7 +206,7 @@ std::string SkipReasonText(const Catalogue& texts, const settings::SkippedSetup&
 
 }  // namespace
 
-std::string GermanCatalogue::SkippedSetupsText(const std::vector<settings::SkippedSetup>& skipped,
+std::string WordedCatalogue::SkippedSetupsText(const std::vector<settings::SkippedSetup>& skipped,
                                                const std::string& file) const {
   QStringList list;
   for (const settings::SkippedSetup& entry : skipped) {
@@ -218,7 +218,7 @@ std::string GermanCatalogue::SkippedSetupsText(const std::vector<settings::Skipp
           .arg(Q(file), list.join(QStringLiteral("; "))));
 }
 
-std::string GermanCatalogue::MovedAsideText(const std::string& file,
+std::string WordedCatalogue::MovedAsideText(const std::string& file,
                                             const std::string& backup) const {
   return S(Tr("Setup",
               "Die bisherige Datei %1 war beschädigt oder nicht von Nivalor; sie liegt jetzt "
@@ -226,12 +226,12 @@ std::string GermanCatalogue::MovedAsideText(const std::string& file,
                .arg(Q(file), Q(backup)));
 }
 
-std::string GermanCatalogue::SkippedSetupNamed(const settings::SkippedSetup& skipped) const {
+std::string WordedCatalogue::SkippedSetupNamed(const settings::SkippedSetup& skipped) const {
   return S(Tr("Setup", "die gespeicherte Ausrüstung '%1' ist unbrauchbar: %2")
                .arg(Q(skipped.name), Q(SkipReasonText(*this, skipped))));
 }
 
-std::string GermanCatalogue::OutsideTheField(const std::string& name, mix::SetupField field,
+std::string WordedCatalogue::OutsideTheField(const std::string& name, mix::SetupField field,
                                              double value, double low, double high,
                                              NumberStyle style) const {
   //: %1 is the setup's name, %2 the field's, %3 its saved value, %4 and %5 what the field holds.
@@ -243,7 +243,7 @@ std::string GermanCatalogue::OutsideTheField(const std::string& name, mix::Setup
                     Q(mix::FormatReadable(low, style)), Q(mix::FormatReadable(high, style))));
 }
 
-std::string GermanCatalogue::AboutText(const std::string& version) const {
+std::string WordedCatalogue::AboutText(const std::string& version) const {
   //: "Über Nivalor": %1 is the version, %2 the safety note.
   return S(Tr("Menu",
               "Nivalor %1\n\nGasplanung für ein aktives halbgeschlossenes Kreislaufgerät (SCR) "
@@ -253,7 +253,7 @@ std::string GermanCatalogue::AboutText(const std::string& version) const {
                .arg(Q(version), Q(ChartWord(ChartText::kSafetyNote))));
 }
 
-std::string GermanCatalogue::ProblemsWindowText(ProblemsText text) const {
+std::string WordedCatalogue::ProblemsWindowText(ProblemsText text) const {
   switch (text) {
     case ProblemsText::kTitle:
       return S(Tr("Menu", "Warnungen und Hinweise"));
@@ -263,13 +263,13 @@ std::string GermanCatalogue::ProblemsWindowText(ProblemsText text) const {
   return "";
 }
 
-std::string GermanCatalogue::FieldReason(const std::string& field,
+std::string WordedCatalogue::FieldReason(const std::string& field,
                                          const std::string& reason) const {
   //: %1 is the field's name, %2 why it is marked.
   return S(Tr("Menu", "Zum Feld „%1“: %2").arg(Q(field), Q(reason)));
 }
 
-std::string GermanCatalogue::MenuItem(MenuText item) const {
+std::string WordedCatalogue::MenuItem(MenuText item) const {
   switch (item) {
     case MenuText::kSetupCheck:
       return S(Tr("Menu", "Ausrüstung prüfen…"));
@@ -292,4 +292,4 @@ std::string GermanCatalogue::MenuItem(MenuText item) const {
   return "";
 }
 
-}  // namespace nivalor::texts::german
+}  // namespace nivalor::texts::wording

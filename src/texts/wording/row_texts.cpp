@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "mix/physiology.h"
-#include "texts/german/catalogue.h"
-#include "texts/german/words.h"
 #include "texts/result_texts.h"
 #include "texts/translated.h"
+#include "texts/wording/catalogue.h"
+#include "texts/wording/words.h"
 
-namespace nivalor::texts::german {
+namespace nivalor::texts::wording {
 
 using mix::NumberStyle;
 
@@ -130,7 +130,7 @@ Row<Id> DensityRow(Id id, const mix::PlanFacts& facts, NumberStyle style,
 
 }  // namespace
 
-Row<PlanRow> GermanCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
+Row<PlanRow> WordedCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
                                         NumberStyle style) const {
   const mix::TMixModel& m = plan.model;
   const mix::PlanFacts& facts = plan.facts;
@@ -280,7 +280,7 @@ Row<PlanRow> GermanCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
   return {id, RowSection::kResults, "", "", "", {}};
 }
 
-Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& setup,
+Row<SetupRow> WordedCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& setup,
                                           const mix::SetupResult& result, NumberStyle style) const {
   const mix::TMixModel& plan = setup.plan;
   const mix::DiveResult& dive = result.dive;
@@ -534,4 +534,4 @@ Row<SetupRow> GermanCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
   return {id, RowSection::kResults, "", "", "", {}};
 }
 
-}  // namespace nivalor::texts::german
+}  // namespace nivalor::texts::wording

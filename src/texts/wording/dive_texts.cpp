@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "mix/decompression.h"
-#include "texts/german/catalogue.h"
-#include "texts/german/words.h"
 #include "texts/translated.h"
+#include "texts/wording/catalogue.h"
+#include "texts/wording/words.h"
 
-namespace nivalor::texts::german {
+namespace nivalor::texts::wording {
 
 using mix::NumberStyle;
 
-std::vector<std::string> GermanCatalogue::LevelHeadings() const {
+std::vector<std::string> WordedCatalogue::LevelHeadings() const {
   //: The level table's column headings.
   return {S(Tr("Dive", "Stufe")),
           S(Tr("Dive", "Tiefe [m]")),
@@ -26,7 +26,7 @@ std::vector<std::string> GermanCatalogue::LevelHeadings() const {
           S(Tr("Dive", "Gas"))};
 }
 
-std::vector<std::string> GermanCatalogue::LevelCells(const mix::DiveResult& dive, std::size_t index,
+std::vector<std::string> WordedCatalogue::LevelCells(const mix::DiveResult& dive, std::size_t index,
                                                      NumberStyle style) const {
   const mix::LevelResult& level = dive.levels[index];
   std::string po2 = S(Tr("Words", "kein stabiler Zustand"));
@@ -54,7 +54,7 @@ std::vector<std::string> GermanCatalogue::LevelCells(const mix::DiveResult& dive
           mix::FormatFixed(level.gas_l, 1, style) + " l"};
 }
 
-std::string GermanCatalogue::BadLevelText(const mix::BadLevel& bad, const mix::DiveLevel& level,
+std::string WordedCatalogue::BadLevelText(const mix::BadLevel& bad, const mix::DiveLevel& level,
                                           NumberStyle style) const {
   //: A level of the table: its number, depth and minutes, before what is wrong with it.
   const QString which =
@@ -80,13 +80,13 @@ std::string GermanCatalogue::BadLevelText(const mix::BadLevel& bad, const mix::D
   return S(which);
 }
 
-std::string GermanCatalogue::NotALevel(const std::string& text) const {
+std::string WordedCatalogue::NotALevel(const std::string& text) const {
   //: Keep TIEFE:MINUTEN's form (depth and minutes) and the example.
   return S(Tr("Dive", "'%1' ist keine Stufe (TIEFE:MINUTEN, etwa 30:10)").arg(Q(text)));
 }
 
-std::string GermanCatalogue::NotAGfPair(const std::string& text) const {
+std::string WordedCatalogue::NotAGfPair(const std::string& text) const {
   return S(Tr("Dive", "'%1' ist kein Paar GF low/GF high (in Prozent, etwa 30/75)").arg(Q(text)));
 }
 
-}  // namespace nivalor::texts::german
+}  // namespace nivalor::texts::wording

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Nivalor-Projekt
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "texts/german/words.h"
+#include "texts/wording/words.h"
 
 #include <QtGlobal>
 #include <cmath>
 
 #include "texts/translated.h"
 
-namespace nivalor::texts::german {
+namespace nivalor::texts::wording {
 
 namespace {
 
@@ -115,4 +115,4 @@ std::string BarBeside(double value, double limit, mix::NumberStyle style) {
   return mix::FormatFixed(value, kFewestDecimals, style) + " bar";
 }
 
-}  // namespace nivalor::texts::german
+}  // namespace nivalor::texts::wording

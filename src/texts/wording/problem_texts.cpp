@@ -8,11 +8,11 @@
 #include "mix/number_text.h"
 #include "mix/physiology.h"
 #include "mix/units.h"
-#include "texts/german/catalogue.h"
-#include "texts/german/words.h"
 #include "texts/translated.h"
+#include "texts/wording/catalogue.h"
+#include "texts/wording/words.h"
 
-namespace nivalor::texts::german {
+namespace nivalor::texts::wording {
 
 using mix::InputId;
 using mix::NumberStyle;
@@ -359,7 +359,7 @@ std::string ToleranceText(const mix::ToleranceWindowDetails& details, NumberStyl
 
 }  // namespace
 
-std::string GermanCatalogue::ProblemText(const mix::PlanProblem& problem, NumberStyle style) const {
+std::string WordedCatalogue::ProblemText(const mix::PlanProblem& problem, NumberStyle style) const {
   switch (problem.kind) {
     case PlanProblemKind::kInputNotPhysical:
       return NotPhysicalText(problem.Details<PlanProblemKind::kInputNotPhysical>(), style);
@@ -433,7 +433,7 @@ std::string GermanCatalogue::ProblemText(const mix::PlanProblem& problem, Number
   return "";
 }
 
-std::string GermanCatalogue::ErrorMessage(const std::exception& error) const {
+std::string WordedCatalogue::ErrorMessage(const std::exception& error) const {
   if (const auto* math = dynamic_cast<const mix::EMathError*>(&error)) {
     if (math->Fault() == mix::MathFault::kInputNotFinite) {
       return S(Tr("Errors", "Ungültige Gleitkommaoperation: eine Eingabe ist keine endliche Zahl"));
@@ -457,4 +457,4 @@ std::string GermanCatalogue::ErrorMessage(const std::exception& error) const {
   return error.what();
 }
 
-}  // namespace nivalor::texts::german
+}  // namespace nivalor::texts::wording
