@@ -37,9 +37,9 @@ std::vector<std::string> ValueOptions() {
 
 // A number with "." or "," as its decimal mark, within the double range, at
 // extended precision.
-long double ParseInput(const std::string& option, const std::string& text) {
+mix::Ext ParseInput(const std::string& option, const std::string& text) {
   const mix::NumberStyle written{text.find(',') != std::string::npos ? ',' : '.'};
-  long double value = 0;
+  mix::Ext value = 0;
   try {
     value = mix::ParseNumber(text, written);
   } catch (const mix::EConvertError& e) {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "mix/extended_math.h"
 #include "mix/mix_model.h"
 #include "mix/physiology.h"
 #include "mix/units.h"
@@ -15,11 +15,7 @@ namespace nivalor::mix {
 
 namespace {
 
-using Ext = long double;
-
-Ext RateConstant(const Compartment& compartment) {
-  return std::numbers::ln2_v<Ext> / compartment.half_time;
-}
+Ext RateConstant(const Compartment& compartment) { return kExtLn2 / compartment.half_time; }
 
 // The nitrogen pressure [bar] breathed in at `depth`.
 Ext Inspired(double depth, double fn2) {
@@ -39,7 +35,7 @@ Affine Segment(const Compartment& compartment, double fn2, double from, double t
   if (minutes <= 0) return {0, 1};
   const Ext k = RateConstant(compartment);
   const Ext start = Inspired(from, fn2);
-  const Ext decay = std::exp(-k * minutes);
+  const Ext decay = Exp(-k * minutes);
   const Ext rate = (Inspired(to, fn2) - start) / minutes;
   return {start + rate * (minutes - 1 / k) - (start - rate / k) * decay, decay};
 }
@@ -68,7 +64,7 @@ bool EveryAscentPoint(const Compartment& compartment, double fn2, double depth, 
 
 Tissues SaturatedWithAir() {
   Tissues tissues;
-  tissues.fill(static_cast<double>((Ext{kSurfaceBar} - kWaterVapourBar) * kAirN2Fraction));
+  tissues.fill(static_cast<double>((Ext{kSurfaceBar} - kWaterVapourBar) * kAirN2Fraction<>));
   return tissues;
 }
 
@@ -118,7 +114,7 @@ std::optional<double> NoStopMinutes(const Tissues& tissues, double fn2, double d
     const Ext inspired = Inspired(depth, fn2);
     if (now > limit) return 0.0;      // a stop is needed already
     if (inspired <= limit) continue;  // this compartment never asks for a stop here
-    const Ext minutes = std::log((inspired - now) / (inspired - limit)) / RateConstant(c);
+    const Ext minutes = Log((inspired - now) / (inspired - limit)) / RateConstant(c);
     if (!shortest || minutes < *shortest) shortest = static_cast<double>(minutes);
   }
   return shortest;

@@ -24,7 +24,8 @@ static_assert(ListedInIdOrder(), "Describe() finds an input at the place of its 
 const InputDescription& Describe(InputId id) { return kInputs[static_cast<std::size_t>(id)]; }
 
 double ValueAt(SliderScale scale, int position) {
-  return scale == SliderScale::kMetres ? position : static_cast<double>(position / 10.0L);
+  return scale == SliderScale::kMetres ? position
+                                       : static_cast<double>(static_cast<Ext>(position) / 10);
 }
 
 ERangeError::ERangeError(std::string text)
@@ -33,12 +34,12 @@ ERangeError::ERangeError(std::string text)
 std::int32_t PositionFromText(SliderScale scale, std::string_view text, NumberStyle style) {
   if (scale == SliderScale::kMetres) return ParseWhole(text);
   // Rounds under the default mode, to nearest with ties to even.
-  const long double tenths = std::nearbyint(ParseNumber(text, style) * 10.0L);
+  const Ext tenths = RoundToEven(ParseNumber(text, style) * 10);
   if (tenths < std::numeric_limits<std::int32_t>::min() ||
       tenths > std::numeric_limits<std::int32_t>::max()) {
     throw ERangeError(std::string(text));
   }
-  return static_cast<std::int32_t>(tenths);
+  return static_cast<std::int32_t>(static_cast<double>(tenths));
 }
 
 }  // namespace nivalor::mix

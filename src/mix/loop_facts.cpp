@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mix/extended.h"
 #include "mix/math_error.h"
 #include "mix/physiology.h"
 #include "mix/plan_check.h"
@@ -16,8 +17,6 @@
 namespace nivalor::mix {
 
 namespace {
-
-using Ext = long double;
 
 bool Finite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -83,10 +82,10 @@ std::optional<Dosing> TolerantPlan(const TMixModel& m, const Tolerances& t) {
   if (!(p_min > 0 && p_max > 0)) return std::nullopt;
   const Ext a = m.po2_max / p_max;
   const Ext b = m.po2_min / p_min;
-  const Ext g = t.gas_points / 100.0L;
-  const Ext q = t.flow_percent / 100.0L;
+  const Ext g = Ext{t.gas_points} / 100;
+  const Ext q = Ext{t.flow_percent} / 100;
   const Ext denominator = 2 * g - a + b;
-  if (std::fabs(denominator) < 1e-12L) return std::nullopt;
+  if (Abs(denominator) < ExtBits(0x3FD7, 0x8CBCCC096F5088CC)) return std::nullopt;  // 1e-12
   const Ext flow = ((1 - a) * m.vo2_min / (1 + q) - (1 - b) * m.vo2_max / (1 - q)) / denominator;
   if (!(flow > 0)) return std::nullopt;
   const Ext fo2 = a + (1 - a) * m.vo2_min / (flow * (1 + q)) - g;

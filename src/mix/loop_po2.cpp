@@ -3,6 +3,7 @@
 
 #include "mix/loop_po2.h"
 
+#include "mix/extended.h"
 #include "mix/math_error.h"
 
 namespace nivalor::mix {
@@ -12,7 +13,6 @@ std::optional<double> LoopPO2(double ambient_pressure, double vo2, double dosier
   if (dosierung == kNoSolution || fo2_dosiergas == kNoSolution || dosierung <= vo2) {
     return std::nullopt;
   }
-  using Ext = long double;
   ClearMathFlags();
   return StoreChecked(
       (Ext{dosierung} * fo2_dosiergas - vo2) / (Ext{dosierung} - vo2) * ambient_pressure,

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "mix/extended_paths.h"
+
 namespace nivalor::mix {
 
 namespace {
@@ -31,7 +33,8 @@ EMathError::EMathError(MathFault fault, Quantity quantity)
 
 void ClearMathFlags() { std::feclearexcept(kTrappedFlags); }
 
-double StoreChecked(long double value, Quantity quantity) {
+template <class E>
+double StoreChecked(E value, Quantity quantity) {
   double stored = static_cast<double>(value);
   // Make sure the rounding above has happened before the flags are read.
   asm volatile("" : "+m"(stored));
@@ -42,6 +45,11 @@ double StoreChecked(long double value, Quantity quantity) {
   }
   return stored;
 }
+
+template double StoreChecked<Ext>(Ext, Quantity);
+#if NIVALOR_BOTH_EXTENDED_PATHS
+template double StoreChecked<SoftExtended>(SoftExtended, Quantity);
+#endif
 
 double Finite(double value, Quantity quantity) {
   if (!std::isfinite(value)) {

@@ -53,7 +53,9 @@ void ClearMathFlags();
 // throws EMathError naming `quantity` when the calculation since ClearMathFlags
 // raised invalid operation, division by zero or overflow, or the stored value is
 // not finite.
-double StoreChecked(long double value, Quantity quantity);
+// (For `Ext`, and where both paths are built, for SoftExtended too.)
+template <class E>
+double StoreChecked(E value, Quantity quantity);
 
 // `value` where it is finite; otherwise throws EMathError (an overflow) naming `quantity`.
 double Finite(double value, Quantity quantity);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "mix/extended_paths.h"
 #include "mix/inputs.h"
 #include "mix/math_error.h"
 #include "mix/physiology.h"
@@ -13,17 +14,10 @@
 
 namespace nivalor::mix {
 
-// The results depend on the 80-bit x87 format: refuse to build where long double
-// is anything else.
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "Nivalor needs long double to be the 80-bit x87 extended format");
-
 namespace {
 
-using Ext = long double;
-
-constexpr Ext kThreshold = 0.00001L;
+template <class E>
+constexpr E kThreshold = ExtBits<E>(0x3FEE, 0xA7C5AC471B478423);  // 0.00001
 
 }  // namespace
 
@@ -31,8 +25,17 @@ double AmbientPressure(double depth) {
   return static_cast<double>(Ext{depth} / kMetresPerBar + kSurfaceBar);
 }
 
+namespace {
+
+template <class E>
+bool ReachesSteadyStateAs(double dosierung, double vo2_max) {
+  return !(E{dosierung} - vo2_max < kThreshold<E>);
+}
+
+}  // namespace
+
 bool ReachesSteadyState(double dosierung, double vo2_max) {
-  return !(Ext{dosierung} - vo2_max < kThreshold);
+  return ReachesSteadyStateAs<Ext>(dosierung, vo2_max);
 }
 
 namespace {
@@ -40,7 +43,7 @@ namespace {
 // The seven steps in their order. Each computes at extended precision and
 // `store` rounds its result to the double that is kept, before a later step
 // reads it.
-template <class Store>
+template <class Ext, class Store>
 void Steps(TMixModel& m, Store store) {
   // 1. Ambient pressures: 1 bar at the surface, 10 m of water per bar.
   m.p_min = store(Ext{m.t_min} / kMetresPerBar + kSurfaceBar, Quantity::kAmbientPressure);
@@ -50,7 +53,7 @@ void Steps(TMixModel& m, Store store) {
   //    with vo2_min" and "po2_min at t_min with vo2_max"; the determinant stays an
   //    extended intermediate. When it vanishes the conditions admit no flow.
   const Ext d = Ext{m.po2_min} * m.p_max - Ext{m.po2_max} * m.p_min;
-  if (std::fabs(d) < kThreshold) {
+  if (Abs(d) < kThreshold<Ext>) {
     m.dosierung = kNoSolution;
   } else {
     m.dosierung = store((Ext{m.p_max} * (Ext{m.po2_min} * m.vo2_max + Ext{m.p_min} * m.vo2_min -
@@ -75,7 +78,7 @@ void Steps(TMixModel& m, Store store) {
 
   // 6. Inert pressure at t_max at the highest consumption. A flow that does not
   //    exceed the consumption has no steady state (signed test on purpose).
-  if (!ReachesSteadyState(m.dosierung, m.vo2_max)) {
+  if (!ReachesSteadyStateAs<Ext>(m.dosierung, m.vo2_max)) {
     m.pinert_max = 0.0;
   } else {
     m.pinert_max = store(
@@ -84,8 +87,8 @@ void Steps(TMixModel& m, Store store) {
   }
 
   // 7. Equivalent air depths.
-  m.ead_min = store((Ext{m.pinert_min} / kAirN2Fraction - 1) * kMetresPerBar, Quantity::kEad);
-  m.ead_max = store((Ext{m.pinert_max} / kAirN2Fraction - 1) * kMetresPerBar, Quantity::kEad);
+  m.ead_min = store((Ext{m.pinert_min} / kAirN2Fraction<Ext> - 1) * kMetresPerBar, Quantity::kEad);
+  m.ead_max = store((Ext{m.pinert_max} / kAirN2Fraction<Ext> - 1) * kMetresPerBar, Quantity::kEad);
 }
 
 bool FieldsFinite(const TMixModel& m, bool derived) {
@@ -110,7 +113,8 @@ void SetStartValues(TMixModel& model) {
   model.p_max = 5.0;
 }
 
-void Recalculate(TMixModel& m) {
+template <class E>
+void RecalculateAs(TMixModel& m) {
   // An infinite or NaN input could pass the guards unseen and stay in the plan.
   if (!FieldsFinite(m, false)) throw EMathError(MathFault::kInputNotFinite, Quantity::kInputs);
   // With finite inputs no step can divide by zero (the guards keep every
@@ -119,14 +123,21 @@ void Recalculate(TMixModel& m) {
   // overflow can only show as an infinite stored double: checking the stored
   // results catches each of them without reading the flags.
   TMixModel result = m;
-  Steps(result, [](long double value, Quantity) { return static_cast<double>(value); });
+  Steps<E>(result, [](E value, Quantity) { return static_cast<double>(value); });
   if (!FieldsFinite(result, true)) {
     // Rare: go again step by step, to name the quantity that failed.
     ClearMathFlags();
     result = m;
-    Steps(result, StoreChecked);
+    Steps<E>(result, [](E value, Quantity quantity) { return StoreChecked(value, quantity); });
   }
   m = result;
 }
+
+void Recalculate(TMixModel& m) { RecalculateAs<Ext>(m); }
+
+template void RecalculateAs<Ext>(TMixModel&);
+#if NIVALOR_BOTH_EXTENDED_PATHS
+template void RecalculateAs<SoftExtended>(TMixModel&);
+#endif
 
 }  // namespace nivalor::mix

@@ -3,13 +3,13 @@
 
 #include "mix/number_text.h"
 
-#include <locale.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
+#include "mix/extended_paths.h"
 
 namespace nivalor::mix {
 
@@ -37,19 +37,10 @@ struct Digits18 {
   int exponent;
 };
 
-Digits18 ToDigits18(long double value) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
-  // The buffer reads "[-]d.ddddddddddddddddde±x…"; it always fits.
-  const std::string_view text(buffer, result.ptr);
-  Digits18 out{text.front() == '-', {}, 0};
-  const std::size_t e = text.find('e');
-  for (char c : text.substr(0, e)) {
-    if (IsDigit(c)) out.digits += c;
-  }
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                  out.exponent);
+template <class E>
+Digits18 ToDigits18(E value) {
+  Digits18 out{SignBit(value), {}, 0};
+  out.digits = SignificantDigits(value, 18, out.exponent);
   return out;
 }
 
@@ -114,19 +105,17 @@ std::int32_t ParseHexPattern(std::string_view text, std::size_t i) {
 
 // Correctly rounded extended value of digits × 10^exponent (digits without
 // leading zeros), independent of the process's locale.
-long double ScaleDecimal(const std::string& digits, long long exponent, std::string_view text) {
+template <class E>
+E ScaleDecimal(const std::string& digits, long long exponent, std::string_view text) {
   // Bounds of the extended format, with margin: beyond them the value is
   // certainly infinite or certainly zero.
-  constexpr long long kMaxWholeDigits = std::numeric_limits<long double>::max_exponent10 + 1;
-  constexpr long long kMinWholeDigits = std::numeric_limits<long double>::min_exponent10 - 40;
+  constexpr long long kMaxWholeDigits = kExtMaxExponent10 + 1;
+  constexpr long long kMinWholeDigits = kExtMinExponent10 - 40;
   const long long whole_digits = static_cast<long long>(digits.size()) + exponent;
   if (whole_digits > kMaxWholeDigits) FailNumber(text);
-  if (whole_digits < kMinWholeDigits) return 0.0L;
-
-  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  const std::string plain = digits + "e" + std::to_string(exponent);
-  const long double value = strtold_l(plain.c_str(), nullptr, c_locale);
-  if (std::isinf(value)) FailNumber(text);
+  if (whole_digits < kMinWholeDigits) return E{0};
+  const E value = FromDecimal<E>(digits, exponent);
+  if (IsInf(value)) FailNumber(text);
   return value;
 }
 
@@ -144,12 +133,13 @@ std::string QuotedText(std::string_view text) {
   return quoted + "'";
 }
 
-std::string FormatFixed(long double value, int decimals, NumberStyle style) {
+template <class E>
+std::string FormatFixedAs(E value, int decimals, NumberStyle style) {
   if (decimals < 0 || decimals > kMaxDecimals) {
     throw std::invalid_argument("FormatFixed: decimals out of range");
   }
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (IsNan(value)) return "NAN";
+  if (IsInf(value)) return SignBit(value) ? "-INF" : "INF";
 
   const Digits18 d = ToDigits18(value);
   if (d.exponent >= 18) return ExponentForm(d, style.decimal_mark);
@@ -168,12 +158,16 @@ std::string FormatFixed(long double value, int decimals, NumberStyle style) {
   return text;
 }
 
+std::string FormatFixed(Ext value, int decimals, NumberStyle style) {
+  return FormatFixedAs(value, decimals, style);
+}
+
 std::string FormatReadable(double value, NumberStyle style) {
-  constexpr long double kClose = 1e-10L;
+  constexpr Ext kClose = ExtBits(0x3FDD, 0xDBE6FECEBDEDD5BF);  // 1e-10
   if (!std::isfinite(value)) return FormatFixed(value, 1, style);
   for (int decimals = 1; decimals < kMaxDecimals; ++decimals) {
     const std::string text = FormatFixed(value, decimals, style);
-    if (std::fabs(ParseNumber(text, style) - value) <= kClose * std::fabs(value)) return text;
+    if (Abs(ParseNumber(text, style) - Ext{value}) <= kClose * Abs(Ext{value})) return text;
   }
   return FormatFixed(value, kMaxDecimals, style);
 }
@@ -201,7 +195,8 @@ std::int32_t ParseWhole(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-long double ParseNumber(std::string_view text, NumberStyle style) {
+template <class E>
+E ParseNumberAs(std::string_view text, NumberStyle style) {
   std::size_t i = SkipBlanks(text, 0);
   const bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
@@ -239,8 +234,19 @@ long double ParseNumber(std::string_view text, NumberStyle style) {
   }
   if (SkipBlanks(text, i) != text.size()) FailNumber(text);
 
-  const long double magnitude = digits.empty() ? 0.0L : ScaleDecimal(digits, exponent, text);
+  const E magnitude = digits.empty() ? E{0} : ScaleDecimal<E>(digits, exponent, text);
   return negative ? -magnitude : magnitude;
 }
+
+Ext ParseNumber(std::string_view text, NumberStyle style) {
+  return ParseNumberAs<Ext>(text, style);
+}
+
+template std::string FormatFixedAs<Ext>(Ext, int, NumberStyle);
+template Ext ParseNumberAs<Ext>(std::string_view, NumberStyle);
+#if NIVALOR_BOTH_EXTENDED_PATHS
+template std::string FormatFixedAs<SoftExtended>(SoftExtended, int, NumberStyle);
+template SoftExtended ParseNumberAs<SoftExtended>(std::string_view, NumberStyle);
+#endif
 
 }  // namespace nivalor::mix

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "mix/extended.h"
+
 namespace nivalor::mix {
 
 // A text that is not a number of the expected kind. The message names the whole
@@ -48,7 +50,7 @@ struct NumberStyle {
 // its digits ("1E+18", "-1,5E+20" under a comma mark). NaN and infinities,
 // which no calculation stores, are written "NAN", "INF" and "-INF".
 inline constexpr int kMaxDecimals = 15;
-std::string FormatFixed(long double value, int decimals, NumberStyle style);
+std::string FormatFixed(Ext value, int decimals, NumberStyle style);
 
 // The value in FormatFixed's text with as few decimals as read back as the
 // value (within a relative 1e-10, so that a sum such as 0.1 + 0.2 reads 0.3),
@@ -68,6 +70,6 @@ std::int32_t ParseWhole(std::string_view text);
 // optional sign and digits, trailing blanks. Formed at extended precision, correctly rounded; an
 // overflow fails. Throws EConvertError "'<text>' ist kein gültiger
 // Gleitkommawert". Does not depend on the process's C locale.
-long double ParseNumber(std::string_view text, NumberStyle style);
+Ext ParseNumber(std::string_view text, NumberStyle style);
 
 }  // namespace nivalor::mix

@@ -9,7 +9,7 @@ namespace nivalor::mix {
 
 std::optional<double> MaximumOperatingDepth(double fo2, double po2_limit) {
   if (!(fo2 > 0)) return std::nullopt;
-  const double depth = static_cast<double>((static_cast<long double>(po2_limit) / fo2 - 1) * 10);
+  const double depth = static_cast<double>((Ext{po2_limit} / fo2 - 1) * 10);
   if (!std::isfinite(depth)) return std::nullopt;
   return depth;
 }

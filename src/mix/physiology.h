@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "mix/extended.h"
+
 namespace nivalor::mix {
 
 // Limits that hold whatever the user types as tolerated pO2, in bar. Below the
@@ -18,7 +20,8 @@ inline constexpr double kHyperoxiaCeilingBar = 1.6;
 // The O2 fraction of air, and its nitrogen fraction as the EAD reckons with it
 // (79 %, at extended precision as the calculation divides by it).
 inline constexpr double kAirO2Fraction = 0.21;
-inline constexpr long double kAirN2Fraction = 0.79L;
+template <class E = Ext>
+inline constexpr E kAirN2Fraction = ExtBits<E>(0x3FFE, 0xCA3D70A3D70A3D71);  // 0.79
 
 // A plan should hold with room to spare on the diver's workload: the loop
 // turns hypoxic only from 1.25 times the highest planned O2 consumption on.

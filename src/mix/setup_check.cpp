@@ -74,12 +74,12 @@ const SetupFieldDescription& Describe(SetupField field) {
   return kSetupFields[static_cast<std::size_t>(field)];
 }
 
-double HeldFrom(const SetupFieldDescription& field, long double given) {
+double HeldFrom(const SetupFieldDescription& field, Ext given) {
   return static_cast<double>(given / field.given_per_held);
 }
 
 double GivenOf(const SetupFieldDescription& field, double held) {
-  return static_cast<double>(held * static_cast<long double>(field.given_per_held));
+  return static_cast<double>(held * Ext{field.given_per_held});
 }
 
 Tolerances TolerancesOf(const SetupInputs& setup) {
@@ -104,7 +104,7 @@ SetupInputs Profiled(SetupInputs setup) {
 }
 
 double ChokedToDepth(double intermediate_pressure) {
-  const long double absolute = intermediate_pressure + static_cast<long double>(kSurfaceBar);
+  const Ext absolute = Ext{intermediate_pressure} + kSurfaceBar;
   return static_cast<double>((kChokedPressureRatio * absolute - kSurfaceBar) * kMetresPerBar);
 }
 
@@ -211,7 +211,7 @@ bool SameVerdicts(const std::vector<PlanProblem>& plan, const std::vector<PlanPr
   return shared(plan) == shared(setup);
 }
 
-long double Rounded(long double value, int decimals) {
+Ext Rounded(Ext value, int decimals) {
   const NumberStyle point{'.'};
   return ParseNumber(FormatFixed(value, decimals, point), point);
 }
@@ -226,7 +226,7 @@ SetupInputs SetupOfPlan(const PlanResult& plan, SetupInputs setup) {
   if (!(m.dosierung > 0 && m.fo2_dosiergas > 0 && m.fo2_dosiergas <= 1)) return setup;
   const SetupFieldDescription& gas = Describe(SetupField::kGas);
   for (int decimals = 1; decimals <= kMostPlanDecimals; ++decimals) {
-    setup.fo2 = HeldFrom(gas, Rounded(m.fo2_dosiergas * 100.0L, decimals));
+    setup.fo2 = HeldFrom(gas, Rounded(Ext{m.fo2_dosiergas} * 100, decimals));
     setup.flow = static_cast<double>(Rounded(m.dosierung, decimals));
     if (FirstImpossibleField(setup)) continue;
     if (SameVerdicts(plan.problems, CheckSetup(setup).problems)) break;

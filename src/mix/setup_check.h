@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mix/dive.h"
+#include "mix/extended.h"
 #include "mix/loop_po2.h"
 #include "mix/mix_model.h"
 #include "mix/plan.h"
@@ -92,7 +93,7 @@ const SetupFieldDescription& Describe(SetupField field);
 // A field's value as held, from the value as a user gives it: divided at
 // extended precision and rounded once, so that a gas of 33.8 % is held as the
 // double nearest to 0.338. GivenOf is the way back, for showing.
-double HeldFrom(const SetupFieldDescription& field, long double given);
+double HeldFrom(const SetupFieldDescription& field, Ext given);
 double GivenOf(const SetupFieldDescription& field, double held);
 
 // The first field that holds an impossible value, if any (every number must be finite).

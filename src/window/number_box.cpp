@@ -21,7 +21,7 @@ NumberBox::NumberBox(const BoxDesign& design, const QString& accessible_name, QW
 
 bool NumberBox::Holds(double value) const { return value >= minimum() && value <= maximum(); }
 
-long double NumberBox::Given() const {
+mix::Ext NumberBox::Given() const {
   const mix::NumberStyle point{'.'};
   return mix::ParseNumber(mix::FormatFixed(value(), decimals(), point), point);
 }

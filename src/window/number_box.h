@@ -6,6 +6,8 @@
 #include <QDoubleSpinBox>
 #include <QString>
 
+#include "mix/extended.h"
+
 namespace nivalor::window {
 
 // What a number box holds: its range, the decimals it shows at least and
@@ -27,7 +29,7 @@ class NumberBox final : public QDoubleSpinBox {
   bool Holds(double value) const;
   // The decimal number the box shows, at extended precision: 33,8 is 33.8, not
   // the double nearest to it.
-  long double Given() const;
+  mix::Ext Given() const;
 
  protected:
   QString textFromValue(double value) const override;

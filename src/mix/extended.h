@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The extended type every intermediate of the calculation is held in: the x87
+// 80-bit format. Where long double is that format, `Ext` is long double (the
+// unit computes it); elsewhere, or built with NIVALOR_SOFT_EXTENDED, it is
+// SoftExtended, the same format in software with the same results bit for bit.
+//
+// The operations below exist for both types, so that code written against
+// `Ext` (and the comparisons of the two paths) reads the same for either.
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "mix/soft_extended.h"
+
+#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384
+#define NIVALOR_LONG_DOUBLE_IS_X87 1
+#else
+#define NIVALOR_LONG_DOUBLE_IS_X87 0
+#endif
+
+#if !defined(NIVALOR_SOFT_EXTENDED) && !NIVALOR_LONG_DOUBLE_IS_X87
+#error "long double is not the x87 format here: build with NIVALOR_SOFT_EXTENDED"
+#endif
+
+namespace nivalor::mix {
+
+#if defined(NIVALOR_SOFT_EXTENDED)
+using Ext = SoftExtended;
+#else
+using Ext = long double;
+#endif
+
+// Decimal exponents at the ends of the format's range.
+inline constexpr int kExtMaxExponent10 = 4932;   // largest finite ~1.19e4932
+inline constexpr int kExtMinExponent10 = -4931;  // smallest normal ~3.36e-4932
+
+// The value with the given x87 fields (sign and exponent, significand): the
+// way constants are written, so that both paths hold the same bits.
+template <class E = Ext>
+constexpr E ExtBits(std::uint16_t sign_exponent, std::uint64_t significand) {
+  if constexpr (std::is_same_v<E, SoftExtended>) {
+    return SoftExtended::FromBits(sign_exponent, significand);
+  } else {
+    static_assert(NIVALOR_LONG_DOUBLE_IS_X87, "only long double of the x87 format");
+    std::array<unsigned char, sizeof(long double)> bytes{};
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(significand >> (8 * i));
+    bytes[8] = static_cast<unsigned char>(sign_exponent);
+    bytes[9] = static_cast<unsigned char>(sign_exponent >> 8);
+    return std::bit_cast<long double>(bytes);
+  }
+}
+
+inline SoftExtended Abs(SoftExtended x) {
+  return SoftExtended::FromBits(x.SignExponent() & 0x7FFFU, x.Significand());
+}
+inline bool IsNan(SoftExtended x) { return x.IsNan(); }
+inline bool IsInf(SoftExtended x) { return x.IsInf(); }
+inline bool IsFinite(SoftExtended x) { return x.IsFinite(); }
+inline bool SignBit(SoftExtended x) { return x.SignBit(); }
+inline SoftExtended RoundToEven(SoftExtended x) { return x.RoundToEven(); }
+inline SoftExtended Scaled(SoftExtended x, int exponent) { return x.Scaled(exponent); }
+inline SoftExtended Fraction(SoftExtended x, int& exponent) { return x.Fraction(exponent); }
+
+#if NIVALOR_LONG_DOUBLE_IS_X87
+inline long double Abs(long double x) { return std::fabs(x); }
+inline bool IsNan(long double x) { return std::isnan(x); }
+inline bool IsInf(long double x) { return std::isinf(x); }
+inline bool IsFinite(long double x) { return std::isfinite(x); }
+inline bool SignBit(long double x) { return std::signbit(x); }
+// In the default rounding mode, which Nivalor never changes.
+inline long double RoundToEven(long double x) { return std::nearbyint(x); }
+inline long double Scaled(long double x, int exponent) { return std::ldexp(x, exponent); }
+inline long double Fraction(long double x, int& exponent) {
+  exponent = 0;
+  return std::frexp(x, &exponent);
+}
+#endif
+
+// digits × 10^exponent, correctly rounded (digits: decimal digits without
+// leading zeros; the exponent within a few thousand of the format's range).
+template <class E>
+E FromDecimal(const std::string& digits, long long exponent);
+
+// The `count` significant digits of a finite value, correctly rounded (ties to
+// even), and the decimal exponent of the first: |value| = d.ddd… × 10^exponent.
+template <class E>
+std::string SignificantDigits(E value, int count, int& exponent);
+
+}  // namespace nivalor::mix
