@@ -21,16 +21,18 @@ constexpr NumberStyle kPoint{'.'};
 
 TEST(NumberStyle, WritesAPointUnlessToldOtherwise) { EXPECT_EQ(NumberStyle{}, kPoint); }
 
+// Values that a double cannot hold are written as their x87 fields (sign and
+// exponent, significand): the same bits on the hardware and the software path.
 struct FormatCase {
   const char* name;
-  long double value;
+  Ext value;
   int decimals;
   const char* comma_text;
 };
 
 const FormatCase kFormatCases[] = {
     {"dosing_flow", 11.633333333333333, 1, "11,6"},
-    {"o2_percent", 33.753581661891118L, 1, "33,8"},
+    {"o2_percent", ExtBits(0x4004, 0x8703AAE942C02F88), 1, "33,8"},
     {"no_solution_marker", -1.0, 1, "-1,0"},
     {"ead_rounds_up", 40.63291139240506, 0, "41"},
     {"negative_ead", -10.0, 0, "-10"},
@@ -42,31 +44,33 @@ const FormatCase kFormatCases[] = {
     // The double 0.35 lies below the half on 18 digits too...
     {"double_0_35", 0.35, 1, "0,3"},
     // ...but the extended 0.35 is a half on 18 digits, while "%.1Lf" gives 0,3.
-    {"extended_0_35", 0.35L, 1, "0,4"},
+    {"extended_0_35", ExtBits(0x3FFD, 0xB333333333333333), 1, "0,4"},
     {"double_1_05", 1.05, 1, "1,1"},
-    {"extended_1_05", 1.05L, 1, "1,1"},
-    {"extended_0_15", 0.15L, 1, "0,2"},
+    {"extended_1_05", ExtBits(0x3FFF, 0x8666666666666666), 1, "1,1"},
+    {"extended_0_15", ExtBits(0x3FFC, 0x999999999999999A), 1, "0,2"},
     // 19 digits: the 18-digit stage rounds its tie to even before the second.
-    {"tie_to_even_down", 1e17L + 0.5L, 0, "100000000000000000"},
-    {"tie_to_even_up", 1e17L + 1.5L, 0, "100000000000000002"},
-    {"eighteen_digits", 123456789012345678.0L, 0, "123456789012345678"},
+    {"tie_to_even_down", ExtBits(0x4037, 0xB1A2BC2EC5000040) /* 1e17 + 0.5 */, 0,
+     "100000000000000000"},
+    {"tie_to_even_up", ExtBits(0x4037, 0xB1A2BC2EC50000C0) /* 1e17 + 1.5 */, 0,
+     "100000000000000002"},
+    {"eighteen_digits", ExtBits(0x4037, 0xDB4DA5D31879A700), 0, "123456789012345678"},
     {"carry_into_new_digit", 9.96, 1, "10,0"},
-    {"carry_through_nines", 999.95L, 1, "1000,0"},
+    {"carry_through_nines", ExtBits(0x4008, 0xF9FCCCCCCCCCCCCD), 1, "1000,0"},
     // Zero results carry no minus sign.
     {"negative_rounds_to_zero_1", -0.04, 1, "0,0"},
     {"negative_rounds_to_zero_0", -0.3, 0, "0"},
     {"negative_zero", -0.0, 1, "0,0"},
     {"zero", 0.0, 0, "0"},
     {"tiny_negative", -2.5e-300, 1, "0,0"},
-    {"smallest_denormal", 0x0.0000000000001p-16382L, 1, "0,0"},
+    {"smallest_denormal", ExtBits(0x0000, 0x0000000000000001), 1, "0,0"},
     {"negative_tiny_fraction", -0.05, 1, "-0,1"},
     // From 10^18 on: 18-digit mantissa without trailing zeros and exponent.
     {"exponent_form", 1e18, 0, "1E+18"},
     {"exponent_form_fraction", -1.5e20, 1, "-1,5E+20"},
-    {"rounds_up_into_exponent_form", 999999999999999999.75L, 0, "1E+18"},
+    {"rounds_up_into_exponent_form", ExtBits(0x403A, 0xDE0B6B3A763FFFFC), 0, "1E+18"},
     {"largest_double", 1.7976931348623157e308, 1, "1,79769313486231571E+308"},
-    {"nan", __builtin_nanl(""), 1, "NAN"},
-    {"infinity", -__builtin_infl(), 1, "-INF"},
+    {"nan", __builtin_nan(""), 1, "NAN"},
+    {"infinity", -__builtin_inf(), 1, "-INF"},
 };
 
 class FormatFixedTable : public testing::TestWithParam<FormatCase> {};
@@ -86,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatFixedTable, testing::ValuesIn(kFormatCases
 
 TEST(FormatFixed, MoreDecimalsPadAndRound) {
   EXPECT_EQ(FormatFixed(0.32, 2, kPoint), "0.32");
-  EXPECT_EQ(FormatFixed(1.005L, 2, kPoint), "1.01");
+  EXPECT_EQ(FormatFixed(ExtBits(0x3FFF, 0x80A3D70A3D70A3D7), 2, kPoint), "1.01");
   EXPECT_EQ(FormatFixed(5, 3, kPoint), "5.000");
   EXPECT_THROW(FormatFixed(1, -1, kPoint), std::invalid_argument);
   EXPECT_THROW(FormatFixed(1, kMaxDecimals + 1, kPoint), std::invalid_argument);
@@ -119,7 +123,8 @@ TEST_P(FormatReadableTable, WritesTheFewestDecimalsThatReadBackAsTheValue) {
   EXPECT_EQ(text, c.comma_text);
   if (std::isfinite(c.value)) {
     // Within 1e-10 of the value, reckoned at extended precision.
-    EXPECT_LE(std::fabs(ParseNumber(text, kComma) - c.value), 1e-10L * std::fabs(c.value));
+    EXPECT_LE(Abs(ParseNumber(text, kComma) - c.value),
+              ExtBits(0x3FDD, 0xDBE6FECEBDEDD5BF) * Abs(Ext{c.value}));  // 1e-10
   }
 }
 
@@ -204,29 +209,30 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseWholeRejects, testing::ValuesIn(kWholeRejec
 struct NumberCase {
   const char* name;
   const char* comma_text;
-  long double value;
+  Ext value;
 };
 
 const NumberCase kNumberAccepted[] = {
-    {"bound_text", "0,16", 0.16L},
-    {"trailing_blank", "1,6 ", 1.6L},
-    {"exponent", "1e1", 10.0L},
-    {"lone_separator", ",", 0.0L},
-    {"separator_last", "5,", 5.0L},
-    {"separator_first", ",5", 0.5L},
-    {"blanks_and_sign", "  -2,5  ", -2.5L},
-    {"plus", "+3", 3.0L},
-    {"exponent_without_digits", "1E", 1.0L},
-    {"exponent_sign_without_digits", "1e+", 1.0L},
-    {"negative_exponent", "25e-1", 2.5L},
-    {"long_fraction", "0,1000000000000000000000000000000000000001", 0.1L},
-    {"leading_zeros", "000,000125", 0.000125L},
-    {"largest_magnitude", "1,18e4932", 1.18e4932L},
-    {"underflow_is_zero", "1e-5000", 0.0L},
-    {"zero_with_huge_exponent", "0e99999999999999999999", 0.0L},
-    {"denormal", "1e-4940", 1e-4940L},
+    {"bound_text", "0,16", ExtBits(0x3FFC, 0xA3D70A3D70A3D70A)},
+    {"trailing_blank", "1,6 ", ExtBits(0x3FFF, 0xCCCCCCCCCCCCCCCD)},
+    {"exponent", "1e1", 10.0},
+    {"lone_separator", ",", 0.0},
+    {"separator_last", "5,", 5.0},
+    {"separator_first", ",5", 0.5},
+    {"blanks_and_sign", "  -2,5  ", -2.5},
+    {"plus", "+3", 3.0},
+    {"exponent_without_digits", "1E", 1.0},
+    {"exponent_sign_without_digits", "1e+", 1.0},
+    {"negative_exponent", "25e-1", 2.5},
+    {"long_fraction", "0,1000000000000000000000000000000000000001",
+     ExtBits(0x3FFB, 0xCCCCCCCCCCCCCCCD)},
+    {"leading_zeros", "000,000125", ExtBits(0x3FF2, 0x83126E978D4FDF3B)},
+    {"largest_magnitude", "1,18e4932", ExtBits(0x7FFE, 0xFDE7F18A68067525)},
+    {"underflow_is_zero", "1e-5000", 0.0},
+    {"zero_with_huge_exponent", "0e99999999999999999999", 0.0},
+    {"denormal", "1e-4940", ExtBits(0x0000, 0x0000000663278E62)},
     {"many_digits_scaled_down", "123456789012345678901234567890e-29",
-     1.2345678901234567890123456789L},
+     ExtBits(0x3FFF, 0x9E06521462CFDB8D)},
 };
 
 class ParseNumberAccepts : public testing::TestWithParam<NumberCase> {};
@@ -245,9 +251,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseNumberAccepts, testing::ValuesIn(kNumberAcc
                          testing_support::CaseName());
 
 TEST(ParseNumber, KeepsTheSignOfZero) {
-  EXPECT_TRUE(std::signbit(ParseNumber("-0", kComma)));
-  EXPECT_TRUE(std::signbit(ParseNumber("-,", kComma)));
-  EXPECT_FALSE(std::signbit(ParseNumber("0", kComma)));
+  EXPECT_TRUE(SignBit(ParseNumber("-0", kComma)));
+  EXPECT_TRUE(SignBit(ParseNumber("-,", kComma)));
+  EXPECT_FALSE(SignBit(ParseNumber("0", kComma)));
 }
 
 const RejectCase kNumberRejected[] = {
@@ -308,7 +314,7 @@ TEST(ConversionMessages, ShowANulOfTheTextSoThatTheMessageHoldsItAll) {
 }
 
 TEST(ParseNumber, PointStyleRejectsTheComma) {
-  EXPECT_EQ(ParseNumber("0.2", kPoint), 0.2L);
+  EXPECT_EQ(ParseNumber("0.2", kPoint), ExtBits(0x3FFC, 0xCCCCCCCCCCCCCCCD));
   EXPECT_THROW(ParseNumber("0,2", kPoint), EConvertError);
 }
 

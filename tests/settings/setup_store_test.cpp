@@ -95,7 +95,8 @@ TEST_F(SetupStoreTest, AMissingFileIsAnEmptyListWithoutAProblem) {
 // A gas given as 33,8 % is held as the double nearest to 0.338, and the file says so.
 TEST_F(SetupStoreTest, NumbersAreWrittenAsTheyWereGiven) {
   const SetupStore store(PathOf("setups.ini"));
-  const double gas = mix::HeldFrom(mix::Describe(mix::SetupField::kGas), 33.8L);
+  const double gas = mix::HeldFrom(mix::Describe(mix::SetupField::kGas),
+                                   mix::ParseNumber("33.8", mix::NumberStyle{'.'}));
   ASSERT_FALSE(store.Put({"EAN 33,8", gas, 11.63, 5, 200, 50}).problem.has_value());
   EXPECT_TRUE(Read(PathOf("setups.ini")).contains("gas=0.338\n"))
       << Read(PathOf("setups.ini")).toStdString();
