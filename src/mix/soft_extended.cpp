@@ -7,7 +7,7 @@
 
 #include <bit>
 #include <cfenv>
-#include <climits>
+#include <cmath>
 #include <string>
 
 namespace nivalor::mix {
@@ -23,6 +23,9 @@ constexpr mpfr_exp_t kMinNormalE = -16381;
 constexpr mpfr_exp_t kMinSubnormalE = -16444;
 constexpr int kBias = 16383;
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+// The double the x87 unit stores for an invalid operand: the negative quiet NaN.
+constexpr std::uint64_t kDoubleDefaultNan = 0xFFF8000000000000U;
 constexpr int kLimbs = (kPrecision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
 
 // An MPFR number of 64 bits on the stack (MPFR's custom interface: no heap).
@@ -151,25 +154,29 @@ bool IsPassedOnNan(SoftExtended x) {
 }
 
 // The result for NaN operands, as the x87 unit gives it: a NaN operand,
-// quieted (of two, the one with the larger significand); a signalling one
-// raises the invalid flag.
+// quieted; of two, the quiet one, else the one with the larger significand. A
+// signalling one raises the invalid flag.
 SoftExtended PropagatedNan(SoftExtended a, SoftExtended b) {
-  constexpr std::uint64_t kQuiet = std::uint64_t{1} << 62;
   if ((a.IsNan() && !IsPassedOnNan(a)) || (b.IsNan() && !IsPassedOnNan(b))) {
     std::feraiseexcept(FE_INVALID);
     return Number::DefaultNan();
   }
-  if ((a.IsNan() && (a.Significand() & kQuiet) == 0) ||
-      (b.IsNan() && (b.Significand() & kQuiet) == 0)) {
+  if ((a.IsNan() && (a.Significand() & kQuietBit) == 0) ||
+      (b.IsNan() && (b.Significand() & kQuietBit) == 0)) {
     std::feraiseexcept(FE_INVALID);
   }
   SoftExtended chosen = a.IsNan() ? a : b;
   if (a.IsNan() && b.IsNan()) {
-    const std::uint64_t a_bits = a.Significand() | kQuiet;
-    const std::uint64_t b_bits = b.Significand() | kQuiet;
-    if (b_bits > a_bits || (b_bits == a_bits && !b.SignBit())) chosen = b;
+    const bool a_quiet = (a.Significand() & kQuietBit) != 0;
+    const bool b_quiet = (b.Significand() & kQuietBit) != 0;
+    if (a_quiet != b_quiet) {
+      chosen = a_quiet ? a : b;
+    } else if (b.Significand() > a.Significand() ||
+               (b.Significand() == a.Significand() && !b.SignBit())) {
+      chosen = b;
+    }
   }
-  return SoftExtended::FromBits(chosen.SignExponent(), chosen.Significand() | kQuiet);
+  return SoftExtended::FromBits(chosen.SignExponent(), chosen.Significand() | kQuietBit);
 }
 
 enum class Kind { kSum, kDifference, kProduct, kQuotient };
@@ -211,8 +218,10 @@ SoftExtended::SoftExtended(double value) {
   const auto field = static_cast<int>(bits >> 52 & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   if (field == 0x7FF) {
-    // An infinity, or a NaN with its payload kept.
-    *this = FromBits(sign | 0x7FFFU, kTopBit | fraction << 11);
+    // An infinity, or a NaN with its payload kept (quieted).
+    const bool signalling = fraction != 0 && (fraction >> 51) == 0;
+    if (signalling) std::feraiseexcept(FE_INVALID);
+    *this = FromBits(sign | 0x7FFFU, kTopBit | (signalling ? kQuietBit : 0) | fraction << 11);
   } else if (field != 0) {
     *this = FromBits(static_cast<std::uint16_t>(sign | (field - 1023 + kBias)),
                      kTopBit | fraction << 11);
@@ -232,12 +241,18 @@ SoftExtended::SoftExtended(long double value) {
 
 SoftExtended::operator double() const {
   if (IsNan()) {
-    // The payload's top bits, as the x87 unit keeps them; always quiet.
+    if (!IsPassedOnNan(*this)) {
+      std::feraiseexcept(FE_INVALID);
+      return std::bit_cast<double>(kDoubleDefaultNan);
+    }
+    // The payload's top bits, as the x87 unit keeps them; quieted.
+    if ((significand_ & kQuietBit) == 0) std::feraiseexcept(FE_INVALID);
     const std::uint64_t sign = SignBit() ? std::uint64_t{1} << 63 : 0;
-    const std::uint64_t payload = IsPassedOnNan(*this) ? significand_ >> 11 : 0;
-    return std::bit_cast<double>(sign | std::uint64_t{0x7FF8} << 48 | payload);
+    return std::bit_cast<double>(sign | kDoubleDefaultNan << 1 >> 1 | significand_ << 1 >> 12);
   }
-  return mpfr_get_d(Number(*this).get(), MPFR_RNDN);
+  const double value = mpfr_get_d(Number(*this).get(), MPFR_RNDN);
+  if (std::isinf(value) && !IsInf()) std::feraiseexcept(FE_OVERFLOW);
+  return value;
 }
 
 SoftExtended operator+(SoftExtended a, SoftExtended b) { return Arithmetic(Kind::kSum, a, b); }
@@ -262,14 +277,17 @@ SoftExtended SoftExtended::RoundToEven() const {
 SoftExtended SoftExtended::Scaled(int exponent) const {
   if (!IsFinite()) return IsNan() ? PropagatedNan(*this, *this) : *this;
   const Number x(*this);
-  return Rounded([&](mpfr_ptr r, mpfr_rnd_t rounding) {
+  const SoftExtended result = Rounded([&](mpfr_ptr r, mpfr_rnd_t rounding) {
     return mpfr_mul_2si(r, x.get(), exponent, rounding);
   });
+  if (result.IsInf()) std::feraiseexcept(FE_OVERFLOW);
+  return result;
 }
 
 SoftExtended SoftExtended::Fraction(int& exponent) const {
   exponent = 0;
-  if (!IsFinite() || significand_ == 0) return *this;
+  if (IsNan()) return PropagatedNan(*this, *this);
+  if (IsInf() || significand_ == 0) return *this;
   const Number x(*this);
   exponent = static_cast<int>(mpfr_get_exp(x.get()));
   return Scaled(-exponent);

@@ -74,8 +74,8 @@ class SoftExtended {
   SoftExtended RoundToEven() const;
   // value × 2^exponent, rounded like any other result.
   SoftExtended Scaled(int exponent) const;
-  // The significand in [0.5, 1) and the power of two (frexp); a zero, an
-  // infinity or a NaN is its own significand with exponent 0.
+  // The significand in [0.5, 1) and the power of two (frexp); a zero or an
+  // infinity is its own significand with exponent 0, a NaN passes on quieted.
   SoftExtended Fraction(int& exponent) const;
 
   // digits × 10^exponent (digits: decimal digits without leading zeros),
