@@ -74,11 +74,13 @@ Pattern TakePattern(FuzzedDataProvider& in) {
       break;
     case 2:  // a normal value with few significant bits (exact sums and halves)
       p.significand = (p.significand | std::uint64_t{1} << 63) & ~((std::uint64_t{1} << 40) - 1);
-      p.sign_exponent = static_cast<std::uint16_t>((p.sign_exponent & 0x8000) | (0x3FC0 + (p.sign_exponent & 0x7F)));
+      p.sign_exponent = static_cast<std::uint16_t>((p.sign_exponent & 0x8000) |
+                                                   (0x3FC0 + (p.sign_exponent & 0x7F)));
       break;
     case 3:  // a normal value of ordinary size
       p.significand |= std::uint64_t{1} << 63;
-      p.sign_exponent = static_cast<std::uint16_t>((p.sign_exponent & 0x8000) | (0x3F00 + (p.sign_exponent & 0x1FF)));
+      p.sign_exponent = static_cast<std::uint16_t>((p.sign_exponent & 0x8000) |
+                                                   (0x3F00 + (p.sign_exponent & 0x1FF)));
       break;
     default:
       break;  // the pattern as it came, unnormals and pseudo-NaNs included
@@ -127,12 +129,17 @@ void Operations(FuzzedDataProvider& in, std::string_view input) {
     const Pattern o = BitsOf(WithFlags(sf, soft));
     Compare(input, what, a, b, n, nf, o, sf);
   };
-  both("sum", [&] { return x + y; }, [&] { return s + t; });
-  both("difference", [&] { return x - y; }, [&] { return s - t; });
-  both("product", [&] { return x * y; }, [&] { return s * t; });
-  both("quotient", [&] { return x / y; }, [&] { return s / t; });
+  both(
+      "sum", [&] { return x + y; }, [&] { return s + t; });
+  both(
+      "difference", [&] { return x - y; }, [&] { return s - t; });
+  both(
+      "product", [&] { return x * y; }, [&] { return s * t; });
+  both(
+      "quotient", [&] { return x / y; }, [&] { return s / t; });
   const auto order = [](auto p, auto q) {
-    return (p < q ? 1 : 0) | (p <= q ? 2 : 0) | (p == q ? 4 : 0) | (p > q ? 8 : 0) | (p >= q ? 16 : 0);
+    return (p < q ? 1 : 0) | (p <= q ? 2 : 0) | (p == q ? 4 : 0) | (p > q ? 8 : 0) |
+           (p >= q ? 16 : 0);
   };
   if (order(x, y) != order(s, t)) {
     Violated("software path equals x87", input, "comparisons of " + Show(a) + " and " + Show(b));
@@ -146,20 +153,26 @@ void Operations(FuzzedDataProvider& in, std::string_view input) {
   double d = 0;
   const std::uint64_t d_bits = a.significand;
   std::memcpy(&d, &d_bits, sizeof d);
-  both("from double", [&] { return static_cast<long double>(d); }, [&] { return SoftExtended(d); });
+  both(
+      "from double", [&] { return static_cast<long double>(d); }, [&] { return SoftExtended(d); });
 
   if (!Canonical(a)) return;  // the library functions below are C code on the bits
-  both("nearbyint", [&] { return std::nearbyint(x); }, [&] { return s.RoundToEven(); });
+  both(
+      "nearbyint", [&] { return std::nearbyint(x); }, [&] { return s.RoundToEven(); });
   const int power = in.ConsumeIntegralInRange(-17000, 17000);
-  both("ldexp", [&] { return std::ldexp(x, power); }, [&] { return s.Scaled(power); });
+  both(
+      "ldexp", [&] { return std::ldexp(x, power); }, [&] { return s.Scaled(power); });
   int ne = 0;
   int se = 0;
-  both("frexp", [&] { return std::frexp(x, &ne); }, [&] { return s.Fraction(se); });
+  both(
+      "frexp", [&] { return std::frexp(x, &ne); }, [&] { return s.Fraction(se); });
   if (ne != se) Violated("software path equals x87", input, "frexp exponent of " + Show(a));
-  both("exp", [&] { return nivalor::mix::Exp<long double>(x); },
-       [&] { return nivalor::mix::Exp<SoftExtended>(s); });
-  both("log", [&] { return nivalor::mix::Log<long double>(x); },
-       [&] { return nivalor::mix::Log<SoftExtended>(s); });
+  both(
+      "exp", [&] { return nivalor::mix::Exp<long double>(x); },
+      [&] { return nivalor::mix::Exp<SoftExtended>(s); });
+  both(
+      "log", [&] { return nivalor::mix::Log<long double>(x); },
+      [&] { return nivalor::mix::Log<SoftExtended>(s); });
 }
 
 void Texts(FuzzedDataProvider& in, std::string_view input) {
@@ -188,7 +201,8 @@ void Texts(FuzzedDataProvider& in, std::string_view input) {
     soft_text = e.what();
   }
   if (native_text != soft_text) {
-    Violated("software path equals x87", input, "ParseNumber: " + native_text + " against " + soft_text);
+    Violated("software path equals x87", input,
+             "ParseNumber: " + native_text + " against " + soft_text);
   }
 }
 
