@@ -49,7 +49,7 @@ constexpr E ExtBits(std::uint16_t sign_exponent, std::uint64_t significand) {
   if constexpr (std::is_same_v<E, SoftExtended>) {
     return SoftExtended::FromBits(sign_exponent, significand);
   } else {
-    static_assert(NIVALOR_LONG_DOUBLE_IS_X87, "only long double of the x87 format");
+    static_assert(NIVALOR_LONG_DOUBLE_IS_X87 && sizeof(E) > 0, "only long double of the x87 format");
     std::array<unsigned char, sizeof(long double)> bytes{};
     for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(significand >> (8 * i));
     bytes[8] = static_cast<unsigned char>(sign_exponent);
