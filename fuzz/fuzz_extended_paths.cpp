@@ -29,28 +29,14 @@ using nivalor::mix::SoftExtended;
 
 constexpr int kFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-struct Pattern {
-  std::uint16_t sign_exponent;
-  std::uint64_t significand;
-};
+using Pattern = nivalor::mix::ExtendedBits;
+using nivalor::mix::BitsOf;
 
 long double Native(Pattern p) {
-  long double value = 0;
-  std::memcpy(&value, &p.significand, sizeof p.significand);
-  std::memcpy(reinterpret_cast<char*>(&value) + 8, &p.sign_exponent, sizeof p.sign_exponent);
-  return value;
+  return nivalor::mix::ExtBits<long double>(p.sign_exponent, p.significand);
 }
 
 SoftExtended Soft(Pattern p) { return SoftExtended::FromBits(p.sign_exponent, p.significand); }
-
-Pattern BitsOf(long double value) {
-  Pattern p{};
-  std::memcpy(&p.significand, &value, sizeof p.significand);
-  std::memcpy(&p.sign_exponent, reinterpret_cast<const char*>(&value) + 8, sizeof p.sign_exponent);
-  return p;
-}
-
-Pattern BitsOf(SoftExtended value) { return {value.SignExponent(), value.Significand()}; }
 
 std::string Show(Pattern p) {
   char buffer[64];
@@ -105,10 +91,7 @@ auto WithFlags(int& flags, Compute compute) {
 
 void Compare(std::string_view input, std::string_view what, Pattern a, Pattern b, Pattern native,
              int native_flags, Pattern soft, int soft_flags) {
-  if (native.sign_exponent == soft.sign_exponent && native.significand == soft.significand &&
-      native_flags == soft_flags) {
-    return;
-  }
+  if (native == soft && native_flags == soft_flags) return;
   Violated("software path equals x87", input,
            std::string(what) + " of " + Show(a) + " and " + Show(b) + ": x87 " + Show(native) +
                " flags " + std::to_string(native_flags) + ", software " + Show(soft) + " flags " +

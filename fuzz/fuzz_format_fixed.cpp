@@ -24,7 +24,7 @@ using nivalor::fuzz::Describe;
 using nivalor::fuzz::Violated;
 
 struct Case {
-  long double value;
+  nivalor::mix::Ext value;
   Binary binary;
   int decimals;
   char separator;
@@ -40,9 +40,9 @@ Case Decode(const std::uint8_t* data, std::size_t size) {
   std::uint16_t high = 0;
   std::memcpy(&low, pattern.data(), sizeof low);
   std::memcpy(&high, pattern.data() + sizeof low, sizeof high);
-  Case c{0.0L, {}, data[0] >> 2 & 0xF, data[0] & 2 ? ',' : '.'};
+  Case c{0, {}, data[0] >> 2 & 0xF, data[0] & 2 ? ',' : '.'};
   if (data[0] & 1) {
-    std::memcpy(&c.value, pattern.data(), pattern.size());
+    c.value = nivalor::mix::ExtBits(high, low);
     c.binary = nivalor::fuzz::DecodeExtended(high, low);
   } else {
     double value = 0.0;
@@ -55,14 +55,15 @@ Case Decode(const std::uint8_t* data, std::size_t size) {
 
 // Within half a unit of the last place, plus what the 18-digit stage may add.
 void CheckReadBack(std::string_view input, const Case& c, const std::string& text) {
-  long double read = 0.0L;
+  nivalor::mix::Ext read = 0;
   try {
     read = nivalor::mix::ParseNumber(text, nivalor::mix::NumberStyle{c.separator});
   } catch (const nivalor::mix::EConvertError& error) {
     Violated("text reads back", input, error.what());
   }
-  const long double allowed = 0.5L * std::pow(10.0L, -c.decimals) + std::fabs(c.value) * 1e-17L;
-  if (std::fabs(read - c.value) > allowed) {
+  const nivalor::mix::Ext allowed = nivalor::mix::Ext{0.5 * std::pow(10.0, -c.decimals)} +
+                                    nivalor::mix::Abs(c.value) * nivalor::mix::Ext{1e-17};
+  if (nivalor::mix::Abs(read - c.value) > allowed) {
     Violated("text reads back near the value", input,
              "\"" + text + "\" reads " + Describe(read) + " for " + Describe(c.value));
   }
@@ -92,6 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (text.starts_with('-') && text.find_first_of("123456789") == std::string::npos) {
     Violated("no minus sign on a zero", input, text);
   }
-  if (std::fabs(c.value) < 1e15L) CheckReadBack(input, c, text);
+  if (nivalor::mix::Abs(c.value) < nivalor::mix::Ext{1e15}) CheckReadBack(input, c, text);
   return 0;
 }

@@ -52,14 +52,14 @@ std::string Show(const std::optional<std::int32_t>& value) {
   return value ? std::to_string(*value) : "rejected";
 }
 
-std::string Show(const std::optional<long double>& value) {
+std::string Show(const std::optional<nivalor::mix::Ext>& value) {
   return value ? nivalor::fuzz::Describe(*value) : "rejected";
 }
 
-static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended format");
-
 // The 80 bits of the value, so that -0 and 0 differ.
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool SameBits(nivalor::mix::Ext a, nivalor::mix::Ext b) {
+  return nivalor::mix::BitsOf(a) == nivalor::mix::BitsOf(b);
+}
 
 void CheckWhole(std::string_view text) {
   const auto got = Outcome(text, kWholeError, [&] { return nivalor::mix::ParseWhole(text); });
@@ -67,7 +67,8 @@ void CheckWhole(std::string_view text) {
   if (got != want) Violated("ParseWhole", text, "got " + Show(got) + ", want " + Show(want));
 }
 
-void CheckNumber(std::string_view text, char separator, const std::optional<long double>& got) {
+void CheckNumber(std::string_view text, char separator,
+                 const std::optional<nivalor::mix::Ext>& got) {
   const auto want = nivalor::fuzz::ReadNumber(text, separator);
   if (got.has_value() != want.has_value() || (got && !SameBits(*got, *want))) {
     Violated(

@@ -11,7 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "mix/extended.h"
 #include "oracle/report.h"
+
+#if defined(NIVALOR_SOFT_EXTENDED)
+#include <mpfr.h>
+#include <stdint.h>  // before mpfr.h, for mpfr_get_uj
+#endif
 
 // A second reading of whole and decimal number texts: the grammar checked
 // step by step here, the value taken from the C library on a plain copy. The
@@ -86,9 +92,52 @@ inline std::optional<std::int32_t> ReadWhole(std::string_view text) {
   return ReadDecimalWhole(rest);
 }
 
+// The correctly rounded extended value of a text strtold reads in the "C"
+// locale: the C library's strtold where long double is the x87 format, else
+// MPFR at 64 bits in the x87 range with its subnormals.
+inline nivalor::mix::Ext ReadExtended(const std::string& plain) {
+#if defined(NIVALOR_SOFT_EXTENDED)
+  const mpfr_exp_t emin = mpfr_get_emin();
+  const mpfr_exp_t emax = mpfr_get_emax();
+  mpfr_set_emin(-16444);
+  mpfr_set_emax(16384);
+  mpfr_t value;
+  mpfr_init2(value, 64);
+  char* end = nullptr;
+  const int ternary = mpfr_strtofr(value, plain.c_str(), &end, 10, MPFR_RNDN);
+  mpfr_subnormalize(value, ternary, MPFR_RNDN);
+  RequireWhollyRead(plain, end);
+  const bool negative = mpfr_signbit(value) != 0;
+  // Exact: the value has at most 64 significant bits.
+  nivalor::mix::Ext result = 0;
+  if (mpfr_inf_p(value)) {
+    result = nivalor::mix::ExtBits(0x7FFF, std::uint64_t{1} << 63);
+  } else if (!mpfr_zero_p(value)) {
+    // |value| = bits × 2^(e - 64), with bits a whole number below 2^64.
+    const auto e = static_cast<int>(mpfr_get_exp(value));
+    mpfr_abs(value, value, MPFR_RNDN);
+    mpfr_mul_2si(value, value, 64 - e, MPFR_RNDN);
+    const std::uint64_t bits = mpfr_get_uj(value, MPFR_RNDN);
+    result = (nivalor::mix::Ext{static_cast<double>(bits >> 32)}.Scaled(32) +
+              nivalor::mix::Ext{static_cast<double>(bits & 0xFFFFFFFFU)})
+                 .Scaled(e - 64);
+  }
+  if (negative) result = -result;
+  mpfr_clear(value);
+  mpfr_set_emin(emin);
+  mpfr_set_emax(emax);
+  return result;
+#else
+  char* end = nullptr;
+  const long double value = std::strtold(plain.c_str(), &end);
+  RequireWhollyRead(plain, end);
+  return value;
+#endif
+}
+
 // The value a decimal text stands for with `separator` as its decimal mark, or
 // nothing if it is none or overflows.
-inline std::optional<long double> ReadNumber(std::string_view text, char separator) {
+inline std::optional<nivalor::mix::Ext> ReadNumber(std::string_view text, char separator) {
   const std::string_view rest = WithoutLeadingBlanks(text);
   std::size_t pos = 0;
   const bool negative = pos < rest.size() && rest[pos] == '-';
@@ -119,10 +168,8 @@ inline std::optional<long double> ReadNumber(std::string_view text, char separat
     plain += exponent_negative ? "e-" : "e+";
     plain += exponent;
   }
-  char* end = nullptr;
-  const long double value = std::strtold(plain.c_str(), &end);
-  RequireWhollyRead(plain, end);
-  if (std::isinf(value)) return std::nullopt;
+  const nivalor::mix::Ext value = ReadExtended(plain);
+  if (nivalor::mix::IsInf(value)) return std::nullopt;
   return value;
 }
 

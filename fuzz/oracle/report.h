@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "mix/extended.h"
+
 namespace nivalor::fuzz {
 
 // The bytes as hex, so a finding can be quoted exactly even when it holds NUL
@@ -32,10 +34,12 @@ inline std::string Hex(std::string_view bytes) {
   std::abort();
 }
 
-// Exact hex and a long decimal form of an extended value, for reports.
-inline std::string Describe(long double value) {
+// The x87 fields of an extended value and its nearest double, for reports.
+inline std::string Describe(nivalor::mix::Ext value) {
+  const nivalor::mix::ExtendedBits bits = nivalor::mix::BitsOf(value);
   char buffer[96];
-  std::snprintf(buffer, sizeof buffer, "%La (%.25Lg)", value, value);
+  std::snprintf(buffer, sizeof buffer, "%04X'%016llX (%.17g)", bits.sign_exponent,
+                static_cast<unsigned long long>(bits.significand), static_cast<double>(value));
   return buffer;
 }
 

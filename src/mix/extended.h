@@ -15,6 +15,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -49,7 +50,8 @@ constexpr E ExtBits(std::uint16_t sign_exponent, std::uint64_t significand) {
   if constexpr (std::is_same_v<E, SoftExtended>) {
     return SoftExtended::FromBits(sign_exponent, significand);
   } else {
-    static_assert(NIVALOR_LONG_DOUBLE_IS_X87 && sizeof(E) > 0, "only long double of the x87 format");
+    static_assert(NIVALOR_LONG_DOUBLE_IS_X87 && sizeof(E) > 0,
+                  "only long double of the x87 format");
     std::array<unsigned char, sizeof(long double)> bytes{};
     for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(significand >> (8 * i));
     bytes[8] = static_cast<unsigned char>(sign_exponent);
@@ -57,6 +59,15 @@ constexpr E ExtBits(std::uint16_t sign_exponent, std::uint64_t significand) {
     return std::bit_cast<long double>(bytes);
   }
 }
+
+// The x87 fields of a value: sign and exponent, significand.
+struct ExtendedBits {
+  std::uint16_t sign_exponent;
+  std::uint64_t significand;
+  friend bool operator==(ExtendedBits, ExtendedBits) = default;
+};
+
+inline ExtendedBits BitsOf(SoftExtended x) { return {x.SignExponent(), x.Significand()}; }
 
 inline SoftExtended Abs(SoftExtended x) {
   return SoftExtended::FromBits(x.SignExponent() & 0x7FFFU, x.Significand());
@@ -70,6 +81,13 @@ inline SoftExtended Scaled(SoftExtended x, int exponent) { return x.Scaled(expon
 inline SoftExtended Fraction(SoftExtended x, int& exponent) { return x.Fraction(exponent); }
 
 #if NIVALOR_LONG_DOUBLE_IS_X87
+inline ExtendedBits BitsOf(long double x) {
+  ExtendedBits bits{};
+  std::memcpy(&bits.significand, &x, sizeof bits.significand);
+  std::memcpy(&bits.sign_exponent, reinterpret_cast<const char*>(&x) + 8,
+              sizeof bits.sign_exponent);
+  return bits;
+}
 inline long double Abs(long double x) { return std::fabs(x); }
 inline bool IsNan(long double x) { return std::isnan(x); }
 inline bool IsInf(long double x) { return std::isinf(x); }
