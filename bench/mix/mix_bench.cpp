@@ -11,6 +11,7 @@
 #include "mix/inputs.h"
 #include "mix/mix_model.h"
 #include "mix/number_text.h"
+#include "mix/physiology.h"
 #include "mix/plan.h"
 #include "mix/setup_check.h"
 
@@ -87,9 +88,9 @@ BENCHMARK(BM_CheckSetupTenLevels)->Unit(benchmark::kMicrosecond);
 // The yardstick for Recalculate: the same extended-precision arithmetic with
 // nothing around it (no input check, no flag test, no guards' bookkeeping).
 void ArithmeticAlone(TMixModel& m) {
-  using Ext = long double;
-  m.p_min = static_cast<double>(Ext{m.t_min} / 10.0L + 1);
-  m.p_max = static_cast<double>(Ext{m.t_max} / 10.0L + 1);
+  using nivalor::mix::Ext;
+  m.p_min = static_cast<double>(Ext{m.t_min} / 10 + 1);
+  m.p_max = static_cast<double>(Ext{m.t_max} / 10 + 1);
   const Ext d = Ext{m.po2_min} * m.p_max - Ext{m.po2_max} * m.p_min;
   m.dosierung =
       static_cast<double>((Ext{m.p_max} * (Ext{m.po2_min} * m.vo2_max + Ext{m.p_min} * m.vo2_min -
@@ -101,8 +102,8 @@ void ArithmeticAlone(TMixModel& m) {
   m.pinert_min = static_cast<double>(Ext{m.p_max} - m.po2_max);
   m.pinert_max = static_cast<double>(Ext{m.p_max} * m.dosierung * (1 - Ext{m.fo2_dosiergas}) /
                                      (Ext{m.dosierung} - m.vo2_max));
-  m.ead_min = static_cast<double>((Ext{m.pinert_min} / 0.79L - 1) * 10.0L);
-  m.ead_max = static_cast<double>((Ext{m.pinert_max} / 0.79L - 1) * 10.0L);
+  m.ead_min = static_cast<double>((Ext{m.pinert_min} / nivalor::mix::kAirN2Fraction<> - 1) * 10);
+  m.ead_max = static_cast<double>((Ext{m.pinert_max} / nivalor::mix::kAirN2Fraction<> - 1) * 10);
 }
 
 void BM_ArithmeticAloneStartValues(benchmark::State& state) {

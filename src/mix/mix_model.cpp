@@ -27,8 +27,10 @@ double AmbientPressure(double depth) {
 
 namespace {
 
+// Out of line, as a call: inlined into the steps it makes GCC spill 80-bit
+// intermediates to memory, and Recalculate took 60 % longer.
 template <class E>
-bool ReachesSteadyStateAs(double dosierung, double vo2_max) {
+[[gnu::noinline]] bool ReachesSteadyStateAs(double dosierung, double vo2_max) {
   return !(E{dosierung} - vo2_max < kThreshold<E>);
 }
 
