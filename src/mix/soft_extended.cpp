@@ -234,11 +234,6 @@ SoftExtended::SoftExtended(double value) {
   }
 }
 
-SoftExtended::SoftExtended(long double value) {
-  *this =
-      Rounded([value](mpfr_ptr r, mpfr_rnd_t rounding) { return mpfr_set_ld(r, value, rounding); });
-}
-
 SoftExtended::operator double() const {
   if (IsNan()) {
     if (!IsPassedOnNan(*this)) {

@@ -21,9 +21,6 @@ class SoftExtended {
   constexpr SoftExtended() = default;  // +0
   SoftExtended(double value);          // exact NOLINT(google-explicit-constructor)
   SoftExtended(int value) : SoftExtended(static_cast<double>(value)) {}  // NOLINT
-  // Rounds a value of the platform's long double (whatever its format) to
-  // nearest; exact where it fits.
-  explicit SoftExtended(long double value);
 
   // The value with the given x87 fields: sign bit and exponent, significand.
   static constexpr SoftExtended FromBits(std::uint16_t sign_exponent, std::uint64_t significand) {
