@@ -74,7 +74,6 @@ inline SoftExtended Abs(SoftExtended x) {
 }
 inline bool IsNan(SoftExtended x) { return x.IsNan(); }
 inline bool IsInf(SoftExtended x) { return x.IsInf(); }
-inline bool IsFinite(SoftExtended x) { return x.IsFinite(); }
 inline bool SignBit(SoftExtended x) { return x.SignBit(); }
 inline SoftExtended RoundToEven(SoftExtended x) { return x.RoundToEven(); }
 inline SoftExtended Scaled(SoftExtended x, int exponent) { return x.Scaled(exponent); }
@@ -91,7 +90,6 @@ inline ExtendedBits BitsOf(long double x) {
 inline long double Abs(long double x) { return std::fabs(x); }
 inline bool IsNan(long double x) { return std::isnan(x); }
 inline bool IsInf(long double x) { return std::isinf(x); }
-inline bool IsFinite(long double x) { return std::isfinite(x); }
 inline bool SignBit(long double x) { return std::signbit(x); }
 // In the default rounding mode, which Nivalor never changes.
 inline long double RoundToEven(long double x) { return std::nearbyint(x); }
