@@ -57,16 +57,25 @@ expect_clean() {
     fail "dpkg's database keeps files of the package after $after:"$'\n'"$info_now"
 }
 
+# The installed instance of a package for this machine's architecture (or of
+# an architecture-independent one), as dpkg names it; nothing if there is none.
+# A machine with a foreign architecture added (arm64 for the cross build) may
+# hold a second instance of a library, such as libc6:arm64.
+host_architecture=$(dpkg --print-architecture)
+installed_instance() {
+  dpkg-query -W -f='${binary:Package} ${Architecture} ${db:Status-Status}\n' "$1" 2>/dev/null |
+    awk -v host="$host_architecture" \
+      '!found && $3 == "installed" && ($2 == host || $2 == "all") { print $1; found = 1 }'
+}
+
 # Each dependency, or the first alternative of it that is installed here.
 depends=$(dpkg-deb -f "$deb" Depends)
 while read -r alternatives; do
   [ -n "$alternatives" ] || continue
   found=
   for name in $(tr '|' '\n' <<<"$alternatives" | sed -E 's/^ *//; s/[ (:].*//'); do
-    if dpkg-query -W -f='${db:Status-Status}' "$name" 2>/dev/null | grep -qx installed; then
-      found=$name
-      break
-    fi
+    found=$(installed_instance "$name")
+    [ -n "$found" ] && break
   done
   [ -n "$found" ] || fail "no package of the dependency '$alternatives' is installed here"
   dpkg-query -W -f='Package: ${Package}\nStatus: install ok installed\nPriority: optional\nMaintainer: ${Maintainer}\nArchitecture: ${Architecture}\nMulti-Arch: ${Multi-Arch}\nVersion: ${Version}\nDescription: ${binary:Summary}\n\n' \
