@@ -32,9 +32,7 @@ constexpr int kFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 using Pattern = nivalor::mix::ExtendedBits;
 using nivalor::mix::BitsOf;
 
-long double Native(Pattern p) {
-  return nivalor::mix::ExtBits<long double>(p.sign_exponent, p.significand);
-}
+long double Native(Pattern p) { return nivalor::mix::ExtPattern(p.sign_exponent, p.significand); }
 
 SoftExtended Soft(Pattern p) { return SoftExtended::FromBits(p.sign_exponent, p.significand); }
 

@@ -42,7 +42,7 @@ Case Decode(const std::uint8_t* data, std::size_t size) {
   std::memcpy(&high, pattern.data() + sizeof low, sizeof high);
   Case c{0, {}, data[0] >> 2 & 0xF, data[0] & 2 ? ',' : '.'};
   if (data[0] & 1) {
-    c.value = nivalor::mix::ExtBits(high, low);
+    c.value = nivalor::mix::ExtPattern(high, low);
     c.binary = nivalor::fuzz::DecodeExtended(high, low);
   } else {
     double value = 0.0;

@@ -11,11 +11,10 @@
 // The operations below exist for both types, so that code written against
 // `Ext` (and the comparisons of the two paths) reads the same for either.
 
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -44,7 +43,9 @@ inline constexpr int kExtMaxExponent10 = 4932;   // largest finite ~1.19e4932
 inline constexpr int kExtMinExponent10 = -4931;  // smallest normal ~3.36e-4932
 
 // The value with the given x87 fields (sign and exponent, significand): the
-// way constants are written, so that both paths hold the same bits.
+// way constants are written, so that both paths hold the same bits. For
+// numbers and infinities (constants), not for NaN or the patterns the unit
+// refuses.
 template <class E = Ext>
 constexpr E ExtBits(std::uint16_t sign_exponent, std::uint64_t significand) {
   if constexpr (std::is_same_v<E, SoftExtended>) {
@@ -52,12 +53,33 @@ constexpr E ExtBits(std::uint16_t sign_exponent, std::uint64_t significand) {
   } else {
     static_assert(NIVALOR_LONG_DOUBLE_IS_X87 && sizeof(E) > 0,
                   "only long double of the x87 format");
-    std::array<unsigned char, sizeof(long double)> bytes{};
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(significand >> (8 * i));
-    bytes[8] = static_cast<unsigned char>(sign_exponent);
-    bytes[9] = static_cast<unsigned char>(sign_exponent >> 8);
-    return std::bit_cast<long double>(bytes);
+    // Built from the significand by powers of two, each step exact (a bit_cast
+    // of the bytes is folded wrongly by clang 14 with the sanitizers).
+    const int field = sign_exponent & 0x7FFF;
+    long double value = std::numeric_limits<long double>::infinity();
+    if (field != 0x7FFF) {
+      value = static_cast<long double>(significand);
+      int power = (field == 0 ? 1 : field) - 16383 - 63;
+      for (; power >= 64; power -= 64) value *= 0x1p64L;
+      for (; power <= -64; power += 64) value *= 0x1p-64L;
+      for (; power > 0; --power) value *= 2;
+      for (; power < 0; ++power) value /= 2;
+    }
+    return (sign_exponent & 0x8000) != 0 ? -value : value;
   }
+}
+
+// Any 80-bit pattern as the unit reads it (unnormals and NaN payloads
+// included), for the fuzz targets; constants are written with ExtBits.
+inline Ext ExtPattern(std::uint16_t sign_exponent, std::uint64_t significand) {
+#if defined(NIVALOR_SOFT_EXTENDED)
+  return SoftExtended::FromBits(sign_exponent, significand);
+#else
+  long double value = 0;
+  std::memcpy(&value, &significand, sizeof significand);
+  std::memcpy(reinterpret_cast<char*>(&value) + 8, &sign_exponent, sizeof sign_exponent);
+  return value;
+#endif
 }
 
 // The x87 fields of a value: sign and exponent, significand.
