@@ -24,11 +24,12 @@
 #include "mix/plan.h"
 #include "mix/plan_check.h"
 #include "mix/setup_check.h"
+#include "support/number_styles.h"
 
 namespace nivalor::chart {
 namespace {
 
-constexpr mix::NumberStyle kComma{','};
+using testing_support::kComma;
 
 mix::TMixModel Plan(double t_min, double t_max, double vo2_min, double vo2_max, double po2_min,
                     double po2_max) {

@@ -10,6 +10,7 @@
 
 #include "mix/number_text.h"
 #include "support/named_case.h"
+#include "support/number_styles.h"
 
 namespace nivalor::mix {
 namespace {
@@ -34,7 +35,7 @@ const TenthsCase kTenths[] = {
     {"just_inside_by_rounding", "214748364,749", 2147483647},
 };
 
-constexpr NumberStyle kComma{','};
+using testing_support::kComma;
 
 class TenthsFromTextTable : public testing::TestWithParam<TenthsCase> {};
 

@@ -10,14 +10,15 @@
 #include <string>
 
 #include "support/named_case.h"
+#include "support/number_styles.h"
 
 namespace nivalor::mix {
 namespace {
 
 using testing_support::PrintTo;
 
-constexpr NumberStyle kComma{','};
-constexpr NumberStyle kPoint{'.'};
+using testing_support::kComma;
+using testing_support::kPoint;
 
 TEST(NumberStyle, WritesAPointUnlessToldOtherwise) { EXPECT_EQ(NumberStyle{}, kPoint); }
 

@@ -14,13 +14,13 @@ namespace {
 
 using testing_support::PrintTo;
 
-struct LimitCase {
+struct NoaaLimitCase {
   const char* name;
   double po2;
   std::optional<double> minutes;
 };
 
-const LimitCase kLimitCases[] = {
+const NoaaLimitCase kLimitCases[] = {
     {"first_row", 0.6, 720},
     {"row_0_7", 0.7, 570},
     {"row_1_0", 1.0, 300},
@@ -35,7 +35,7 @@ const LimitCase kLimitCases[] = {
     {"above_the_table", 1.61, std::nullopt},
 };
 
-class NoaaLimits : public testing::TestWithParam<LimitCase> {};
+class NoaaLimits : public testing::TestWithParam<NoaaLimitCase> {};
 
 TEST_P(NoaaLimits, FollowTheTableRowByRow) {
   const std::optional<double> minutes = NoaaLimitMinutes(GetParam().po2);

@@ -12,6 +12,7 @@
 #include "mix/math_error.h"
 #include "mix/plan_check.h"
 #include "support/named_case.h"
+#include "support/number_styles.h"
 #include "texts/catalogue.h"
 #include "texts/result_texts.h"
 #include "texts/wording/words.h"
@@ -25,8 +26,8 @@ using testing_support::PrintTo;
 using texts::PlanRow;
 using texts::RowSection;
 
-constexpr mix::NumberStyle kComma{','};
-constexpr mix::NumberStyle kPoint{'.'};
+using testing_support::kComma;
+using testing_support::kPoint;
 
 struct ProblemCase {
   const char* name;
