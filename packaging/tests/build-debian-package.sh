@@ -6,6 +6,11 @@
 # `dpkg-buildpackage -us -uc -b` there, which configures with the
 # distribution's flags, builds, runs the test suite (dh_auto_test; not with
 # "nocheck") and makes the .debs and the .changes in DIR/FOLDER.
+# Where ccache is installed, the compiler is called through its links, with
+# paths taken relative to DIR: a second build in another folder of DIR compiles
+# nothing that the first one compiled (Debian's flags map the build path away,
+# so the objects do not depend on it). debhelper gives the build a HOME of its
+# own, so the cache's folder is named outright.
 # Usage: build-debian-package.sh DIR VERSION FOLDER [nocheck]
 set -euo pipefail
 # shellcheck source=common.sh
@@ -28,6 +33,11 @@ tree=$folder/nivalor-$version
 options=${DEB_BUILD_OPTIONS:-}
 [ "$check" = nocheck ] && options="$options nocheck"
 (cd "$tree" && dpkg-checkbuilddeps) || fail "build dependencies of debian/control are missing"
+if command -v ccache >/dev/null && [ -d /usr/lib/ccache ]; then
+  CCACHE_DIR=$(ccache --get-config cache_dir)
+  CCACHE_BASEDIR=$(realpath "$dir")
+  export CCACHE_DIR CCACHE_BASEDIR PATH=/usr/lib/ccache:$PATH
+fi
 log=$folder/build.log
 start=$(date +%s)
 (cd "$tree" && DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc -b -j"$(nproc)") \
