@@ -3,6 +3,8 @@
 
 #include "cli/calc_run.h"
 
+#include <unistd.h>
+
 #include <QDate>
 #include <QFile>
 #include <QGuiApplication>
@@ -100,6 +102,11 @@ std::vector<files::PreparedFile> PrepareFiles(const Request& request, const Outc
       files::SameTarget(*request.chart_file, *request.card_file)) {
     throw BadInput(Texts().SameFileTwice(*request.card_file));
   }
+  for (const std::optional<std::string>& file : {request.chart_file, request.card_file}) {
+    if (file && files::SameFileAs(*file, STDOUT_FILENO)) {
+      throw BadInput(FileFailure(*file, {files::FileFault::kIsTheReport, *file}));
+    }
+  }
   std::vector<files::PreparedFile> prepared;
   if (request.chart_file) {
     const chart::ChartContent content = outcome.chart();
@@ -164,7 +171,8 @@ Outcome PlanOutcome(Request& request, mix::NumberStyle style) {
 }
 
 // The setup to check: a saved one's fields where the options give none.
-mix::SetupInputs SetupToCheck(const Request& request, const settings::SetupStore& setups) {
+mix::SetupInputs SetupToCheck(const Request& request, const settings::SetupStore& setups,
+                              mix::NumberStyle style) {
   mix::SetupInputs setup = request.setup;
   setup.plan = request.model;
   if (request.saved) {
@@ -172,8 +180,7 @@ mix::SetupInputs SetupToCheck(const Request& request, const settings::SetupStore
     const settings::SavedSetup* saved = settings::FindSetup(loaded.setups, *request.saved);
     if (saved == nullptr) {
       if (loaded.problem) {
-        throw BadInput(
-            Texts().StoreProblemText(*loaded.problem, setups.Path().toStdString(), loaded.error));
+        throw BadInput(Texts().StoreProblemText(*loaded.problem, setups.Path(), loaded.error));
       }
       if (const auto* skipped = settings::FindSkipped(loaded.skipped, *request.saved)) {
         throw BadInput(Texts().SkippedSetupNamed(*skipped));
@@ -195,13 +202,17 @@ mix::SetupInputs SetupToCheck(const Request& request, const settings::SetupStore
     throw BadInput(Texts().BadOptionValue("--" + std::string(mix::Describe(*field).option),
                                           Texts().ImpossibleSetupField(*field)));
   }
+  // The one level of a dive without levels is the planned maximum depth.
+  if (setup.levels.empty() && setup.plan.t_max > mix::kDeepestLevel) {
+    throw BadInput(Texts().BadOptionValue("--t-max", Texts().DeeperThanAnyDive(style)));
+  }
   // With levels, the depth range and the bottom time are theirs.
   return mix::Profiled(setup);
 }
 
 Outcome CheckOutcome(const Request& request, const settings::SetupStore& setups,
                      mix::NumberStyle style) {
-  const mix::SetupInputs setup = SetupToCheck(request, setups);
+  const mix::SetupInputs setup = SetupToCheck(request, setups, style);
   const mix::SetupResult result = Calculated([&] { return mix::CheckSetup(setup); });
   std::string report = request.json ? CheckJsonReport(setup, result, style)
                                     : Texts().CheckReport(setup, result, style);
@@ -260,8 +271,8 @@ int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
   } catch (const std::exception& e) {
     return bad_input(Texts().ErrorMessage(e));
   }
-  // The report first: a report that cannot be written is a failed run, and then
-  // no file takes its place either.
+  // The files are written beside their places; the report next: a report that
+  // cannot be written is a failed run, and then no file takes its place either.
   errno = 0;
   out << outcome.report;
   out.flush();
@@ -269,6 +280,12 @@ int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
     const int error = errno;
     return bad_input(Texts().WriteFailed(
         error == 0 ? std::string() : Texts().FileFaultText({files::FaultOf(error), "", error})));
+  }
+  // Each place once more, so that no file is placed where another one cannot be.
+  for (const files::PreparedFile& file : prepared) {
+    if (const std::optional<files::FileError> error = file.CheckPlace()) {
+      return bad_input(FileFailure(error->path, *error));
+    }
   }
   for (files::PreparedFile& file : prepared) {
     if (const std::optional<files::FileError> error = file.Commit()) {

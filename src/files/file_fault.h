@@ -18,6 +18,7 @@ enum class FileFault {
   kReadOnly,       // on a file system mounted read-only
   kSymlinkLoop,    // symbolic links that lead in a circle, or too many of them
   kSamePathTwice,  // two outputs of one run name the same file
+  kIsTheReport,    // an output names the file the report goes to (stdout)
   kClosed,         // the output (a pipe, a descriptor) is closed
   kOther,          // anything else; the system's error number says what
 };

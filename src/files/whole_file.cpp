@@ -3,14 +3,20 @@
 
 #include "files/whole_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <random>
+#include <string_view>
 #include <utility>
 
 namespace nivalor::files {
@@ -45,23 +51,89 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
-// A new file beside `target`, its name hidden and unique: ".name.XXXXXXXX".
-// Made with mode 0666 less the umask, as a new file would be.
+// Temporary files are named ".NAME.nivalor-tmp-PID-XXXXXX", NAME cut (at a
+// character's start) so that the whole name fits the 255 bytes a name may have.
+constexpr std::string_view kTemporaryMark = ".nivalor-tmp-";
+constexpr std::size_t kLongestName = 255;
+constexpr std::size_t kPidDigits = 10;
+constexpr std::size_t kRandomLetters = 6;
+constexpr const char* kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+// A temporary file of a process that still runs is removed once it is this old.
+constexpr std::time_t kStaleSeconds = 24 * 60 * 60;
+
+std::string TemporaryLead(const std::string& target) {
+  const std::string name = NameOf(target);
+  const std::size_t room =
+      kLongestName - 1 - kTemporaryMark.size() - kPidDigits - 1 - kRandomLetters;
+  std::size_t cut = std::min(name.size(), room);
+  while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+    --cut;
+  }
+  return "." + name.substr(0, cut) + std::string(kTemporaryMark);
+}
+
+// The process a temporary name beginning with `lead` belongs to; nothing for another name.
+std::optional<pid_t> OwnerOf(std::string_view name, std::string_view lead) {
+  if (!name.starts_with(lead)) return std::nullopt;
+  name.remove_prefix(lead.size());
+  const std::size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash > kPidDigits ||
+      name.size() != dash + 1 + kRandomLetters) {
+    return std::nullopt;
+  }
+  pid_t pid = 0;
+  for (const char c : name.substr(0, dash)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    pid = pid * 10 + (c - '0');
+  }
+  for (const char c : name.substr(dash + 1)) {
+    if (std::strchr(kLetters, c) == nullptr || c == '\0') return std::nullopt;
+  }
+  return pid;
+}
+
+// A new file beside `target` under a temporary name, made with mode 0666 less
+// the umask, as a new file would be.
 int CreateBeside(const std::string& target, std::string& made) {
   std::random_device entropy;
   std::mt19937 random(entropy());
   const std::string folder = FolderOf(target);
-  const std::string lead = (folder == "/" ? "" : folder) + "/." + NameOf(target) + ".";
+  const std::string lead = (folder == "/" ? "" : folder) + "/" + TemporaryLead(target) +
+                           std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[9];
-    for (char& c : suffix) c = "abcdefghijklmnopqrstuvwxyz0123456789"[random() % 36];
-    suffix[8] = '\0';
-    made = lead + suffix;
+    std::string letters(kRandomLetters, ' ');
+    for (char& c : letters) c = kLetters[random() % 36];
+    made = lead + letters;
     const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
+}
+
+// Why the existing file `target` may not be replaced by this user: one that
+// is not writable (as cp refuses it), or another's in a folder where only the
+// owner may rename a file (the sticky bit of /tmp).
+std::optional<int> Unreplaceable(const std::string& target, const struct stat& existing) {
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  struct stat folder {};
+  const uid_t user = ::geteuid();
+  if (user != 0 && ::stat(FolderOf(target).c_str(), &folder) == 0 &&
+      (folder.st_mode & S_ISVTX) != 0 && existing.st_uid != user && folder.st_uid != user) {
+    return EPERM;
+  }
+  return std::nullopt;
+}
+
+// Whether `path` may take the place of what stands at `target`.
+std::optional<FileError> PlaceError(const std::string& path, const std::string& target) {
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) != 0) return std::nullopt;
+  if (!S_ISREG(existing.st_mode)) return FileError{FileFault::kNotRegular, path};
+  if (const std::optional<int> error = Unreplaceable(target, existing)) {
+    return FileError{FaultOf(*error), path, *error};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -84,7 +156,20 @@ std::variant<std::string, FileError> FollowLinks(const std::string& path) {
   return FileError{FileFault::kSymlinkLoop, path, ELOOP};
 }
 
+bool SameFileAs(const std::string& path, int fd) {
+  struct stat named {
+  }, open{};
+  return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 bool SameTarget(const std::string& a, const std::string& b) {
+  // Two names of one file (hard links, /proc/self/fd/N) are one file.
+  struct stat of_a {
+  }, of_b{};
+  if (::stat(a.c_str(), &of_a) == 0 && ::stat(b.c_str(), &of_b) == 0) {
+    return of_a.st_dev == of_b.st_dev && of_a.st_ino == of_b.st_ino;
+  }
   const auto resolved = [](const std::string& path) -> std::optional<std::string> {
     const auto target = FollowLinks(path);
     if (std::holds_alternative<FileError>(target)) return std::nullopt;
@@ -100,12 +185,16 @@ bool SameTarget(const std::string& a, const std::string& b) {
 }
 
 PreparedFile::PreparedFile(std::string path, std::string target, std::string temporary)
-    : path_(std::move(path)), target_(std::move(target)), temporary_(std::move(temporary)) {}
+    : path_(std::move(path)),
+      target_(std::move(target)),
+      temporary_(std::move(temporary)),
+      on_signal_(temporary_) {}
 
 PreparedFile::PreparedFile(PreparedFile&& other) noexcept
     : path_(std::move(other.path_)),
       target_(std::move(other.target_)),
-      temporary_(std::exchange(other.temporary_, {})) {}
+      temporary_(std::exchange(other.temporary_, {})),
+      on_signal_(std::move(other.on_signal_)) {}
 
 PreparedFile& PreparedFile::operator=(PreparedFile&& other) noexcept {
   if (this != &other) {
@@ -113,6 +202,7 @@ PreparedFile& PreparedFile::operator=(PreparedFile&& other) noexcept {
     path_ = std::move(other.path_);
     target_ = std::move(other.target_);
     temporary_ = std::exchange(other.temporary_, {});
+    on_signal_ = std::move(other.on_signal_);
   }
   return *this;
 }
@@ -122,16 +212,20 @@ PreparedFile::~PreparedFile() { Discard(); }
 void PreparedFile::Discard() {
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
+  on_signal_.Forget();
 }
+
+std::optional<FileError> PreparedFile::CheckPlace() const { return PlaceError(path_, target_); }
 
 std::variant<PreparedFile, FileError> PreparedFile::Prepare(const std::string& path,
                                                             std::string_view content) {
   const auto target_or_error = FollowLinks(path);
   if (const auto* failed = std::get_if<FileError>(&target_or_error)) return *failed;
   const std::string& target = std::get<std::string>(target_or_error);
+  if (std::optional<FileError> refused = PlaceError(path, target)) return *refused;
+  RemoveStaleTemporaries(target);
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode)) return FileError{FileFault::kNotRegular, path};
 
   std::string temporary;
   const int fd = CreateBeside(target, temporary);
@@ -159,6 +253,7 @@ std::optional<FileError> PreparedFile::Commit() {
     return FileError{FaultOf(error), path_, error};
   }
   temporary_.clear();
+  on_signal_.Forget();
   // The rename itself on disk, where the folder can be synced.
   const int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
@@ -166,6 +261,30 @@ std::optional<FileError> PreparedFile::Commit() {
     ::close(folder);
   }
   return std::nullopt;
+}
+
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::string lead = TemporaryLead(target);
+  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  DIR* listing = ::fdopendir(folder);
+  if (listing == nullptr) {
+    ::close(folder);
+    return;
+  }
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::optional<pid_t> owner = OwnerOf(entry->d_name, lead);
+    struct stat status {};
+    if (!owner || *owner == ::getpid() ||
+        ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+      continue;
+    }
+    const bool ended = ::kill(*owner, 0) != 0 && errno == ESRCH;
+    if (ended || now - status.st_mtime > kStaleSeconds) ::unlinkat(folder, entry->d_name, 0);
+  }
+  ::closedir(listing);
 }
 
 std::optional<FileError> WriteWhole(const std::string& path, std::string_view content) {

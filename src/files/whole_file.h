@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "files/file_fault.h"
+#include "files/signal_cleanup.h"
 
 namespace nivalor::files {
 
@@ -18,7 +19,12 @@ namespace nivalor::files {
 // there, and writes the content into a new file beside it; committing puts that
 // new file in the target's place in one rename, with the old file's permissions.
 // Until then the old file stays as it was, and a prepared file that is never
-// committed is removed again.
+// committed is removed again (also when SIGTERM, SIGINT, SIGHUP or SIGPIPE ends
+// the run). An existing file the user may not write (as cp refuses it without
+// -f), or may not replace in a sticky folder, is refused before anything is
+// written. The new file's name is ".NAME.nivalor-tmp-PID-XXXXXX"; such files of
+// a process that has ended (or older than a day) are removed when NAME is next
+// written.
 class PreparedFile {
  public:
   static std::variant<PreparedFile, FileError> Prepare(const std::string& path,
@@ -31,6 +37,8 @@ class PreparedFile {
 
   // Where the content lands: the path with its links followed.
   const std::string& Target() const { return target_; }
+  // Whether the target may still be replaced: checked again just before committing.
+  std::optional<FileError> CheckPlace() const;
   std::optional<FileError> Commit();
 
  private:
@@ -40,7 +48,11 @@ class PreparedFile {
   std::string path_;
   std::string target_;
   std::string temporary_;  // empty once committed or discarded
+  TemporaryName on_signal_;
 };
+
+// Removes the temporary files beside `target` that runs which have ended left there.
+void RemoveStaleTemporaries(const std::string& target);
 
 // Prepares and commits at once.
 std::optional<FileError> WriteWhole(const std::string& path, std::string_view content);
@@ -49,8 +61,12 @@ std::optional<FileError> WriteWhole(const std::string& path, std::string_view co
 // is no link or names nothing yet.
 std::variant<std::string, FileError> FollowLinks(const std::string& path);
 
-// Whether two paths lead to the same file, existing or to be made: their
-// targets lie in the same folder under the same name.
+// Whether `path` names the file open as descriptor `fd` (stdout, say).
+bool SameFileAs(const std::string& path, int fd);
+
+// Whether two paths lead to the same file: one file under two names (links
+// of either kind, /proc/self/fd/N), or a file to be made whose targets lie in
+// the same folder under the same name.
 bool SameTarget(const std::string& a, const std::string& b);
 
 }  // namespace nivalor::files

@@ -73,6 +73,7 @@ std::optional<BadLevel> FirstBadLevel(const std::vector<DiveLevel>& levels) {
     if (!(level.depth >= 0) || !std::isfinite(level.depth)) {
       return BadLevel{LevelFault::kDepthNotPossible, i, 0};
     }
+    if (level.depth > kDeepestLevel) return BadLevel{LevelFault::kTooDeep, i, 0};
     if (!(level.minutes > 0) || !std::isfinite(level.minutes)) {
       return BadLevel{LevelFault::kMinutesNotPositive, i, 0};
     }

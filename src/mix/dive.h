@@ -19,11 +19,16 @@ struct DiveLevel {
   friend bool operator==(const DiveLevel&, const DiveLevel&) = default;
 };
 inline constexpr std::size_t kMostDiveLevels = 50;
+// No one dives deeper: the deepest dive under pressure reached 701 m (Comex's
+// Hydra 10, 1992, in a chamber). A deeper level is refused before any
+// computation, whose work grows with the depth.
+inline constexpr double kDeepestLevel = 1000.0;
 
 // What makes a list of levels no dive, and the level (from 0).
 enum class LevelFault {
   kTooMany,             // more than kMostDiveLevels
   kDepthNotPossible,    // negative or not finite
+  kTooDeep,             // deeper than kDeepestLevel
   kMinutesNotPositive,  // zero, negative or not finite
   kShorterThanTravel,   // fewer minutes than the travel to the level takes
 };

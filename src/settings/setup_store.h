@@ -11,6 +11,7 @@
 
 #include "files/file_fault.h"
 #include "mix/setup_check.h"
+#include "settings/setup_file.h"
 #include "settings/store_problem.h"
 
 namespace nivalor::settings {
@@ -56,12 +57,16 @@ struct StoreOutcome {
   std::optional<StoreProblem> problem;  // none when the change was saved
   std::optional<files::FileError> error;
   // Where a damaged or foreign file was moved before the new list was written.
-  std::optional<QString> moved_aside;
+  std::optional<std::string> moved_aside;
   LoadedSetups now;  // the list as the file holds it afterwards
 };
 
-// The user's list of setups in one settings file (INI, read and written with
-// QSettings), which the window and nivalor-calc share. It is the user's data:
+// The user's list of setups in one settings file (INI, as Qt's settings
+// files are written), which the window and nivalor-calc share. It is the
+// user's data:
+//  - the file is read as text: values are never turned into objects, and
+//    what the programs do not read (comments, other groups and keys, entries
+//    beyond the count, bytes that are no UTF-8) is written back byte for byte;
 //  - only a regular file is read (through symbolic links), of at most 1 MiB
 //    and kMostEntries entries;
 //  - a file that cannot be read is never written over; a damaged or foreign
@@ -69,26 +74,30 @@ struct StoreOutcome {
 //  - every change takes the file's lock (waiting at most a few seconds),
 //    reads the file again and changes only the entry it names, so that two
 //    windows or programs lose nothing of each other's;
-//  - entries that cannot be used are written back as they are;
 //  - the new file is written whole beside the old one and then takes its
-//    place, through a symbolic link to the link's target.
+//    place, through a symbolic link to the link's target; nothing of it is
+//    written anywhere else.
+// Paths are the bytes the system gives, whatever their encoding.
 class SetupStore {
  public:
-  static constexpr int kMostEntries = 1000;
+  static constexpr int kMostEntries = static_cast<int>(SetupFile::kMostEntries);
   static constexpr int kLongestName = 200;  // characters
 
   // The file in the standard per-user configuration location:
   // $XDG_CONFIG_HOME/nivalor/setups.ini, usually ~/.config/nivalor/setups.ini.
-  static QString DefaultPath();
+  static std::string DefaultPath();
 
-  // `lock_wait_ms`: how long a change waits for another program's lock.
-  explicit SetupStore(QString path, int lock_wait_ms = 3000);
-  const QString& Path() const { return path_; }
+  // `path` as bytes; `lock_wait_ms`: how long a change waits for another program's lock.
+  explicit SetupStore(std::string path, int lock_wait_ms = 3000);
+  explicit SetupStore(const QString& path, int lock_wait_ms = 3000);
+  const std::string& Path() const { return path_; }
 
   LoadedSetups Load() const;
 
   // Adds `setup`, or replaces the setup of its name.
   StoreOutcome Put(const SavedSetup& setup) const;
+  // Renames or removes the setup of that name the list shows; an entry that
+  // cannot be used and happens to bear the same name stays as it is.
   StoreOutcome Rename(const std::string& from, const std::string& to) const;
   StoreOutcome Remove(const std::string& name) const;
 
@@ -96,7 +105,7 @@ class SetupStore {
   template <class Change>
   StoreOutcome Changed(Change change) const;
 
-  QString path_;
+  std::string path_;
   int lock_wait_ms_;
 };
 

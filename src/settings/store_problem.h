@@ -17,6 +17,7 @@ enum class StoreProblem {
   kNotWritten,   // the new list could not be written; the file is as it was
   kNameTaken,    // a rename onto a name that another setup has
   kNameTooLong,  // a name longer than a setup's name may be
+  kFull,         // a new setup where the list holds as many as it may
 };
 
 // Why a saved entry is left out of the list (and kept in the file as it is).

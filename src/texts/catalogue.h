@@ -325,6 +325,8 @@ class Catalogue {
                                    mix::NumberStyle style) const = 0;
   // A --level value that is no "DEPTH:MINUTES", a --gf value that is no "LOW/HIGH".
   virtual std::string NotALevel(const std::string& text) const = 0;
+  // A depth deeper than any dive, as the reason a depth is refused.
+  virtual std::string DeeperThanAnyDive(mix::NumberStyle style) const = 0;
   virtual std::string NotAGfPair(const std::string& text) const = 0;
 
   // The chart and the plan card.

@@ -5,6 +5,7 @@
 
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -12,8 +13,12 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QStringList>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace nivalor::window {
 
@@ -24,14 +29,38 @@ std::string Variable(const char* name) {
   return value ? value : "";
 }
 
-bool XServerAnswers(const std::string& display) {
-  if (display.empty()) return false;
+// How long the X server may take to answer a new connection.
+constexpr auto kXServerWait = std::chrono::seconds(5);
+
+bool XServerAnswersNow(const std::string& display) {
   int screen = 0;
   xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
   const bool answers = xcb_connection_has_error(connection) == 0 && screen >= 0 &&
                        screen < xcb_setup_roots_length(xcb_get_setup(connection));
   xcb_disconnect(connection);
   return answers;
+}
+
+// A server that accepts the connection and never answers would hold the start
+// for good: the question is asked in a child process, which is given up on
+// after kXServerWait.
+bool XServerAnswers(const std::string& display) {
+  if (display.empty()) return false;
+  const pid_t child = ::fork();
+  if (child < 0) return XServerAnswersNow(display);
+  if (child == 0) ::_exit(XServerAnswersNow(display) ? 0 : 1);
+  const auto deadline = std::chrono::steady_clock::now() + kXServerWait;
+  int status = 0;
+  for (;;) {
+    const pid_t ended = ::waitpid(child, &status, WNOHANG);
+    if (ended == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (ended < 0 && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, &status, 0);
+  return false;
 }
 
 // Whether a Wayland platform plugin lies where Qt looks for its plugins.

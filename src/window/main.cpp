@@ -5,13 +5,17 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "files/signal_cleanup.h"
+#include "files/standard_streams.h"
 #include "nivalor_version.h"
 #include "texts/catalogue.h"
 #include "window/graphical_session.h"
@@ -43,10 +47,27 @@ struct StartMessages {
   }
 };
 
+// --help and --version answer on stdout; an answer that did not arrive (a
+// closed or full output) fails with its reason.
+int Answered(const nivalor::texts::Catalogue& texts, bool stdout_open) {
+  std::optional<nivalor::files::FileError> error = nivalor::files::FlushStdout();
+  if (!stdout_open)
+    error = nivalor::files::FileError{nivalor::files::FileFault::kClosed, "", EBADF};
+  if (!error) return 0;
+  const std::string reason =
+      error->fault == nivalor::files::FileFault::kOther && error->error_number == 0
+          ? std::string()
+          : texts.FileFaultText(*error);
+  std::fprintf(stderr, "nivalor: %s\n", texts.WriteFailed(reason).c_str());
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using nivalor::window::SessionEnvironment;
+  const bool stdout_open = nivalor::files::KeepStandardStreams();
+  nivalor::files::RemoveTemporariesOnSignals();
   // A file beyond the size limit (ulimit -f) is a failed save with its reason,
   // not the end of the program.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -60,11 +81,11 @@ int main(int argc, char** argv) {
   }
   if (start.help) {
     std::fputs(texts.WindowUsage().c_str(), stdout);
-    return 0;
+    return Answered(texts, stdout_open);
   }
   if (start.version) {
     std::puts("nivalor " NIVALOR_VERSION);
-    return 0;
+    return Answered(texts, stdout_open);
   }
   // Qt aborts where it finds no platform: say so in words before it gets the chance.
   SessionEnvironment environment = SessionEnvironment::OfThisProcess();

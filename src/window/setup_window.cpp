@@ -491,7 +491,7 @@ void SetupCheckWindow::ShowSaved(const settings::LoadedSetups& loaded, const QSt
   rename_->setEnabled(!setups_.empty());
   delete_->setEnabled(!setups_.empty());
   QStringList messages;
-  const std::string file = store_.Path().toStdString();
+  const std::string file = store_.Path();
   if (loaded.problem) messages << Q(texts_.StoreProblemText(*loaded.problem, file, loaded.error));
   if (!loaded.skipped.empty()) messages << Q(texts_.SkippedSetupsText(loaded.skipped, file));
   store_message_->setText(messages.join(u'\n'));
@@ -559,10 +559,10 @@ void SetupCheckWindow::DeleteSetup() {
 void SetupCheckWindow::AfterChange(const settings::StoreOutcome& outcome, const QString& selected) {
   // The list as the file holds it now, with what other windows and programs saved meanwhile.
   ShowSaved(outcome.now, selected);
-  const std::string file = store_.Path().toStdString();
+  const std::string file = store_.Path();
   QStringList messages;
   if (outcome.moved_aside) {
-    messages << Q(texts_.MovedAsideText(file, outcome.moved_aside->toStdString()));
+    messages << Q(texts_.MovedAsideText(file, *outcome.moved_aside));
   }
   if (outcome.problem)
     messages << Q(texts_.StoreProblemText(*outcome.problem, file, outcome.error));

@@ -610,7 +610,7 @@ TEST(CalcCheck, ASavedSetupIsUsedAndOptionsGoFirst) {
 // A saved entry that is no usable setup is named as such, not as missing.
 TEST(CalcCheck, ASavedSetupWithImpossibleValuesSaysWhy) {
   const Setups setups;
-  QFile file(QString::fromStdString(setups.Store().Path().toStdString()));
+  QFile file(QFile::decodeName(QByteArray::fromStdString(setups.Store().Path())));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(
       "[nivalor]\nformat=setups-1\n[setups]\n1\\name=Dolphin\n1\\gas=0.32\n"
@@ -702,6 +702,13 @@ const BadInputCase kBadInputs[] = {
     {"flushes_not_whole",
      {"--gas", "32", "--flow", "12", "--flushes", "1.5"},
      "nivalor-calc: Option --flushes: Die Spülungen müssen eine ganze Zahl von 0 bis 100 sein\n"},
+    {"depth_deeper_than_any_dive",
+     {"--gas", "32", "--flow", "12", "--t-max", "2e9"},
+     "nivalor-calc: Option --t-max: Tiefer als 1000,0 m taucht niemand\n"},
+    {"level_deeper_than_any_dive",
+     {"--gas", "32", "--flow", "12", "--level", "2e9:1e9"},
+     "nivalor-calc: Option --level: Stufe 1 (2000000000,0 m, 1000000000,0 min): Tiefer als "
+     "1000,0 m taucht niemand\n"},
     {"calculation_overflows",
      {"--t-max", "1.7e308", "--po2-max", "-1.7e308", "--vo2-min", "1", "--vo2-max", "1",
       "--po2-min", "0"},
@@ -723,6 +730,39 @@ TEST_P(CalcBadInput, OneLineOnStderrNothingOnStdoutStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CalcBadInput, testing::ValuesIn(kBadInputs),
                          testing_support::CaseName());
+
+// Work that grew with a depth or a time (the ascent is checked metre by
+// metre) is bounded: each of these ends with an answer, a refusal of a
+// depth no one dives, or a plan's verdict; none runs on for minutes.
+TEST(CalcExtremes, EveryDepthAndTimeGetsItsAnswer) {
+  const std::vector<std::string> setup = {"--gas", "32", "--flow", "12", "--json"};
+  for (const char* value : {"1e7", "2e9", "3e9", "1e308"}) {
+    const std::string v = value;
+    for (const auto& [args, depth] : std::vector<std::pair<std::vector<std::string>, bool>>{
+             {{"--t-max", v}, true},
+             {{"--t-min", v, "--t-max", v}, true},
+             {{"--level", v + ":1e9"}, true},
+             {{"--level", "30:" + v}, false},
+             {{"--t-max", "30", "--time", v}, false},
+         }) {
+      const CalcResult run = Calc(With(setup, args));
+      const std::string shown = args.front() + " " + args.back();
+      if (depth) {  // every value here is deeper than 1000 m
+        EXPECT_EQ(run.status, kExitBadInput) << shown;
+        EXPECT_NE(run.err.find("Tiefer als 1000,0 m"), std::string::npos) << shown << run.err;
+      } else if (run.status == kExitBadInput) {
+        // A time so long that the gas it needs is beyond any number.
+        EXPECT_EQ(run.err.rfind("nivalor-calc: Berechnung: Gleitkommaüberlauf", 0), 0u) << shown;
+        EXPECT_EQ(v, "1e308") << shown << run.err;
+      } else {
+        EXPECT_TRUE(Json(run).contains("dive")) << shown;
+      }
+    }
+    // The plan alone (no setup) computes no dive: an answer or a calculation's error.
+    const CalcResult plan = Calc({"--t-max", v, "--json"});
+    EXPECT_TRUE(plan.status != kExitBadInput ? !plan.out.empty() : !plan.err.empty()) << v;
+  }
+}
 
 TEST(CalcLevels, FiftyAreTakenAndTheFiftyFirstIsRefused) {
   std::vector<std::string> args = {"--gas", "32", "--flow", "12", "--json"};

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # nivalor-calc fails with status 2 and one line on stderr when its output cannot
 # be written: to a full device and to a closed stdout, for the text report, the
-# JSON report, --help and --version.
+# JSON report, --help and --version. A closed stdout is named as such (no
+# descriptor opened later takes its place).
 set -euo pipefail
 calc=$1
 scratch=$(mktemp -d)
@@ -20,7 +21,8 @@ for args in "" "--json" "--help" "--version"; do
     fi
     lines=$(wc -l <"$scratch/err")
     if [ "$status" -ne 2 ] || [ "$lines" -ne 1 ] ||
-        ! grep -q '^nivalor-calc: Schreibfehler bei der Ausgabe: ' "$scratch/err"; then
+        ! grep -q '^nivalor-calc: Schreibfehler bei der Ausgabe: ' "$scratch/err" ||
+        { [ "$target" = closed ] && ! grep -q 'geschlossen' "$scratch/err"; }; then
       echo "FAIL: nivalor-calc $args to a $target stdout: status $status, stderr:" >&2
       cat "$scratch/err" >&2
       failures=$((failures + 1))

@@ -171,9 +171,8 @@ TEST_F(SetupStoreTest, EntriesThatCannotBeUsedStayInTheFileAsTheyWere) {
   const QByteArray after = Read(path);
   EXPECT_TRUE(after.contains("2\\reserve=250")) << after.toStdString();
   EXPECT_EQ(store.Load().skipped.size(), 2u);
-  // The hand-written comma reads as the same two words it was.
-  EXPECT_TRUE(after.contains("3\\gas=0, 32") || after.contains("3\\gas=\"0,32\""))
-      << after.toStdString();
+  // The hand-written comma stays as it was written.
+  EXPECT_TRUE(after.contains("3\\gas=0,32\n")) << after.toStdString();
 }
 
 TEST_F(SetupStoreTest, AForeignOrDamagedFileIsMovedAsideBeforeTheFirstSave) {
@@ -186,10 +185,11 @@ TEST_F(SetupStoreTest, AForeignOrDamagedFileIsMovedAsideBeforeTheFirstSave) {
     const StoreOutcome outcome = store.Put(kTwo[0]);
     ASSERT_FALSE(outcome.problem.has_value());
     ASSERT_TRUE(outcome.moved_aside.has_value());
-    EXPECT_TRUE(outcome.moved_aside->startsWith(path + "."));
-    EXPECT_EQ(Read(*outcome.moved_aside), content);
+    const QString moved = QFile::decodeName(QByteArray::fromStdString(*outcome.moved_aside));
+    EXPECT_TRUE(moved.startsWith(path + ".")) << *outcome.moved_aside;
+    EXPECT_EQ(Read(moved), content);
     EXPECT_EQ(store.Load().setups, std::vector<SavedSetup>{kTwo[0]});
-    QFile::remove(*outcome.moved_aside);
+    QFile::remove(moved);
   }
 }
 
@@ -254,14 +254,18 @@ TEST_F(SetupStoreTest, ALockOfAnEndedProgramIsTakenOverAndALiveOneGivesAMessage)
   }
   EXPECT_FALSE(SetupStore(path, 5000).Put(kTwo[0]).problem.has_value());
 
+  // Held by Qt's lock file, as an older version holds it.
   QLockFile held(path + ".lock");
   ASSERT_TRUE(held.tryLock(0));
   const QByteArray before = Read(path);
   QElapsedTimer timer;
   timer.start();
-  EXPECT_EQ(SetupStore(path, 300).Put(kTwo[1]).problem, StoreProblem::kLocked);
+  const StoreOutcome refused = SetupStore(path, 300).Put(kTwo[1]);
+  EXPECT_EQ(refused.problem, StoreProblem::kLocked);
   EXPECT_LT(timer.elapsed(), 3000);
   EXPECT_EQ(Read(path), before);
+  // The list shown after the refusal is the file's, not an empty one.
+  EXPECT_EQ(refused.now.setups, std::vector<SavedSetup>{kTwo[0]});
 }
 
 TEST_F(SetupStoreTest, AFailedWriteLeavesTheOldFileAsItWasAndNothingBeside) {
@@ -279,6 +283,8 @@ TEST_F(SetupStoreTest, AFailedWriteLeavesTheOldFileAsItWasAndNothingBeside) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
   std::signal(SIGXFSZ, SIG_DFL);
   EXPECT_EQ(outcome.problem, StoreProblem::kNotWritten);
+  ASSERT_TRUE(outcome.error.has_value());  // the reason is said
+  EXPECT_EQ(outcome.error->fault, files::FileFault::kTooLarge);
   EXPECT_EQ(Read(path), before);
   EXPECT_EQ(Leftovers({"setups.ini"}), QStringList{});
 }
@@ -310,8 +316,127 @@ TEST_F(SetupStoreTest, UnprivilegedAnUnreadableFileIsNeverWrittenOver) {
   EXPECT_EQ(QFileInfo(path).permissions() & QFileDevice::ReadOther, 0);
 }
 
+// A value Qt would have turned into an object (here one nested 30 000 levels
+// deep, which crashed the reader) is text the program does not read: the
+// entry is used, and the value stays in the file byte for byte.
+TEST_F(SetupStoreTest, AValueWrittenAsAnObjectIsKeptAsText) {
+  const QByteArray crafted = "@Variant(" + QByteArray("\0\0\0\t\0\0\0\x01", 8).repeated(30000) +
+                             QByteArray("\0\0\0\0)", 5);
+  const QString path = PathOf("setups.ini");
+  Write(path,
+        "[nivalor]\nformat=setups-1\n[setups]\n1\\name=Alpha\n1\\gas=0.32\n1\\flow=12\n"
+        "1\\cylinder=5\n1\\fill=200\n1\\reserve=50\n1\\extra=" +
+            crafted + "\nsize=1\n");
+  const SetupStore store(path);
+  EXPECT_EQ(Names(store.Load()), std::vector<std::string>{"Alpha"});
+  ASSERT_FALSE(store.Put(kTwo[0]).problem.has_value());
+  EXPECT_TRUE(Read(path).contains("1\\extra=" + crafted + "\n"));
+  EXPECT_EQ(Names(store.Load()), (std::vector<std::string>{"Alpha", kTwo[0].name}));
+}
+
+// What the programs do not read stays as it was: comments, a key below an
+// entry's key, another group's key that is no UTF-8, an entry numbered beyond
+// the count; and of two entries of one name, the unusable one is never the one
+// changed or removed.
+TEST_F(SetupStoreTest, AChangeKeepsEveryLineItDoesNotNeedToChange) {
+  const QByteArray foreign_group = "[other\xffgroup]\nk\xfe\xff=v\r\n";
+  const QByteArray original =
+      "; kept by hand\n[nivalor]\nformat=setups-1\n# a comment\n[setups]\n"
+      "1\\name=Alpha\n1\\gas=0.32\n1\\flow=12\n1\\cylinder=5\n1\\fill=200\n1\\reserve=50\n"
+      "1\\future\\nozzle=7\n2\\name=Alpha\n2\\gas=0,32\n3\\name=beyond the count\nsize=2\n" +
+      foreign_group;
+  const QString path = PathOf("setups.ini");
+  Write(path, original);
+  const SetupStore store(path);
+  ASSERT_FALSE(store.Put(kTwo[0]).problem.has_value());
+  QByteArray after = Read(path);
+  for (const char* line : {"; kept by hand\n", "# a comment\n", "1\\future\\nozzle=7\n",
+                           "2\\gas=0,32\n", "4\\name=beyond the count\n", "size=3\n"}) {
+    EXPECT_TRUE(after.contains(line)) << line << " in\n" << after.toStdString();
+  }
+  EXPECT_TRUE(after.contains(foreign_group)) << after.toStdString();
+  EXPECT_TRUE(after.contains("3\\name=Dolphin 32\n")) << after.toStdString();
+
+  ASSERT_FALSE(store.Remove("Alpha").problem.has_value());
+  const LoadedSetups loaded = store.Load();
+  EXPECT_EQ(Names(loaded), std::vector<std::string>{kTwo[0].name});
+  ASSERT_EQ(loaded.skipped.size(), 1u);
+  EXPECT_EQ(loaded.skipped[0].name, "Alpha");
+  after = Read(path);
+  EXPECT_FALSE(after.contains("nozzle")) << after.toStdString();
+  EXPECT_TRUE(after.contains("1\\gas=0,32\n")) << after.toStdString();
+  // An entry beyond the count keeps its number: the count went down.
+  EXPECT_TRUE(after.contains("4\\name=beyond the count\nsize=2\n")) << after.toStdString();
+  EXPECT_TRUE(after.startsWith("; kept by hand\n[nivalor]\nformat=setups-1\n# a comment\n"));
+}
+
+TEST_F(SetupStoreTest, AFullListTakesNoNewSetupAndSaysWhy) {
+  QByteArray full = "[nivalor]\nformat=setups-1\n[setups]\n";
+  for (int i = 1; i <= SetupStore::kMostEntries; ++i) {
+    const QByteArray n = QByteArray::number(i);
+    full += n + "\\name=S" + n + "\n" + n + "\\gas=0.32\n" + n + "\\flow=12\n" + n +
+            "\\cylinder=5\n" + n + "\\fill=200\n" + n + "\\reserve=50\n";
+  }
+  full += "size=" + QByteArray::number(SetupStore::kMostEntries) + "\n";
+  const QString path = PathOf("setups.ini");
+  Write(path, full);
+  const SetupStore store(path);
+  const StoreOutcome outcome = store.Put(kTwo[0]);
+  EXPECT_EQ(outcome.problem, StoreProblem::kFull);
+  EXPECT_EQ(outcome.now.setups.size(), static_cast<std::size_t>(SetupStore::kMostEntries));
+  EXPECT_EQ(Read(path), full);
+  // A setup of the list is still changed in place.
+  SavedSetup first = outcome.now.setups.front();
+  first.flow = 13;
+  EXPECT_FALSE(store.Put(first).problem.has_value());
+}
+
+// Nothing of the list is written anywhere but beside the file itself, and
+// what an ended run left there is cleared away.
+TEST_F(SetupStoreTest, NoCopiesElsewhereAndNoLeftoversOfEndedRuns) {
+  const QTemporaryDir temporary;
+  const QByteArray before = qgetenv("TMPDIR");
+  qputenv("TMPDIR", temporary.path().toLocal8Bit());
+  const QString path = PathOf("setups.ini");
+  // A temporary file of a process that has ended, and one of this one's.
+  Write(PathOf(".setups.ini.nivalor-tmp-2147483646-abcdef"), "half");
+  const QString own = PathOf(".setups.ini.nivalor-tmp-") + QString::number(::getpid()) + "-abcdef";
+  Write(own, "mine");
+  const SetupStore store(path);
+  EXPECT_FALSE(store.Put(kTwo[0]).problem.has_value());
+  EXPECT_EQ(store.Load().setups, std::vector<SavedSetup>{kTwo[0]});
+  qputenv("TMPDIR", before);
+  EXPECT_EQ(
+      QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+      QStringList{});
+  EXPECT_EQ(Leftovers({"setups.ini", QFileInfo(own).fileName()}), QStringList{});
+}
+
+// A folder whose name is no UTF-8 (a file system of another encoding): the
+// file is found, read and written under exactly those bytes.
+TEST_F(SetupStoreTest, AConfigFolderNamedInAnotherEncodingIsUsedAsItIs) {
+  const QByteArray folder = QFile::encodeName(folder_.path()) +
+                            "/bad\xff"
+                            "cfg";
+  const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", folder);
+  const std::string path = SetupStore::DefaultPath();
+  qputenv("XDG_CONFIG_HOME", before);
+  EXPECT_EQ(path, folder.toStdString() + "/nivalor/setups.ini");
+  const SetupStore store(path);
+  ASSERT_FALSE(store.Put(kTwo[0]).problem.has_value());
+  struct stat status {};
+  EXPECT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(SetupStore(path).Load().setups, std::vector<SavedSetup>{kTwo[0]});
+  // No second folder under the name with the byte replaced.
+  const QByteArray replaced = QFile::encodeName(folder_.path()) +
+                              "/bad\xef\xbf\xbd"
+                              "cfg";
+  EXPECT_NE(::stat(replaced.constData(), &status), 0);
+}
+
 TEST(SetupStore, LivesInTheUsersConfigurationFolder) {
-  EXPECT_TRUE(SetupStore::DefaultPath().endsWith("/nivalor/setups.ini"));
+  EXPECT_TRUE(SetupStore::DefaultPath().ends_with("/nivalor/setups.ini"));
 }
 
 TEST(FindSetup, ByItsExactName) {

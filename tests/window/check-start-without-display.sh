@@ -4,7 +4,8 @@
 # nivalor started where no graphical session can be reached says so in one
 # line and exits with status 1, instead of Qt's abort: no DISPLAY, a display
 # with no server, a screen the server lacks, a Wayland socket that Qt has no
-# plugin for. Its options are checked first, display or none. Under an X
+# plugin for. Its options are checked first, display or none; --help and
+# --version fail with status 1 where their answer cannot be written. Under an X
 # server (Xvfb) it starts and keeps running.
 set -euo pipefail
 program=$1
@@ -26,6 +27,20 @@ for display in unset :77; do
     fail "DISPLAY $display: no hint at nivalor-calc: $(cat "$scratch/err")"
 done
 
+# --help and --version whose answer does not arrive fail with its reason.
+for option in --help --version; do
+  for target in full closed; do
+    status=0
+    if [ "$target" = full ]; then
+      "$program" "$option" >/dev/full 2>"$scratch/err" || status=$?
+    else
+      "$program" "$option" >&- 2>"$scratch/err" || status=$?
+    fi
+    [ "$status" -eq 1 ] || fail "$option to a $target stdout: status $status"
+    grep -q '^nivalor: Schreibfehler bei der Ausgabe: ' "$scratch/err" ||
+      fail "$option to a $target stdout: $(cat "$scratch/err")"
+  done
+done
 
 expect_no_session() {  # NAME, then the environment's assignments
   local name=$1 status=0

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <cstddef>
 #include <cstring>
+#include <string>
 
 namespace nivalor::window {
 namespace {
@@ -36,6 +38,23 @@ TEST(GraphicalSession, NothingToReachWithoutDisplayOrPlatform) {
   EXPECT_FALSE(CanReachGraphicalSession({"", ":77", "", ""}));
   EXPECT_FALSE(CanReachGraphicalSession({"", "", "wayland-77", "/nonexistent"}));
   EXPECT_FALSE(CanReachGraphicalSession({"", "", "wayland-0", ""}));
+}
+
+// An X server that takes the connection and never answers (a hung server, a
+// forwarded port with nothing behind it) is given up on after a few seconds.
+TEST(GraphicalSession, ADisplayThatNeverAnswersIsGivenUp) {
+  const int number = 500 + static_cast<int>(::getpid() % 400);
+  // libxcb tries the abstract socket of the display first: no file is needed.
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
+  std::memcpy(address.sun_path + 1, name.c_str(), name.size());
+  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), length), 0);
+  ASSERT_EQ(listen(fd, 4), 0);
+  EXPECT_FALSE(CanReachGraphicalSession({"", ":" + std::to_string(number), "", ""}));
+  close(fd);
 }
 
 TEST(GraphicalSession, APlatformNamedByTheUserIsLeftToQt) {

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -320,6 +321,23 @@ TEST_F(SetupWindowTest, SavesReloadsRenamesAndDeletesSetups) {
   QTest::mouseClick(window->DeleteButton(), Qt::LeftButton);
   EXPECT_EQ(SavedNames(*window), QStringList{"Ray 40 EAN"});
   EXPECT_EQ(settings::SetupStore(Path()).Load().setups.size(), 1u);
+}
+
+TEST_F(SetupWindowTest, ARefusedSaveKeepsTheListItShows) {
+  names_ = {QStringLiteral("Dolphin 32")};
+  const auto window = Open();
+  QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+  ASSERT_EQ(SavedNames(*window), QStringList{"Dolphin 32"});
+  // Another program holds the lock for longer than a save waits.
+  QLockFile held(Path() + ".lock");
+  ASSERT_TRUE(held.tryLock(0));
+  names_ = {QStringLiteral("Ray 40")};
+  QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+  EXPECT_TRUE(window->StoreMessage()->text().contains("anderen Programm"))
+      << window->StoreMessage()->text().toStdString();
+  EXPECT_EQ(SavedNames(*window), QStringList{"Dolphin 32"});
+  EXPECT_TRUE(window->RenameButton()->isEnabled());
+  EXPECT_TRUE(window->DeleteButton()->isEnabled());
 }
 
 TEST_F(SetupWindowTest, ADamagedSettingsFileGivesAMessageAndAnEmptyList) {

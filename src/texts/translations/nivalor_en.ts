@@ -379,6 +379,10 @@ manufacturer.
         <source>&apos;%1&apos; ist kein Paar GF low/GF high (in Prozent, etwa 30/75)</source>
         <translation>&apos;%1&apos; is no pair GF low/GF high (in per cent, such as 30/75)</translation>
     </message>
+    <message>
+        <source>Tiefer als %1 m taucht niemand</source>
+        <translation>No one dives deeper than %1 m</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -526,6 +530,10 @@ manufacturer.
     <message>
         <source>&apos;%1&apos; ist zweimal als Ausgabe genannt; jede Ausgabe braucht eine eigene Datei</source>
         <translation>&apos;%1&apos; is named twice as an output; each output needs a file of its own</translation>
+    </message>
+    <message>
+        <source>es ist die Datei, in die der Bericht geht (stdout)</source>
+        <translation>it is the file the report goes to (stdout)</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1412,10 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <source>Die Ausrüstung „%1“ hat %2 %3, außerhalb dessen, was das Feld fasst (%4 bis %5). Sie wird nicht übernommen und bleibt gespeichert, wie sie ist; nivalor-calc --setup prüft sie.</source>
         <extracomment>%1 is the setup&apos;s name, %2 the field&apos;s, %3 its saved value, %4 and %5 what the field holds.</extracomment>
         <translation>The setup “%1” has %2 %3, beyond what the field holds (%4 to %5). It is not taken, and stays saved as it is; nivalor-calc --setup checks it.</translation>
+    </message>
+    <message>
+        <source>Die Liste ist voll: höchstens %1 Ausrüstungen. Bitte zuerst eine löschen.</source>
+        <translation>The list is full: at most %1 setups. Please delete one first.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,7 @@ class WordedCatalogue final : public Catalogue {
   std::string BadLevelText(const mix::BadLevel& bad, const mix::DiveLevel& level,
                            mix::NumberStyle style) const override;
   std::string NotALevel(const std::string& text) const override;
+  std::string DeeperThanAnyDive(mix::NumberStyle style) const override;
   std::string NotAGfPair(const std::string& text) const override;
   std::string DeletePrompt(const std::string& name) const override;
   std::string StoreProblemText(settings::StoreProblem problem, const std::string& file,

@@ -142,6 +142,8 @@ std::string WordedCatalogue::FileFaultText(const files::FileError& error) const 
       return S(Tr("Files", "symbolische Verweise im Kreis"));
     case files::FileFault::kSamePathTwice:
       return S(Tr("Files", "dieselbe Datei ist zweimal genannt"));
+    case files::FileFault::kIsTheReport:
+      return S(Tr("Files", "es ist die Datei, in die der Bericht geht (stdout)"));
     case files::FileFault::kClosed:
       return S(Tr("Files", "die Ausgabe ist geschlossen"));
     case files::FileFault::kOther:

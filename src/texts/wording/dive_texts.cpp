@@ -66,6 +66,8 @@ std::string WordedCatalogue::BadLevelText(const mix::BadLevel& bad, const mix::D
       return S(Tr("Dive", "Mehr als %1 Stufen").arg(mix::kMostDiveLevels));
     case mix::LevelFault::kDepthNotPossible:
       return S(which + Tr("Dive", "Die Tiefe darf nicht negativ sein"));
+    case mix::LevelFault::kTooDeep:
+      return S(which) + DeeperThanAnyDive(style);
     case mix::LevelFault::kMinutesNotPositive:
       return S(which + Tr("Dive", "Die Minuten müssen größer als 0 sein"));
     case mix::LevelFault::kShorterThanTravel:
@@ -78,6 +80,11 @@ std::string WordedCatalogue::BadLevelText(const mix::BadLevel& bad, const mix::D
                                 Q(mix::FormatReadable(mix::kAscentMetresPerMinute, style))));
   }
   return S(which);
+}
+
+std::string WordedCatalogue::DeeperThanAnyDive(NumberStyle style) const {
+  return S(Tr("Dive", "Tiefer als %1 m taucht niemand")
+               .arg(Q(mix::FormatReadable(mix::kDeepestLevel, style))));
 }
 
 std::string WordedCatalogue::NotALevel(const std::string& text) const {

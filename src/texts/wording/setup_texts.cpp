@@ -186,6 +186,10 @@ std::string WordedCatalogue::StoreProblemText(settings::StoreProblem problem,
     case settings::StoreProblem::kNameTooLong:
       return S(Tr("Setup", "Der Name ist zu lang: höchstens %1 Zeichen.")
                    .arg(settings::SetupStore::kLongestName));
+    case settings::StoreProblem::kFull:
+      return S(
+          Tr("Setup", "Die Liste ist voll: höchstens %1 Ausrüstungen. Bitte zuerst eine löschen.")
+              .arg(settings::SetupStore::kMostEntries));
   }
   return "";
 }

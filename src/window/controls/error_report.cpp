@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace nivalor::window::controls {
 namespace {
@@ -27,22 +28,52 @@ constexpr qsizetype kLongestShown = 200;
 constexpr qsizetype kHeadShown = 120;
 constexpr qsizetype kTailShown = 60;
 
-// Where a cut near `at` keeps whole characters as the user sees them (an emoji
-// of two code units, a letter with its accents): the nearest boundary before it
-// for the end of the start, after it for the start of the end, so that neither
-// part grows, not even by a letter with thousands of accents.
-qsizetype CharacterBoundary(const QString& text, qsizetype at, bool after) {
+// Where the start ends: the boundary of a character as the user sees it (an
+// emoji of two code units, a letter with its accents) at or before `at`, so
+// that the start never grows, not even by a letter with thousands of accents.
+qsizetype HeadEnd(const QString& text, qsizetype at) {
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
   finder.setPosition(at);
   if (finder.isAtBoundary()) return at;
-  const qsizetype boundary = after ? finder.toNextBoundary() : finder.toPreviousBoundary();
-  return boundary >= 0 ? boundary : (after ? text.size() : 0);
+  return std::max<qsizetype>(finder.toPreviousBoundary(), 0);
+}
+
+// Marks, joiners and the second half of a surrogate pair belong to the code
+// point before them: a part must not begin with one.
+bool AttachesBackward(QChar c) {
+  switch (c.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+      return true;
+    default:
+      return c.isLowSurrogate() || c == QChar(0x200D);
+  }
+}
+
+// Where the end begins: the next character boundary after `at`. A character
+// longer than the end may be (thousands of marks pasted) is cut between code
+// points instead, at the first that does not attach backward: marks that
+// attach forward (Arabic number signs) then stay with the quote they precede.
+qsizetype TailStart(const QString& text, qsizetype at) {
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  finder.setPosition(at);
+  if (finder.isAtBoundary()) return at;
+  const qsizetype next = finder.toNextBoundary();
+  const qsizetype end = next >= 0 ? next : text.size();
+  finder.setPosition(at);
+  const qsizetype start = std::max<qsizetype>(finder.toPreviousBoundary(), 0);
+  if (end - start <= kTailShown) return end;
+  for (qsizetype p = at; p < end; ++p) {
+    if (!AttachesBackward(text[p])) return p;
+  }
+  return end;
 }
 
 QString Elided(const QString& message) {
   if (message.size() <= kLongestShown) return message;
-  const qsizetype head_end = CharacterBoundary(message, kHeadShown, false);
-  const qsizetype tail_start = CharacterBoundary(message, message.size() - kTailShown, true);
+  const qsizetype head_end = HeadEnd(message, kHeadShown);
+  const qsizetype tail_start = TailStart(message, message.size() - kTailShown);
   return message.left(head_end) + QChar(u'…') + message.mid(tail_start);
 }
 

@@ -137,7 +137,10 @@ TEST(ReportError, AShortenedMessageSplitsNoCharacter) {
   ReportError(QString::fromUtf8("e\u0301").repeated(200));
   // And a letter with forty thousand accents, pasted, keeps the box small.
   ReportError("'1" + QString(40000, QChar(0x0302)) + "' ist kein gültiger Gleitkommawert");
-  ASSERT_EQ(reports.Texts().size(), 4u);
+  // Forty thousand Arabic number signs, which attach to the character after
+  // them (the closing quote): the end still holds the quote.
+  ReportError("'10" + QString(40000, QChar(0x0600)) + "' ist kein gültiger Integerwert");
+  ASSERT_EQ(reports.Texts().size(), 5u);
   for (const QString& shown : reports.Texts()) {
     EXPECT_TRUE(SurrogatesPaired(shown)) << shown.toStdString();
     EXPECT_TRUE(shown.contains(u'…'));
@@ -147,6 +150,8 @@ TEST(ReportError, AShortenedMessageSplitsNoCharacter) {
   }
   EXPECT_TRUE(reports.Texts()[0].endsWith("😀' ist kein gültiger Integerwert."));
   EXPECT_TRUE(reports.Texts()[3].endsWith("' ist kein gültiger Gleitkommawert."));
+  EXPECT_TRUE(reports.Texts()[4].startsWith("'10"));
+  EXPECT_TRUE(reports.Texts()[4].endsWith("' ist kein gültiger Integerwert."));
 }
 
 TEST(ReportError, WithoutSinkShowsModalErrorBoxWithOkOnly) {

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/ini_text.h"
+
+namespace nivalor::settings {
+
+// The content of the settings file of saved setups:
+//   [nivalor]
+//   format=setups-1
+//   [setups]
+//   1\name=Dolphin 32
+//   1\gas=0.32
+//   ...
+//   size=1
+// Each change touches only the lines it must: everything else in the file
+// stays byte for byte, entries numbered beyond "size" included.
+class SetupFile {
+ public:
+  enum class State {
+    kEmpty,    // nothing but blanks: an empty list
+    kOurs,     // marked as this format
+    kDamaged,  // a header without its bracket, or a count no list has
+    kForeign,  // settings of something else, or of another format
+  };
+  // An entry's keys (below its number: "name", "future/nozzle", ...) with
+  // their values as written.
+  using Entry = std::map<std::string, std::string>;
+
+  static constexpr std::size_t kMostEntries = 1000;
+
+  static SetupFile Read(std::string_view bytes);
+  // A file of this format with no entry, for a file that was empty or has been moved aside.
+  static SetupFile New();
+
+  State Status() const { return state_; }
+  const std::vector<Entry>& Entries() const { return entries_; }
+  std::string Bytes() const { return text_.Bytes(); }
+
+  // Sets one key of entry `index` (from 0).
+  void Set(std::size_t index, std::string_view key, std::string_view value);
+  // Adds an entry at the end; false when the list holds kMostEntries already.
+  bool Append(const Entry& keys);
+  void Erase(std::size_t index);
+
+ private:
+  SetupFile() = default;
+  void Index();
+
+  IniText text_;
+  State state_ = State::kEmpty;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace nivalor::settings
