@@ -35,7 +35,7 @@ namespace nivalor::window {
 
 // "Ausrüstung prüfen": a given dosing gas and nozzle checked against the dive,
 // the reverse of the main window's question. Every change of an input checks
-// the setup again. The user keeps a list of own setups (saved with QSettings).
+// the setup again. The user keeps a list of own setups (settings/setup_store.h).
 class SetupCheckWindow final : public QWidget {
  public:
   // Starts from `plan`'s six inputs and tolerances, and from its dosing flow and
