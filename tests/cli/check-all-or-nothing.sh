@@ -35,8 +35,8 @@ else
 fi
 setup='"$calc" --gas 32 --flow 12'
 
-# What the folder holds besides the names given: temporaries left behind.
-leftovers() { as_user 'ls -A | grep -F .nivalor-tmp- || true'; }
+# Hidden files in the folder: temporaries left behind.
+leftovers() { as_user 'ls -A | grep "^\." || true'; }
 
 # 1. One output cannot be written: the other is not replaced, nothing is printed.
 as_user 'echo mine > chart.svg'
@@ -65,10 +65,10 @@ status=$(as_user "$setup --chart ro.svg > out.txt 2> err.txt; echo \$?")
 [ ! -s "$work/out.txt" ] || fail "read-only chart: a report was printed"
 grep -q 'keine Berechtigung' "$work/err.txt" || fail "read-only chart: $(cat "$work/err.txt")"
 
-# 3. An output that is stdout, through a link or /dev/stdout, is refused.
-for target in out.svg /dev/stdout /proc/self/fd/1; do
-  as_user 'rm -f out.svg report.txt; ln -s /proc/self/fd/1 out.svg'
-  status=$(as_user "$setup --chart $target > report.txt 2> err.txt; echo \$?")
+# 3. An output that is stdout, through a link to /proc/self/fd/1 or /dev/stdout, is refused.
+for target in /proc/self/fd/1 /dev/stdout; do
+  as_user "rm -f out.svg report.txt; ln -s $target out.svg"
+  status=$(as_user "$setup --chart out.svg > report.txt 2> err.txt; echo \$?")
   [ "$status" = 2 ] || fail "chart to stdout as $target: status $status"
   [ ! -s "$work/report.txt" ] || fail "chart to stdout as $target: report.txt is not empty"
   grep -q 'Bericht' "$work/err.txt" || fail "chart to stdout as $target: $(cat "$work/err.txt")"
