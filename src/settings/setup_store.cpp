@@ -3,12 +3,15 @@
 
 #include "settings/setup_store.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QString>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <utility>
 #include <variant>
@@ -190,7 +193,11 @@ std::string SetupStore::DefaultPath() {
   std::string folder = config != nullptr && config[0] == '/' ? config : "";
   if (folder.empty()) {
     const char* home = std::getenv("HOME");
-    folder = std::string(home != nullptr ? home : "") + "/.config";
+    if (home == nullptr || home[0] == '\0') {
+      const passwd* user = ::getpwuid(::getuid());
+      home = user != nullptr ? user->pw_dir : "";
+    }
+    folder = std::string(home) + "/.config";
   }
   return folder + "/nivalor/setups.ini";
 }
