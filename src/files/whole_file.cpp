@@ -69,7 +69,10 @@ std::string TemporaryLead(const std::string& target) {
   while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
     --cut;
   }
-  return "." + name.substr(0, cut) + std::string(kTemporaryMark);
+  std::string lead(1, '.');
+  lead.append(name, 0, cut);
+  lead.append(kTemporaryMark);
+  return lead;
 }
 
 // The process a temporary name beginning with `lead` belongs to; nothing for another name.

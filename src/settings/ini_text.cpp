@@ -96,7 +96,10 @@ std::optional<IniText> IniText::Parse(std::string_view bytes) {
 
 std::string IniText::Bytes() const {
   std::string bytes;
-  for (const Line& line : lines_) bytes += line.text + line.ending;
+  for (const Line& line : lines_) {
+    bytes += line.text;
+    bytes += line.ending;
+  }
   return bytes;
 }
 
@@ -125,12 +128,18 @@ void IniText::Set(std::string_view group, std::string_view key, std::string_view
     if (!lines_.empty() && !WithoutTrailingBlanks(lines_.back().text).empty()) {
       lines_.push_back(NewLine(""));
     }
-    Line header = NewLine("[" + KeyAsWritten(group) + "]");
+    std::string bracketed(1, '[');
+    bracketed += KeyAsWritten(group);
+    bracketed += ']';
+    Line header = NewLine(std::move(bracketed));
     Classify(header, scratch);
     lines_.push_back(std::move(header));
     last_of_group = lines_.size() - 1;
   }
-  Line added = NewLine(KeyAsWritten(key) + "=" + std::string(value));
+  std::string assignment = KeyAsWritten(key);
+  assignment += '=';
+  assignment += value;
+  Line added = NewLine(std::move(assignment));
   Classify(added, scratch);
   Line& before = lines_[*last_of_group];
   if (before.ending.empty()) before.ending = "\n";

@@ -23,8 +23,8 @@ namespace nivalor::settings {
 class IniText {
  public:
   struct Line {
-    std::string text;    // without its line end
-    std::string ending;  // "\n", "\r\n", or "" for a last line without one
+    std::string text;         // without its line end
+    std::string_view ending;  // "\n", "\r\n", or "" for a last line without one
     enum class Kind { kOther, kHeader, kKey } kind = Kind::kOther;
     std::string group;  // the group the line lies in (a header's own)
     std::string key;    // for kKey: as written, "\" turned into "/"
