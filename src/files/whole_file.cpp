@@ -128,6 +128,19 @@ std::optional<int> Unreplaceable(const std::string& target, const struct stat& e
   return std::nullopt;
 }
 
+// A file as the system knows it, whatever its names: device and inode.
+struct Identity {
+  dev_t device;
+  ino_t inode;
+  friend bool operator==(const Identity&, const Identity&) = default;
+};
+
+std::optional<Identity> IdentityOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return Identity{status.st_dev, status.st_ino};
+}
+
 // Whether `path` may take the place of what stands at `target`.
 std::optional<FileError> PlaceError(const std::string& path, const std::string& target) {
   struct stat existing {};
@@ -160,19 +173,16 @@ std::variant<std::string, FileError> FollowLinks(const std::string& path) {
 }
 
 bool SameFileAs(const std::string& path, int fd) {
-  struct stat named {
-  }, open{};
-  return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 &&
-         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+  struct stat open {};
+  const std::optional<Identity> named = IdentityOf(path);
+  return named && ::fstat(fd, &open) == 0 && *named == Identity{open.st_dev, open.st_ino};
 }
 
 bool SameTarget(const std::string& a, const std::string& b) {
   // Two names of one file (hard links, /proc/self/fd/N) are one file.
-  struct stat of_a {
-  }, of_b{};
-  if (::stat(a.c_str(), &of_a) == 0 && ::stat(b.c_str(), &of_b) == 0) {
-    return of_a.st_dev == of_b.st_dev && of_a.st_ino == of_b.st_ino;
-  }
+  const std::optional<Identity> of_a = IdentityOf(a);
+  const std::optional<Identity> of_b = IdentityOf(b);
+  if (of_a && of_b) return *of_a == *of_b;
   const auto resolved = [](const std::string& path) -> std::optional<std::string> {
     const auto target = FollowLinks(path);
     if (std::holds_alternative<FileError>(target)) return std::nullopt;
