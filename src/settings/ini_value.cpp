@@ -85,13 +85,6 @@ std::string_view Trimmed(std::string_view raw) {
 
 std::optional<std::string> TextOfValue(std::string_view raw) {
   raw = Trimmed(raw);
-  if (raw.starts_with("@String(") && raw.ends_with(')')) {
-    // How Qt writes a text that holds a NUL.
-    raw = raw.substr(8, raw.size() - 9);
-  } else if (raw.starts_with('@')) {
-    if (!raw.starts_with("@@")) return std::nullopt;
-    raw.remove_prefix(1);
-  }
   std::string text;
   bool quoted = false;
   std::size_t at = 0;
@@ -114,6 +107,14 @@ std::optional<std::string> TextOfValue(std::string_view raw) {
         text += Escaped(e);
       }
     }
+  }
+  // What the quotes and escapes hold may be marked as Qt's: "@@" for a text
+  // that begins with "@", "@String(...)" for one that holds a NUL; anything
+  // else after an "@" is an object.
+  if (text.starts_with('@')) {
+    if (text.starts_with("@@")) return text.substr(1);
+    if (text.starts_with("@String(") && text.ends_with(')')) return text.substr(8, text.size() - 9);
+    return std::nullopt;
   }
   return text;
 }
