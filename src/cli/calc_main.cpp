@@ -17,13 +17,7 @@
 namespace {
 
 int WriteFailed(const nivalor::files::FileError& error) {
-  const nivalor::texts::Catalogue& texts = nivalor::texts::Texts();
-  std::cerr << "nivalor-calc: "
-            << texts.WriteFailed(error.fault == nivalor::files::FileFault::kOther &&
-                                         error.error_number == 0
-                                     ? std::string()
-                                     : texts.FileFaultText(error))
-            << "\n";
+  std::cerr << "nivalor-calc: " << nivalor::texts::Texts().OutputLost(error) << "\n";
   return nivalor::cli::kExitBadInput;
 }
 

@@ -278,8 +278,7 @@ int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
   out.flush();
   if (!out.good()) {
     const int error = errno;
-    return bad_input(Texts().WriteFailed(
-        error == 0 ? std::string() : Texts().FileFaultText({files::FaultOf(error), "", error})));
+    return bad_input(Texts().OutputLost({files::FaultOf(error), "", error}));
   }
   // Each place once more, so that no file is placed where another one cannot be.
   for (const files::PreparedFile& file : prepared) {

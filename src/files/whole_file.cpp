@@ -26,12 +26,6 @@ namespace {
 // As many links as the kernel follows in one lookup (MAXSYMLINKS).
 constexpr int kMostLinks = 40;
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string NameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -153,6 +147,12 @@ std::optional<FileError> PlaceError(const std::string& path, const std::string& 
 }
 
 }  // namespace
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 std::variant<std::string, FileError> FollowLinks(const std::string& path) {
   std::string current = path;

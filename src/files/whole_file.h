@@ -61,6 +61,9 @@ std::optional<FileError> WriteWhole(const std::string& path, std::string_view co
 // is no link or names nothing yet.
 std::variant<std::string, FileError> FollowLinks(const std::string& path);
 
+// The folder a path names a file in ("." for a bare name, "/" at the root).
+std::string FolderOf(const std::string& path);
+
 // Whether `path` names the file open as descriptor `fd` (stdout, say).
 bool SameFileAs(const std::string& path, int fd);
 

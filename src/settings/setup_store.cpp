@@ -33,12 +33,6 @@ constexpr std::size_t kMostBytes = 1 << 20;
 // A field's key in the file: nivalor-calc's option for it.
 std::string Key(mix::SetupField field) { return mix::Describe(field).option; }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Makes `folder` and the folders above it, with the permissions a new folder gets.
 bool MakeFolders(const std::string& folder) {
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
@@ -234,7 +228,7 @@ StoreOutcome SetupStore::Changed(Change change) const {
     return failed(StoreProblem::kUnreadable, *error);
   }
   const std::string& target = std::get<std::string>(followed);
-  if (!MakeFolders(FolderOf(target))) {
+  if (!MakeFolders(files::FolderOf(target))) {
     return failed(StoreProblem::kNotWritten, files::FileError{files::FaultOf(errno), path_, errno});
   }
   // One change at a time, by whichever program makes it.
@@ -244,7 +238,6 @@ StoreOutcome SetupStore::Changed(Change change) const {
     return failed(StoreProblem::kNotWritten,
                   files::FileError{error->fault, path_, error->error_number});
   }
-  files::RemoveStaleTemporaries(target);
   StoreFile file = ReadStore(target);
   read = true;
   outcome.now = Summary(file);

@@ -371,6 +371,8 @@ class Catalogue {
   virtual std::string BeyondNumberRange(const std::string& text) const = 0;
   virtual std::string CalculationFailed(const std::string& reason) const = 0;
   virtual std::string WriteFailed(const std::string& system_reason) const = 0;
+  // WriteFailed with the reason `error` gives, where the system gave one.
+  virtual std::string OutputLost(const files::FileError& error) const = 0;
 };
 
 // The dive's levels as the JSON report lists them ("dive.levels"), each an object

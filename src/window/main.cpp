@@ -54,11 +54,7 @@ int Answered(const nivalor::texts::Catalogue& texts, bool stdout_open) {
   if (!stdout_open)
     error = nivalor::files::FileError{nivalor::files::FileFault::kClosed, "", EBADF};
   if (!error) return 0;
-  const std::string reason =
-      error->fault == nivalor::files::FileFault::kOther && error->error_number == 0
-          ? std::string()
-          : texts.FileFaultText(*error);
-  std::fprintf(stderr, "nivalor: %s\n", texts.WriteFailed(reason).c_str());
+  std::fprintf(stderr, "nivalor: %s\n", texts.OutputLost(*error).c_str());
   return 1;
 }
 

@@ -239,6 +239,11 @@ std::string WordedCatalogue::CalculationFailed(const std::string& reason) const 
   return S(Tr("Calc", "Berechnung: %1").arg(Q(reason)));
 }
 
+std::string WordedCatalogue::OutputLost(const files::FileError& error) const {
+  const bool reason_known = error.fault != files::FileFault::kOther || error.error_number != 0;
+  return WriteFailed(reason_known ? FileFaultText(error) : std::string());
+}
+
 std::string WordedCatalogue::WriteFailed(const std::string& system_reason) const {
   if (system_reason.empty()) return S(Tr("Calc", "Schreibfehler bei der Ausgabe"));
   return S(Tr("Calc", "Schreibfehler bei der Ausgabe: %1").arg(Q(system_reason)));

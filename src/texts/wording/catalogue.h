@@ -83,6 +83,7 @@ class WordedCatalogue final : public Catalogue {
   std::string BeyondNumberRange(const std::string& text) const override;
   std::string CalculationFailed(const std::string& reason) const override;
   std::string WriteFailed(const std::string& system_reason) const override;
+  std::string OutputLost(const files::FileError& error) const override;
 };
 
 }  // namespace nivalor::texts::wording
