@@ -354,9 +354,9 @@ class CardLayout {
   }
 
   // The chart in what is left of the page, at most half a page high; on the next
-  // page where less than a quarter is left.
+  // page where less than a fifth is left.
   void Chart() {
-    Room(area_.height() / 4);
+    Room(area_.height() / 5);
     const QRectF chart(area_.left(), y_, area_.width(),
                        std::clamp(bottom_ - y_, 0.0, area_.height() / 2));
     if (chart.height() > 4 * small_) DrawChart(p_, chart, card_.chart);

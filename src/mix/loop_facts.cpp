@@ -43,6 +43,14 @@ std::optional<DepthWindow> WindowOf(std::optional<double> lean, std::optional<do
   return DepthWindow{shallowest, deepest};
 }
 
+// The consumption [l/min] at which a loop of `flow` and `fo2` falls to the
+// hypoxia floor at the surface: Q·(F − 0,16) / (1 − 0,16), at least 0.
+double HypoxicFrom(double flow, double fo2) {
+  return Finite(static_cast<double>(std::max(Ext{0}, Ext{flow} * (fo2 - Ext{kHypoxiaFloorBar}) /
+                                                         (1 - Ext{kHypoxiaFloorBar}))),
+                Quantity::kWorkload);
+}
+
 bool GasExists(double fo2) { return fo2 >= -kRoundingFraction && fo2 <= 1 + kRoundingFraction; }
 
 std::optional<Dosing> FlushSafe(const TMixModel& m) {
@@ -125,16 +133,17 @@ PlanFacts FactsOf(const TMixModel& m, const Tolerances& t) {
     facts.dosing_gas_mod = MaximumOperatingDepth(fo2, m.po2_max);
     facts.dosing_gas_mod_ceiling = MaximumOperatingDepth(fo2, kHyperoxiaCeilingBar);
   }
-  if (dosed && flow > 0 && GasExists(fo2)) {
-    facts.hypoxic_from_vo2 =
-        Finite(static_cast<double>(std::max(Ext{0}, Ext{flow} * (fo2 - Ext{kHypoxiaFloorBar}) /
-                                                        (1 - Ext{kHypoxiaFloorBar}))),
-               Quantity::kWorkload);
-    facts.anoxic_from_vo2 = Finite(static_cast<double>(Ext{flow} * fo2), Quantity::kWorkload);
-  }
-
   const Dosing lean = Leanest({flow, fo2}, t);
   const Dosing rich = Richest({flow, fo2}, t);
+  if (dosed) {
+    facts.rich_dosing_gas_mod_ceiling =
+        MaximumOperatingDepth(rich.fo2_dosiergas, kHyperoxiaCeilingBar);
+  }
+  if (dosed && flow > 0 && GasExists(fo2)) {
+    facts.hypoxic_from_vo2 = HypoxicFrom(flow, fo2);
+    facts.lean_hypoxic_from_vo2 = HypoxicFrom(lean.dosierung, lean.fo2_dosiergas);
+    facts.anoxic_from_vo2 = Finite(static_cast<double>(Ext{flow} * fo2), Quantity::kWorkload);
+  }
   const std::pair<double, double> corners[] = {
       {m.t_min, m.vo2_min}, {m.t_min, m.vo2_max}, {m.t_max, m.vo2_min}, {m.t_max, m.vo2_max}};
   for (std::size_t i = 0; i < facts.tolerance_corners.size(); ++i) {

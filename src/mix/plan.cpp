@@ -7,9 +7,31 @@
 
 namespace nivalor::mix {
 
+namespace {
+
+// Whether the six inputs can be a dive at all: no practical plan is looked for
+// where the plan's own check already finds that they cannot.
+bool InputsAreADive(const std::vector<PlanProblem>& problems) {
+  return std::none_of(problems.begin(), problems.end(), [](const PlanProblem& p) {
+    return p.kind == PlanProblemKind::kInputNotPhysical ||
+           p.kind == PlanProblemKind::kLimitOutsidePhysiology ||
+           p.kind == PlanProblemKind::kConsumptionRangeEmpty;
+  });
+}
+
+}  // namespace
+
 PlanResult Plan(const TMixModel& model, const Tolerances& tolerances) {
-  PlanResult result{model, PlanCorners(model), FactsOf(model, tolerances), {}};
+  PlanResult result{model, PlanCorners(model), FactsOf(model, tolerances), {}, {}};
   result.problems = CheckPlan(model, result.corners, result.facts);
+  if (InputsAreADive(result.problems)) {
+    result.practical = PracticalPlanOf(model, tolerances);
+    if (!result.practical.dosing) {
+      result.problems.push_back(MakeProblem<PlanProblemKind::kNoPracticalPlan>(
+          {result.practical.lower, result.practical.upper, kMostPracticalFlow}));
+      SortByKind(result.problems);
+    }
+  }
   return result;
 }
 

@@ -9,6 +9,7 @@
 #include "mix/loop_po2.h"
 #include "mix/mix_model.h"
 #include "mix/plan_check.h"
+#include "mix/practical_plan.h"
 
 namespace nivalor::mix {
 
@@ -18,6 +19,8 @@ struct PlanResult {
   TMixModel model;
   std::array<PlanCorner, 4> corners;
   PlanFacts facts;
+  // The gas and flow to mix and set; none where the inputs are no dive.
+  PracticalPlan practical;
   std::vector<PlanProblem> problems;
 };
 

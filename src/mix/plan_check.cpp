@@ -96,14 +96,18 @@ void CheckTolerances(const TMixModel& m, const PlanFacts& facts,
 }
 
 // The dosing gas breathed straight, at the deepest point: beyond its MOD at the
-// ceiling it is a warning, beyond the tolerated maximum only a notice.
+// ceiling, as it may be within its analysis tolerance, it is a warning; as
+// analysed beyond the tolerated maximum, a notice.
 void CheckDosingGas(const TMixModel& m, const PlanFacts& facts,
                     std::vector<PlanProblem>& problems) {
   const double gas_po2 = m.fo2_dosiergas * m.p_max;
+  const double rich_po2 =
+      Richest({m.dosierung, m.fo2_dosiergas}, facts.tolerances).fo2_dosiergas * m.p_max;
   const PlanCorner at{m.t_max, 0.0, gas_po2};
-  if (gas_po2 > kHyperoxiaCeilingBar + kRoundingBar) {
+  if (rich_po2 > kHyperoxiaCeilingBar + kRoundingBar) {
     problems.push_back(MakeProblem<PlanProblemKind::kDosingGasAboveMod>(
-        {at, facts.dosing_gas_mod_ceiling, facts.flush_safe}));
+        {PlanCorner{m.t_max, 0.0, rich_po2}, facts.dosing_gas_mod_ceiling,
+         facts.rich_dosing_gas_mod_ceiling, facts.tolerances.gas_points, facts.flush_safe}));
   } else if (gas_po2 > m.po2_max + kRoundingBar) {
     problems.push_back(MakeProblem<PlanProblemKind::kDosingGasAboveLimit>(
         {ValueOf(InputId::kPo2Max, m), at, facts.dosing_gas_mod, facts.flush_safe}));
@@ -125,9 +129,10 @@ void CheckBreathing(const TMixModel& m, const PlanFacts& facts,
     problems.push_back(
         MakeProblem<PlanProblemKind::kLoopLeanerThanAir>({*facts.surface_po2_vo2_max}));
   }
-  if (facts.hypoxic_from_vo2 && *facts.hypoxic_from_vo2 < kWorkloadMargin * m.vo2_max) {
-    problems.push_back(
-        MakeProblem<PlanProblemKind::kSmallWorkloadMargin>({*facts.hypoxic_from_vo2, m.vo2_max}));
+  // Judged with lean gas and low flow: the loop as it may be.
+  if (facts.lean_hypoxic_from_vo2 && *facts.lean_hypoxic_from_vo2 < kWorkloadMargin * m.vo2_max) {
+    problems.push_back(MakeProblem<PlanProblemKind::kSmallWorkloadMargin>(
+        {*facts.hypoxic_from_vo2, *facts.lean_hypoxic_from_vo2, m.vo2_max}));
   }
 }
 
@@ -206,6 +211,16 @@ std::vector<PlanProblem> CheckPlan(const TMixModel& m, const std::array<PlanCorn
   return CheckDosing(m, corners, facts, DosingOrigin::kCalculated);
 }
 
+TMixModel GivenDosingModel(const TMixModel& inputs, const Dosing& dosing) {
+  TMixModel m = inputs;
+  m.p_min = AmbientPressure(m.t_min);
+  m.p_max = AmbientPressure(m.t_max);
+  m.dosierung = dosing.dosierung;
+  m.fo2_dosiergas = dosing.fo2_dosiergas;
+  m.pinert_min = m.pinert_max = m.ead_min = m.ead_max = 0.0;
+  return m;
+}
+
 std::vector<PlanProblem> CheckGivenDosing(const TMixModel& m,
                                           const std::array<PlanCorner, 4>& corners,
                                           const PlanFacts& facts) {
@@ -275,6 +290,8 @@ const char* KindName(PlanProblemKind kind) {
       return "reserve_below_bailout";
     case PlanProblemKind::kLevelBelowMaxDepth:
       return "level_below_max_depth";
+    case PlanProblemKind::kNoPracticalPlan:
+      return "no_practical_plan";
   }
   return "unknown";
 }

@@ -44,6 +44,7 @@ enum class PlanProblemKind {
   kGasInsufficient,           // a checked setup: the dive needs more gas than the cylinder holds
   kReserveBelowBailout,       // a checked setup: the reserve holds less than a bailout ascent
   kLevelBelowMaxDepth,        // a checked setup: a level deeper than the usable maximum depth
+  kNoPracticalPlan,           // no gas and flow on the diver's steps hold up to the practical flow
   // Notices: the plan holds, but a procedure or a condition needs the diver's attention.
   kDosingGasAboveLimit,     // the dosing gas breathed straight at the deepest point exceeds po2_max
   kLoopLeanerThanAir,       // the loop at the highest consumption holds less O2 than air
@@ -150,6 +151,25 @@ struct GasDetails {
   double needed_l;
   double held_l;
 };
+// What bounds the gas of a practical plan at a flow, from below and from above:
+// each is a limit of the loop's checks, taken at its worst tolerance.
+enum class GasBound {
+  kSteadyState,     // the low flow not above the highest consumption: no gas at all
+  kLoopMinimum,     // lean and low, at the shallowest depth and the highest consumption: po2_min
+  kHypoxiaFloor,    // lean and low, at the surface and the highest consumption: 0,16 bar
+  kWorkloadMargin,  // lean and low, hypoxic only from 1,25 × the highest consumption
+  kLoopMaximum,     // rich and high, at the deepest point and the lowest consumption: po2_max
+  kCeiling,         // rich and high, at the deepest point and the lowest consumption: 1,6 bar
+  kDosingGasMod,    // the rich gas breathed straight at the deepest point: 1,6 bar
+  kGasDensity,      // the loop gas at the deepest point: 6,2 g/l
+  kPureOxygen,      // at most 100 % O2
+};
+// What bounds the gas of a practical plan from below and from above, where
+// there is none, at the highest practical flow [l/min].
+struct PracticalDetails {
+  GasBound lower, upper;
+  double most_flow;
+};
 // A level (from 0) at its depth [m], and the usable maximum depth [m].
 struct LevelDepthDetails {
   std::size_t level;
@@ -171,11 +191,14 @@ struct ToleranceCornerDetails {
   Tolerances tolerances;
   std::optional<Dosing> tolerant_plan;
 };
-// The dosing gas breathed straight at the deepest point (its pO2 in `at`), its
-// MOD at the ceiling and the flush-safe plan, where there is one.
+// The dosing gas breathed straight at the deepest point at the rich end of its
+// analysis tolerance (its pO2 in `at`), its MOD at the ceiling as analysed and
+// at that end, the tolerance [percentage points], and the flush-safe plan,
+// where there is one.
 struct GasModDetails {
   PlanCorner at;
-  std::optional<double> mod;
+  std::optional<double> mod, rich_mod;
+  double gas_points;
   std::optional<Dosing> flush_safe;
 };
 // The depth [m] to which the nozzle stays choked, at its intermediate pressure [bar].
@@ -189,10 +212,11 @@ struct DensityDetails {
   double density;
   double depth;
 };
-// The consumption [l/min] from which the loop at the surface turns hypoxic, and
-// the highest planned one.
+// The consumption [l/min] from which the loop at the surface turns hypoxic, as
+// set and with lean gas and low flow, and the highest planned one.
 struct WorkloadDetails {
   double hypoxic_from;
+  double lean_hypoxic_from;
   double vo2_max;
 };
 
@@ -225,6 +249,8 @@ constexpr auto DetailsTag() {
     return std::type_identity<GasDetails>{};
   } else if constexpr (kind == K::kLevelBelowMaxDepth) {
     return std::type_identity<LevelDepthDetails>{};
+  } else if constexpr (kind == K::kNoPracticalPlan) {
+    return std::type_identity<PracticalDetails>{};
   } else if constexpr (kind == K::kDosingGasAboveLimit) {
     return std::type_identity<DosingGasDetails>{};
   } else if constexpr (kind == K::kLoopLeanerThanAir) {
@@ -244,7 +270,8 @@ using ProblemDetails =
     std::variant<NoDetails, InputDetails, CornerOutsideDetails, AtCornerDetails, DosingGasDetails,
                  LoopFractionDetails, EnduranceDetails, CnsDetails, ToleranceWindowDetails,
                  ToleranceCornerDetails, GasModDetails, NozzleDetails, DensityDetails,
-                 WorkloadDetails, DecompressionDetails, GasDetails, LevelDepthDetails>;
+                 WorkloadDetails, DecompressionDetails, GasDetails, LevelDepthDetails,
+                 PracticalDetails>;
 
 // One problem and what it is about; the text module puts it into words. Made
 // by MakeProblem, which takes exactly the details of its kind.
@@ -280,16 +307,18 @@ struct PlanFacts {
   // Loop pO2 at 0 m [bar] at the lowest and the highest consumption (the loop's
   // O2 fraction, which is the same at every depth); none without a steady state.
   std::optional<double> surface_po2_vo2_min, surface_po2_vo2_max;
-  // The dosing gas's maximum operating depth at po2_max and at the ceiling [m];
-  // none without oxygen in it.
-  std::optional<double> dosing_gas_mod, dosing_gas_mod_ceiling;
+  // The dosing gas's maximum operating depth at po2_max and at the ceiling [m],
+  // and at the ceiling at the rich end of its analysis tolerance (the gas as it
+  // may be); none without oxygen in it.
+  std::optional<double> dosing_gas_mod, dosing_gas_mod_ceiling, rich_dosing_gas_mod_ceiling;
   // The flow and gas of the same plan with a lowest consumption of 0; none where
   // that plan has no solution.
   std::optional<Dosing> flush_safe;
   // The consumptions [l/min] at which the loop at the surface falls to the
   // hypoxia floor (Q·(F − 0,16) / (1 − 0,16), at least 0) and holds no oxygen
-  // at all (Q·F); none without a flow and gas.
-  std::optional<double> hypoxic_from_vo2, anoxic_from_vo2;
+  // at all (Q·F); none without a flow and gas. And where it falls to the floor
+  // with lean gas and low flow.
+  std::optional<double> hypoxic_from_vo2, anoxic_from_vo2, lean_hypoxic_from_vo2;
   // The tolerances, and the loop under them: at the four corners, and where
   // they take it furthest: at the surface with lean gas, low flow and the
   // highest consumption (none where that loop has no steady state), and at the
@@ -323,6 +352,11 @@ std::optional<Dosing> TolerantPlan(const TMixModel& model, const Tolerances& tol
 // of the checks; empty when the plan holds and needs no notice.
 std::vector<PlanProblem> CheckPlan(const TMixModel& model, const std::array<PlanCorner, 4>& corners,
                                    const PlanFacts& facts);
+
+// The model of a loop whose flow and gas are given: `inputs`' six inputs, their
+// ambient pressures, the flow and gas as dosierung and fo2_dosiergas, and no
+// inert pressures or EADs (which only a calculated plan has).
+TMixModel GivenDosingModel(const TMixModel& inputs, const Dosing& dosing);
 
 // The same checks of a loop whose flow and gas were given, not calculated (a
 // checked setup): `model` holds the six inputs, the ambient pressures, and the

@@ -48,13 +48,14 @@ void CheckDive(const SetupInputs& setup, const SetupResult& result,
     problems.push_back(MakeProblem<PlanProblemKind::kReserveBelowBailout>(
         {dive.gas.bailout_l, dive.gas.reserve_l}));
   }
-  // Given levels are checked one by one; the one level of a dive without them
-  // is the planned maximum depth, which the loop's own checks judge.
-  if (!setup.levels.empty() && result.max_depth) {
-    for (std::size_t i = 0; i < setup.levels.size(); ++i) {
-      if (setup.levels[i].depth > *result.max_depth + kRoundingMetres) {
+  // Every level against the usable maximum depth, the one level of a dive
+  // given by its bottom time as well as given levels: one dive, one verdict.
+  if (result.max_depth) {
+    const std::vector<DiveLevel> levels = LevelsOf(setup);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      if (levels[i].depth > *result.max_depth + kRoundingMetres) {
         problems.push_back(MakeProblem<PlanProblemKind::kLevelBelowMaxDepth>(
-            {i, setup.levels[i].depth, *result.max_depth}));
+            {i, levels[i].depth, *result.max_depth}));
       }
     }
   }
@@ -135,13 +136,8 @@ std::optional<SetupField> FirstImpossibleField(const SetupInputs& s) {
 SetupResult CheckSetup(const SetupInputs& given) {
   const SetupInputs s = Profiled(given);
   SetupResult r;
-  TMixModel& m = r.model;
-  m = s.plan;
-  m.p_min = AmbientPressure(m.t_min);
-  m.p_max = AmbientPressure(m.t_max);
-  m.dosierung = s.flow;
-  m.fo2_dosiergas = s.fo2;
-  m.pinert_min = m.pinert_max = m.ead_min = m.ead_max = 0.0;
+  r.model = GivenDosingModel(s.plan, {s.flow, s.fo2});
+  const TMixModel& m = r.model;
 
   r.facts = FactsOf(m, TolerancesOf(s));
   r.corners = PlanCorners(m);
@@ -155,7 +151,10 @@ SetupResult CheckSetup(const SetupInputs& given) {
         r.max_depth_limited_by = limit;
       }
     };
-    bind(r.dosing_gas_mod, DepthLimit::kDosingGas);
+    // The dosing gas limits the depth where breathing it straight is a warning:
+    // at the ceiling, as it may be within its analysis tolerance. Between the
+    // tolerated maximum and the ceiling it is a notice, and no limit.
+    bind(r.facts.rich_dosing_gas_mod_ceiling, DepthLimit::kDosingGas);
     bind(r.nozzle_depth, DepthLimit::kNozzle);
   }
   r.dive = DiveOf({LevelsOf(s),
@@ -201,6 +200,7 @@ bool SameVerdicts(const std::vector<PlanProblem>& plan, const std::vector<PlanPr
         case PlanProblemKind::kGasInsufficient:
         case PlanProblemKind::kReserveBelowBailout:
         case PlanProblemKind::kLevelBelowMaxDepth:
+        case PlanProblemKind::kNoPracticalPlan:
           break;  // only one of the two checks finds these
         default:
           kinds.push_back(problem.kind);

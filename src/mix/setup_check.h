@@ -128,8 +128,9 @@ struct SetupResult {
   std::optional<double> dosing_gas_mod;
   // The depth to which the nozzle stays choked, where its intermediate pressure is known.
   std::optional<double> nozzle_depth;
-  // The shallowest of the window's deepest point, the MOD and the nozzle's
-  // depth, and which of them it is.
+  // The shallowest of the window's deepest point, the dosing gas's MOD at the
+  // ceiling at the rich end of its analysis tolerance and the nozzle's depth,
+  // and which of them it is.
   std::optional<double> max_depth;
   DepthLimit max_depth_limited_by = DepthLimit::kLoop;
   // The dive: its levels, no-stop limit, oxygen exposure and gas.

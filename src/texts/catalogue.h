@@ -64,6 +64,7 @@ enum class PlanRow {
   kDosingGas,        // Edit14
   kEadMin,           // Label18
   kEadMax,           // Label20
+  kPracticalPlan,    // the gas and flow to mix and set, on the diver's steps
   kSurfacePo2,       // the loop pO2 at 0 m at both consumptions
   kHypoxicFrom,      // the consumption from which the loop at the surface is hypoxic
   kAnoxicFrom,       // the consumption from which it holds no oxygen

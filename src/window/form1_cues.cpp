@@ -144,6 +144,7 @@ void TForm1::ShowPlanCues() {
       case mix::PlanProblemKind::kHyperoxicWithinTolerance:
       case mix::PlanProblemKind::kToleranceNarrowsWindow:
       case mix::PlanProblemKind::kSmallWorkloadMargin:
+      case mix::PlanProblemKind::kNoPracticalPlan:
         plan();
         break;
       case mix::PlanProblemKind::kGasBelowZero:

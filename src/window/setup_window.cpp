@@ -147,6 +147,7 @@ std::vector<SetupRow> RowsOf(mix::PlanProblemKind kind) {
     case Kind::kGasAboveHundred:
     case Kind::kEadMinUndefined:
     case Kind::kEadMaxUndefined:
+    case Kind::kNoPracticalPlan:
       break;  // only a calculated plan has these
   }
   return {};

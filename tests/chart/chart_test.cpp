@@ -307,7 +307,7 @@ TEST_F(CardFiles, TheBoatCardOnA4AndA5LosesNothingAndSaysWhatItIs) {
   setup.plan.vo2_min = 0.5;
   setup.plan.vo2_max = 1.5;
   setup.plan.po2_max = 1.4;
-  setup.levels = {{30, 8}, {15, 10}, {36, 1.5}};  // the last below the usable depth
+  setup.levels = {{30, 8}, {15, 10}, {38.5, 1.5}};  // the last below the usable depth
   setup = mix::Profiled(setup);
   const mix::SetupResult result = mix::CheckSetup(setup);
   const CardContent card = SetupCard(setup, result, kComma, texts::Texts(), QDate(2026, 12, 15));
@@ -319,8 +319,8 @@ TEST_F(CardFiles, TheBoatCardOnA4AndA5LosesNothingAndSaysWhatItIs) {
     const QString text = Run("pdftotext", {pdf, "-"}).simplified();
     for (const char* expected :
          {"Dosiergas", "32,0 % O2", "Dosierfluss", "12,0 l/min", "nutzbare Maximaltiefe",
-          "33,7 m (das Dosiergas begrenzt)", "analysiert: ________ % O2",
-          "gemessen: ________ l/min", "Datum/Unterschrift:", "Stufen", "Planungshilfe"}) {
+          "38,2 m (der Loop begrenzt)", "analysiert: ________ % O2", "gemessen: ________ l/min",
+          "Datum/Unterschrift:", "Stufen", "Planungshilfe"}) {
       EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                               << text.toStdString();
     }

@@ -129,7 +129,8 @@ TEST(CalcWarnings, APlanWithProblemsIsReportedWithWarningsAndStatusThree) {
   const CalcResult json = Calc(json_args);
   EXPECT_EQ(json.status, kExitPlanProblem);
   const QJsonArray warnings = Json(json).value("warnings").toArray();
-  EXPECT_EQ(Kinds(warnings), (std::vector<std::string>{"no_dosing_flow", "ead_max_undefined"}));
+  EXPECT_EQ(Kinds(warnings),
+            (std::vector<std::string>{"no_dosing_flow", "ead_max_undefined", "no_practical_plan"}));
   EXPECT_TRUE(
       warnings[0].toObject().value("text").toString().startsWith("Keine Dosierung gefunden: "));
 
@@ -169,11 +170,12 @@ const SafetyCase kSafetyCases[] = {
      kExitPlanProblem,
      {"dosing_gas_above_mod"},
      {"loop_leaner_than_air", "small_workload_margin", "gas_density_above_recommended"}},
+    // 32 % is the ceiling at 40 m as analysed; within its tolerance it may be 33 %.
     {"flush_safe_gas",
      {"--vo2-min", "0"},
      kExitPlanProblem,
-     {"hyperoxic_within_tolerance"},
-     {"loop_leaner_than_air", "gas_density_above_recommended"}},
+     {"hyperoxic_within_tolerance", "dosing_gas_above_mod"},
+     {"loop_leaner_than_air", "small_workload_margin", "gas_density_above_recommended"}},
     {"shallowest_depth_5_m",
      {"--t-min", "5"},
      kExitPlanProblem,
@@ -198,14 +200,14 @@ const SafetyCase kSafetyCases[] = {
     {"gas_density_above_limit",
      {"--t-max", "55", "--po2-max", "1.4", "--vo2-min", "0.5", "--vo2-max", "1.2"},
      kExitPlanProblem,
-     {"gas_density_above_limit"},
+     {"gas_density_above_limit", "no_practical_plan"},
      {"dosing_gas_above_limit", "loop_leaner_than_air", "tolerance_narrows_window"}},
     {"gas_density_above_recommended",
      {"--po2-max", "1.4"},
      kExitOk,
      {},
      {"dosing_gas_above_limit", "loop_leaner_than_air", "tolerance_narrows_window",
-      "gas_density_above_recommended"}},
+      "small_workload_margin", "gas_density_above_recommended"}},
     {"small_workload_margin",
      {"--t-max", "20", "--po2-max", "1,2"},
      kExitOk,
@@ -228,17 +230,35 @@ const SafetyCase kSafetyCases[] = {
      {"loop_leaner_than_air", "small_workload_margin"}},
     {"setup_worked_example", kCheckArgs, kExitOk, {}, {}},
     {"setup_nozzle_choked_to_48_m", With(kCheckArgs, {"--ip", "10"}), kExitOk, {}, {}},
+    // The nozzle limits the usable depth, and the dive's one level lies below it.
     {"setup_nozzle_choked_only_to_16_m",
      With(kCheckArgs, {"--ip", "4"}),
      kExitPlanProblem,
-     {"nozzle_not_choked"},
+     {"nozzle_not_choked", "level_below_max_depth"},
      {}},
     {"setup_dosing_gas_above_mod",
      With(kCheckArgs,
           {"--gas", "36", "--t-max", "36", "--po2-max", "1.6", "--time", "5", "--reserve", "80"}),
      kExitPlanProblem,
-     {"dosing_gas_above_mod"},
+     {"dosing_gas_above_mod", "level_below_max_depth"},
      {"gas_density_above_recommended"}},
+    // The review's diver: 32 % is 1,6 bar at 40 m as analysed, but at +1 point 1,65 bar, on
+    // every descent, flush and bailout.
+    {"setup_gas_past_its_mod_within_its_tolerance",
+     {"--gas", "32", "--flow", "13.3", "--t-max", "40", "--time", "6", "--cylinder", "10",
+      "--po2-min", "0.19"},
+     kExitPlanProblem,
+     {"dosing_gas_above_mod", "level_below_max_depth"},
+     {"loop_leaner_than_air", "tolerance_narrows_window", "small_workload_margin",
+      "gas_density_above_recommended"}},
+    // 34 % at 12 l/min turns hypoxic from 2,57 l/min, but lean and low (33 % at 11,4 l/min)
+    // from 2,31 l/min, below 1,25 × 2,0.
+    {"setup_workload_margin_within_the_tolerances",
+     {"--gas", "34", "--flow", "12", "--t-max", "35", "--time", "8", "--cylinder", "10"},
+     kExitOk,
+     {},
+     {"loop_leaner_than_air", "tolerance_narrows_window", "small_workload_margin",
+      "gas_density_above_recommended"}},
     {"setup_dosing_gas_above_the_tolerated_maximum_only",
      With(kCheckArgs, {"--gas", "36"}),
      kExitOk,
@@ -276,11 +296,17 @@ const SafetyCase kSafetyCases[] = {
      kExitPlanProblem,
      {"reserve_below_bailout"},
      {}},
-    // The gas limits the depth to 33,75 m at 1,4 bar.
+    // The loop limits the depth to 38,2 m at 1,4 bar (the gas is above 1,4 bar from 33,75 m
+    // on, a notice, and at 1,6 bar within its tolerance from 38,5 m on).
+    {"setup_level_at_max_depth",
+     With(kCheckArgs, {"--level", "38.2:5", "--reserve", "90", "--cylinder", "7"}),
+     kExitOk,
+     {},
+     {"dosing_gas_above_limit", "tolerance_narrows_window", "gas_density_above_recommended"}},
     {"setup_level_below_max_depth",
-     With(kCheckArgs, {"--level", "35:5", "--reserve", "80"}),
+     With(kCheckArgs, {"--level", "38.3:5", "--reserve", "90", "--cylinder", "7"}),
      kExitPlanProblem,
-     {"level_below_max_depth"},
+     {"corner_outside_limits", "corner_outside_limits", "level_below_max_depth"},
      {"dosing_gas_above_limit", "gas_density_above_recommended"}},
 };
 
@@ -316,6 +342,36 @@ TEST_P(CalcSafety, ListsWarningsAndNoticesApartAndFailsOnlyOnWarnings) {
 INSTANTIATE_TEST_SUITE_P(Table, CalcSafety, testing::ValuesIn(kSafetyCases),
                          testing_support::CaseName());
 
+// A dive of one level, given as `--level` or by `--t-min`/`--t-max`/`--time`, is one dive:
+// the same report, key for key, and the same status.
+TEST(CalcCheck, OneLevelGivenEitherWayGivesOneVerdict) {
+  // A plan's exact gas and flow for 20 m, whose gas breathed straight is above the
+  // tolerated 1,4 bar at 20 m (a notice), once at its depth and once past the loop's.
+  const std::vector<std::string> exact = {
+      "--gas", "50.588235294117645", "--flow", "6.800000000000001", "--vo2-min", "0.5", "--po2-min",
+      "0.3",   "--po2-max",          "1.4",    "--cylinder",        "10"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string depth, minutes;
+  };
+  const Case cases[] = {
+      {"exact_plan_at_its_depth", exact, "20", "30"},
+      {"exact_plan_past_its_depth", exact, "21", "30"},
+      {"worked_example", kCheckArgs, "30", "10"},
+      {"past_the_no_stop_limit", kCheckArgs, "30", "40"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcResult by_level =
+        Calc(With(c.args, {"--level", c.depth + ":" + c.minutes, "--json"}));
+    const CalcResult by_time =
+        Calc(With(c.args, {"--t-min", c.depth, "--t-max", c.depth, "--time", c.minutes, "--json"}));
+    EXPECT_EQ(by_level.status, by_time.status) << by_level.err << by_time.err;
+    EXPECT_EQ(Json(by_level), Json(by_time));
+  }
+}
+
 TEST(CalcSafety, TheNumbersBehindTheChecks) {
   const QJsonObject start = Json(Calc({"--json"}));
   EXPECT_NEAR(start.value("dosing_gas_mod_m").toDouble(), 37.40, 0.005);
@@ -330,7 +386,8 @@ TEST(CalcSafety, TheNumbersBehindTheChecks) {
                   .toObject()
                   .value("text")
                   .toString()
-                  .contains("über der Höchstgrenze von 1,6 bar; seine MOD ist 37,4 m."));
+                  .contains("über der Höchstgrenze von 1,6 bar; seine MOD ist 37,4 m, mit der "
+                            "Toleranz nur 36,0 m."));
   // 11,633 l/min of 33,754 %: hypoxic at the surface from 11,633 * (0,33754 - 0,16) / 0,84,
   // no oxygen at all from 11,633 * 0,33754.
   EXPECT_NEAR(start.value("hypoxic_from_vo2").toDouble(), 2.458730, 1e-6);
@@ -394,7 +451,7 @@ TEST(CalcWarnings, ImpossibleInputsAreNoPlan) {
   EXPECT_EQ(warnings[1].toObject().value("text"),
             "Unmögliche Eingabe: Der max. O2-Verbrauch von -0,5 l/min ist negativ.");
   EXPECT_EQ(Kinds(Json(Calc({"--json", "--vo2-min", "0"})).value("warnings").toArray()),
-            std::vector<std::string>{"hyperoxic_within_tolerance"});
+            (std::vector<std::string>{"hyperoxic_within_tolerance", "dosing_gas_above_mod"}));
 }
 
 TEST(CalcText, ShowsInputsResultsAndCornersWithTheWindowCaptions) {
@@ -413,6 +470,7 @@ TEST(CalcText, ShowsInputsResultsAndCornersWithTheWindowCaptions) {
             "Dosierung [l/min]: 11,6\n"
             " %O2 Dosiergas [%]: 33,8\n"
             "EAD : 33 m  min   41 m  max\n"
+            "Praktisch (mischen, einstellen): 31,0 % O2 mit 16,9 l/min\n"
             "pO2 an der Oberfläche: 0,32 bar bei 0,3 l/min, 0,20 bar bei 2,0 l/min\n"
             "Hypoxie an der Oberfläche ab O2-Verbrauch: 2,46 l/min\n"
             "Kein O2 im Loop ab O2-Verbrauch: 3,93 l/min\n"
@@ -437,8 +495,9 @@ TEST(CalcText, ShowsInputsResultsAndCornersWithTheWindowCaptions) {
             "Prozentpunkte) und hohem Fluss (+5,0 %) läge der pO2 im Loop bei 40,0 m und 0,3 "
             "l/min bei 1,66 bar, über der Höchstgrenze von 1,6 bar. Toleranzfest wäre 14,9 "
             "l/min mit 32,3 % O2.\n"
-            "  - Das Dosiergas selbst hat bei 40,0 m einen pO2 von 1,69 bar, über der "
-            "Höchstgrenze von 1,6 bar; seine MOD ist 37,4 m. Beim Abtauchen aus dem "
+            "  - Das Dosiergas selbst hat bei 40,0 m mit seiner Analysetoleranz (+1,0 "
+            "Prozentpunkte) einen pO2 von 1,74 bar, über der Höchstgrenze von 1,6 bar; seine "
+            "MOD ist 37,4 m, mit der Toleranz nur 36,0 m. Beim Abtauchen aus dem "
             "Automatikventil, bei jeder Spülung des Loops und als Bailout wird es so geatmet "
             "(Sauerstoffvergiftung). Spülsicher wäre die Planung mit min. O2-Verbrauch 0: "
             "13,3 l/min mit 32,0 % O2.\n"
@@ -446,9 +505,9 @@ TEST(CalcText, ShowsInputsResultsAndCornersWithTheWindowCaptions) {
             "HINWEIS, diese Planung braucht Aufmerksamkeit:\n"
             "  - Beim max. O2-Verbrauch hat der Loop nur 20,0 % O2, weniger als Luft: Die "
             "EAD liegt dann tiefer als die Tiefe.\n"
-            "  - Wenig Reserve beim Verbrauch: An der Oberfläche wird der Loop schon ab "
-            "einem O2-Verbrauch von 2,46 l/min hypoxisch, unter dem 1,25-fachen des max. "
-            "O2-Verbrauchs von 2,0 l/min.\n"
+            "  - Wenig Reserve beim Verbrauch: An der Oberfläche wird der Loop ab einem "
+            "O2-Verbrauch von 2,46 l/min hypoxisch, mit magerem Gas und geringem Fluss schon ab "
+            "2,20 l/min, unter dem 1,25-fachen des max. O2-Verbrauchs von 2,0 l/min.\n"
             "  - Gasdichte im Loop bei 40,0 m: 6,09 g/l, über den empfohlenen 5,2 g/l: Die "
             "Atemarbeit steigt.\n");
 }
@@ -525,8 +584,8 @@ TEST(CalcCheck, ReportsEveryKeyOfTheCheckedSetup) {
   EXPECT_EQ(check.value("depth_window_m").toObject().value("min").toDouble(), 0.0);
   EXPECT_NEAR(check.value("depth_window_m").toObject().value("max").toDouble(), 38.2036, 1e-4);
   EXPECT_NEAR(check.value("dosing_gas_mod_m").toDouble(), 33.75, 1e-9);
-  EXPECT_NEAR(check.value("max_depth_m").toDouble(), 33.75, 1e-9);
-  EXPECT_EQ(check.value("max_depth_limited_by"), "dosing_gas");
+  EXPECT_NEAR(check.value("max_depth_m").toDouble(), 38.2036, 1e-4);
+  EXPECT_EQ(check.value("max_depth_limited_by"), "loop");
   // 5 l × 130 bar at 12 l/min + 5 %.
   EXPECT_NEAR(check.value("endurance_min").toDouble(), 650 / 12.6, 1e-9);
   const QJsonObject dive = Json(run).value("dive").toObject();
@@ -566,7 +625,7 @@ TEST(CalcCheck, TheTextReportShowsTheResultsInGerman) {
        {"Dosiergas [% O2]: 32,0\n", "Dosierfluss [l/min]: 12,0\n",
         "O2 im Loop: 29,0 % bei 0,5 l/min, 22,3 % bei 1,5 l/min\n",
         "Tiefenbereich des Loops: 0,0 bis 38,2 m\n",
-        "nutzbare Maximaltiefe: 33,7 m (das Dosiergas begrenzt)\n", "Nullzeit (GF 30/75): 12 min\n",
+        "nutzbare Maximaltiefe: 38,2 m (der Loop begrenzt)\n", "Nullzeit (GF 30/75): 12 min\n",
         "Tauchzeit mit Aufstieg: 13,0 min\n",
         "Gasvorrat bis zur Reserve (Fluss +5,0 %): 51,6 min\n",
         "Sauerstoff im Tauchgang (bis 1,21 bar): 5 % CNS, 14 OTU\n",

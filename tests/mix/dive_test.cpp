@@ -178,15 +178,16 @@ const DiveEdge kDiveEdges[] = {
      Kind::kReserveBelowBailout, false},
     {"reserve_short_of_the_bailout", [](SetupInputs& s) { s.reserve = 45.9; },
      Kind::kReserveBelowBailout, true},
-    // The usable maximum depth is the gas's MOD at 1,4 bar: 33,75 m.
+    // The usable maximum depth is the loop's: 1,4 bar at 0,5 l/min at 38,204 m (the gas's
+    // MOD at 1,4 bar, 33,75 m, is a notice; at 1,6 bar as it may be analysed, 38,485 m).
     {"level_at_the_usable_depth",
      [](SetupInputs& s) {
-       s.levels = {{33.75, 5}};
+       s.levels = {{38.2, 5}};
      },
      Kind::kLevelBelowMaxDepth, false},
     {"level_below_the_usable_depth",
      [](SetupInputs& s) {
-       s.levels = {{20, 10}, {33.8, 5}};
+       s.levels = {{20, 10}, {38.3, 5}};
      },
      Kind::kLevelBelowMaxDepth, true},
     {"within_the_no_stop_limit", [](SetupInputs& s) { s.bottom_time = 20; },

@@ -40,17 +40,22 @@ const CheckCase kCases[] = {
      {Kind::kHypoxicWithinTolerance, Kind::kDosingGasAboveLimit, Kind::kLoopLeanerThanAir,
       Kind::kSmallWorkloadMargin}},
     // A lowest consumption of 0 plans the gas a flush can take: 32 %, which at 40 m is the
-    // ceiling itself, so a richer analysis breaks it.
+    // ceiling itself, so a richer analysis breaks it, in the loop and breathed straight; and
+    // no gas on the diver's steps holds below 1,6 bar breathed straight and above 0,25 bar at
+    // the surface, lean and low.
     {"flush_safe_plan",
      {0, 40, 0.0, 2.0, 0.25, 1.6},
-     {Kind::kHyperoxicWithinTolerance, Kind::kGasDensityHigh}},
+     {Kind::kHyperoxicWithinTolerance, Kind::kDosingGasAboveMod, Kind::kNoPracticalPlan,
+      Kind::kGasDensityHigh}},
     // Shallow and inside the physiological limits: the gas is richer than the loop, so above
     // the tolerated 1,2 bar at 20 m; and as every plan that pins its corners to the limits,
     // it holds over less than its range under the tolerances.
     {"shallow_plan",
      {0, 20, 0.5, 1.0, 0.3, 1.2},
      {Kind::kDosingGasAboveLimit, Kind::kToleranceNarrowsWindow}},
-    {"no_flow_found", {0, 15, 0.3, 2.0, 0.4, 1.0}, {Kind::kNoDosingFlow, Kind::kEadMaxUndefined}},
+    {"no_flow_found",
+     {0, 15, 0.3, 2.0, 0.4, 1.0},
+     {Kind::kNoDosingFlow, Kind::kEadMaxUndefined, Kind::kNoPracticalPlan}},
     // The formula pins two corners and needs a range: that is the fault, not the missing
     // steady state that follows from it.
     {"equal_consumptions",
@@ -168,6 +173,7 @@ struct SafetyCase {
   TMixModel inputs;
   Kind kind;
   bool found;
+  Tolerances tolerances = {};
 };
 
 const SafetyCase kSafetyCases[] = {
@@ -188,9 +194,14 @@ const SafetyCase kSafetyCases[] = {
      {0, 40, 0.3, 2.0, 0.2, 1.61},
      Kind::kLimitOutsidePhysiology,
      true},
-    // The flush-safe gas for 40 m at 1,6 bar is 32 %, 1,6 bar there: at its MOD, not past it.
-    {"gas_at_its_mod", {0, 40, 0.0, 2.0, 0.2, 1.6}, Kind::kDosingGasAboveMod, false},
-    {"gas_past_its_mod", {0, 40, 0.01, 2.0, 0.2, 1.6}, Kind::kDosingGasAboveMod, true},
+    // The flush-safe gas for 40 m at 1,6 bar is 32 %, 1,6 bar there: analysed exactly, at its
+    // MOD, not past it; within a tolerance of one point it may be 33 %, past it.
+    {"gas_at_its_mod", {0, 40, 0.0, 2.0, 0.2, 1.6}, Kind::kDosingGasAboveMod, false, {0, 5}},
+    {"gas_past_its_mod", {0, 40, 0.01, 2.0, 0.2, 1.6}, Kind::kDosingGasAboveMod, true, {0, 5}},
+    {"gas_within_its_tolerance_past_its_mod",
+     {0, 40, 0.0, 2.0, 0.2, 1.6},
+     Kind::kDosingGasAboveMod,
+     true},
     // With 1,4 bar tolerated, a gas between 1,4 and 1,6 bar at the deepest point is a notice.
     {"gas_at_the_tolerated_maximum",
      {0, 40, 0.0, 2.0, 0.2, 1.4},
@@ -213,7 +224,7 @@ class SafetyChecks : public testing::TestWithParam<SafetyCase> {};
 TEST_P(SafetyChecks, FlagTheirKindOnlyPastTheBoundary) {
   TMixModel m = GetParam().inputs;
   Recalculate(m);
-  const std::vector<PlanProblem> problems = Plan(m).problems;
+  const std::vector<PlanProblem> problems = Plan(m, GetParam().tolerances).problems;
   const bool found = std::any_of(problems.begin(), problems.end(),
                                  [](const PlanProblem& p) { return p.kind == GetParam().kind; });
   EXPECT_EQ(found, GetParam().found);
@@ -251,15 +262,21 @@ TEST(CheckPlan, TheStartPlansProblemsCarryItsNumbers) {
   EXPECT_NEAR(*rich.corner.po2, 1.6555, 1e-4);
   EXPECT_EQ(rich.corner.depth, 40.0);
   EXPECT_EQ(rich.corner.vo2, 0.3);
+  // Judged as the gas may be analysed: 34,754 % is 1,7377 bar at 40 m, MOD 36,04 m.
   const GasModDetails& gas = problems[1].Details<Kind::kDosingGasAboveMod>();
-  EXPECT_NEAR(*gas.at.po2, 1.6877, 1e-4);
+  EXPECT_NEAR(*gas.at.po2, 1.7377, 1e-4);
   EXPECT_EQ(gas.at.depth, 40.0);
   EXPECT_NEAR(*gas.mod, 37.40, 1e-2);
+  EXPECT_NEAR(*gas.rich_mod, 36.04, 1e-2);
+  EXPECT_EQ(gas.gas_points, 1.0);
   ASSERT_TRUE(gas.flush_safe.has_value());
   EXPECT_NEAR(gas.flush_safe->dosierung, 13.3333, 1e-4);
   EXPECT_NEAR(gas.flush_safe->fo2_dosiergas, 0.32, 1e-12);
   EXPECT_NEAR(problems[2].Details<Kind::kLoopLeanerThanAir>().fraction, 0.20, 1e-12);
-  EXPECT_NEAR(problems[3].Details<Kind::kSmallWorkloadMargin>().hypoxic_from, 2.4587, 1e-4);
+  // Lean and low, 32,754 % at 11,051 l/min: hypoxic from 11,051 × 0,16754 / 0,84 = 2,204.
+  const WorkloadDetails& workload = problems[3].Details<Kind::kSmallWorkloadMargin>();
+  EXPECT_NEAR(workload.hypoxic_from, 2.4587, 1e-4);
+  EXPECT_NEAR(workload.lean_hypoxic_from, 2.2042, 1e-4);
   EXPECT_NEAR(problems[4].Details<Kind::kGasDensityHigh>().density, 6.0906, 1e-4);
   const PlanFacts& facts = plan.facts;
   EXPECT_NEAR(*facts.surface_po2_vo2_min, 0.32, 1e-12);

@@ -25,9 +25,9 @@ using Kind = PlanProblemKind;
 //   loop at 1,5 l/min: (3,84 − 1,5) / 10,5            = 2,34 / 10,5  = 0,222857
 //   shallowest: 0,2 bar / 0,222857 = 0,897 bar, above the surface, so 0 m
 //   deepest: 1,4 bar / 0,290435 = 4,8204 bar: 38,204 m; the gas's MOD: (1,4 / 0,32 − 1) × 10 =
-//   33,75 m; endurance at the flow with its tolerance: 7 l × 130 bar / 12,6 l/min = 72,22 min;
-//   with ±1 pp and ±5 %: lean 31 % at 11,4 l/min gives 0,205455 at 1,5 l/min (0 m); rich 33 % at
-//   12,6 l/min gives 0,302314 at 0,5 l/min, deepest 36,309 m
+//   33,75 m (a notice beyond it, no limit); endurance at the flow with its tolerance: 7 l × 130 bar
+//   / 12,6 l/min = 72,22 min; with ±1 pp and ±5 %: lean 31 % at 11,4 l/min gives 0,205455 at 1,5
+//   l/min (0 m); rich 33 % at 12,6 l/min gives 0,302314 at 0,5 l/min, deepest 36,309 m
 SetupInputs Example() {
   SetupInputs setup;
   setup.fo2 = 0.32;
@@ -51,8 +51,11 @@ TEST(CheckSetup, TheWorkedExample) {
   EXPECT_EQ(r.facts.depth_window->min, 0.0);
   EXPECT_NEAR(r.facts.depth_window->max, 38.20359281437126, 1e-9);
   EXPECT_NEAR(*r.dosing_gas_mod, 33.75, 1e-12);
-  EXPECT_NEAR(*r.max_depth, 33.75, 1e-12);
-  EXPECT_EQ(r.max_depth_limited_by, DepthLimit::kDosingGas);
+  // The gas limits the depth only where breathing it straight is a warning: at 1,6 bar as
+  // it may be analysed, 33 %: (1,6 / 0,33 − 1) × 10 = 38,485 m, deeper than the loop's 38,204.
+  EXPECT_NEAR(*r.facts.rich_dosing_gas_mod_ceiling, (1.6 / 0.33 - 1) * 10, 1e-12);
+  EXPECT_NEAR(*r.max_depth, 38.20359281437126, 1e-9);
+  EXPECT_EQ(r.max_depth_limited_by, DepthLimit::kLoop);
   EXPECT_NEAR(r.dive.endurance, 910 / 12.6, 1e-12);
   ASSERT_TRUE(r.facts.tolerance_window.has_value());
   EXPECT_EQ(r.facts.tolerance_window->min, 0.0);
@@ -87,8 +90,9 @@ const SetupCase kSetupCases[] = {
     {"tolerances_move_the_shallow_edge_below_the_surface",
      [](SetupInputs& s) { s.plan.po2_min = 0.22; },
      {Kind::kToleranceNarrowsWindow}},
-    // The deep edge at 38,2 m; the gas binds at 33,75 m first. From 32,9 m on the loop gas
-    // is denser than the recommended 5,2 g/l (4,375 bar × 1,2132 g/l at 33,75 m).
+    // The deep edge at 38,2 m; past 33,75 m the gas breathed straight is above the tolerated
+    // 1,4 bar, a notice. From 32,9 m on the loop gas is denser than the recommended 5,2 g/l
+    // (4,375 bar × 1,2132 g/l at 33,75 m).
     {"deepest_point_at_the_gas_mod",
      [](SetupInputs& s) { s.plan.t_max = 33.75; },
      {Kind::kGasDensityHigh}},
@@ -97,7 +101,8 @@ const SetupCase kSetupCases[] = {
      {Kind::kDosingGasAboveLimit, Kind::kGasDensityHigh}},
     {"deepest_point_past_the_loop_window",
      [](SetupInputs& s) { s.plan.t_max = 38.3; },
-     {Kind::kCornerOutsideLimits, Kind::kDosingGasAboveLimit, Kind::kGasDensityHigh}},
+     {Kind::kCornerOutsideLimits, Kind::kLevelBelowMaxDepth, Kind::kDosingGasAboveLimit,
+      Kind::kGasDensityHigh}},
     // The tolerance window ends at 36,31 m.
     {"tolerance_window_just_covers",
      [](SetupInputs& s) { s.plan.t_max = 36.3; },
@@ -137,11 +142,12 @@ struct EdgeCase {
 };
 
 const EdgeCase kEdgeCases[] = {
-    // Hypoxic from 12 × (0,32 − 0,16) / 0,84 = 2,2857 l/min; 1,25 × 1,5 = 1,875 is reached
-    // at a flow of 1,875 × 0,84 / 0,16 = 9,84375 l/min.
-    {"workload_margin_kept", [](SetupInputs& s) { s.flow = 9.85; }, Kind::kSmallWorkloadMargin,
+    // Judged with lean gas and low flow: 31 % at 0,95 × Q is hypoxic from
+    // 0,95 × Q × 0,15 / 0,84; 1,25 × 1,5 = 1,875 l/min is reached at Q = 1,575 / 0,1425 =
+    // 11,0526 l/min (as analysed the margin would hold from 9,84 l/min).
+    {"workload_margin_kept", [](SetupInputs& s) { s.flow = 11.06; }, Kind::kSmallWorkloadMargin,
      false},
-    {"workload_margin_short", [](SetupInputs& s) { s.flow = 9.84; }, Kind::kSmallWorkloadMargin,
+    {"workload_margin_short", [](SetupInputs& s) { s.flow = 11.05; }, Kind::kSmallWorkloadMargin,
      true},
     // 52 % at 5 l/min, 0–15 m, 0,3–2,0 l/min: lean and low (51 % at 0,95 × Q) the loop at
     // the surface reaches 0,16 bar at Q = 1,68 / 0,3325 = 5,0526 l/min.
@@ -164,9 +170,10 @@ const EdgeCase kEdgeCases[] = {
      Kind::kHyperoxicWithinTolerance, false},
     {"rich_and_high_above_the_ceiling", [](SetupInputs& s) { s.plan.t_max = 43.0; },
      Kind::kHyperoxicWithinTolerance, true},
-    // 32 % reaches 1,6 bar at 40 m.
-    {"gas_at_its_mod", [](SetupInputs& s) { s.plan.t_max = 40; }, Kind::kDosingGasAboveMod, false},
-    {"gas_past_its_mod", [](SetupInputs& s) { s.plan.t_max = 40.1; }, Kind::kDosingGasAboveMod,
+    // 32 % may be 33 %, which reaches 1,6 bar at 38,485 m (as analysed it would at 40 m).
+    {"gas_at_its_mod", [](SetupInputs& s) { s.plan.t_max = 38.4; }, Kind::kDosingGasAboveMod,
+     false},
+    {"gas_past_its_mod", [](SetupInputs& s) { s.plan.t_max = 38.5; }, Kind::kDosingGasAboveMod,
      true},
     // The loop gas weighs 1,213212 g/l per bar: 5,2 g/l at 32,861 m, 6,2 g/l at 41,104 m.
     {"density_below_the_recommended", [](SetupInputs& s) { s.plan.t_max = 32.8; },
@@ -231,6 +238,54 @@ TEST_P(SetupChecks, SayWhatTheSetupMeansForTheDive) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SetupChecks, testing::ValuesIn(kSetupCases),
                          testing_support::CaseName());
+
+// A dive of one level is one dive, given as that level or by its depth and bottom time:
+// the same warnings and notices in the same order, and the same numbers.
+TEST(CheckSetup, OneLevelGivenEitherWayIsOneDive) {
+  struct Case {
+    const char* name;
+    std::function<void(SetupInputs&)> change;
+    DiveLevel level;
+  };
+  const Case cases[] = {
+      {"worked_example", [](SetupInputs&) {}, {30, 5}},
+      // A plan's exact gas and flow for 20 m at 0,3 to 1,4 bar: its gas breathed straight is
+      // 1,52 bar at 20 m, above the tolerated maximum and below the ceiling.
+      {"exact_plan_at_its_depth",
+       [](SetupInputs& s) {
+         s.fo2 = 0.50588235294117645;
+         s.flow = 6.800000000000001;
+         s.plan = TMixModel{0, 20, 0.5, 2.0, 0.3, 1.4};
+         s.cylinder = 10;
+       },
+       {20, 30}},
+      {"past_the_loop_window", [](SetupInputs&) {}, {38.3, 5}},
+      {"past_the_gas_mod", [](SetupInputs& s) { s.plan.po2_max = 1.6; }, {39, 5}},
+      {"past_the_no_stop_limit", [](SetupInputs&) {}, {30, 60}},
+      {"nozzle_choked_too_shallow", [](SetupInputs& s) { s.intermediate_pressure = 6; }, {30, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetupInputs by_time = Example();
+    c.change(by_time);
+    SetupInputs by_level = by_time;
+    by_time.plan.t_min = by_time.plan.t_max = c.level.depth;
+    by_time.bottom_time = c.level.minutes;
+    by_level.levels = {c.level};
+    const SetupResult a = CheckSetup(by_time);
+    const SetupResult b = CheckSetup(by_level);
+    std::vector<Kind> kinds_a, kinds_b;
+    for (const PlanProblem& p : a.problems) kinds_a.push_back(p.kind);
+    for (const PlanProblem& p : b.problems) kinds_b.push_back(p.kind);
+    EXPECT_EQ(kinds_a, kinds_b);
+    EXPECT_EQ(a.max_depth, b.max_depth);
+    EXPECT_EQ(a.dive.dive_minutes, b.dive.dive_minutes);
+    EXPECT_EQ(a.dive.cns_percent, b.dive.cns_percent);
+    EXPECT_EQ(a.dive.otu, b.dive.otu);
+    EXPECT_EQ(a.dive.no_stop_limit, b.dive.no_stop_limit);
+    EXPECT_EQ(a.dive.gas.needed_l, b.dive.gas.needed_l);
+  }
+}
 
 TEST(CheckSetup, WithoutSteadyStateThereIsNoWindow) {
   SetupInputs setup = Example();

@@ -169,7 +169,8 @@ mix::PlanProblem SampleOf(PlanProblemKind kind) {
     case K::kHyperoxicWithinTolerance:
       return mix::MakeProblem<K::kHyperoxicWithinTolerance>({corner, {}, std::nullopt});
     case K::kDosingGasAboveMod:
-      return mix::MakeProblem<K::kDosingGasAboveMod>({corner, std::nullopt, std::nullopt});
+      return mix::MakeProblem<K::kDosingGasAboveMod>(
+          {corner, std::nullopt, std::nullopt, 1.0, std::nullopt});
     case K::kNozzleNotChoked:
       return mix::MakeProblem<K::kNozzleNotChoked>({30, 9, 40});
     case K::kGasDensityAboveLimit:
@@ -177,7 +178,7 @@ mix::PlanProblem SampleOf(PlanProblemKind kind) {
     case K::kGasDensityHigh:
       return mix::MakeProblem<K::kGasDensityHigh>({6, 40});
     case K::kSmallWorkloadMargin:
-      return mix::MakeProblem<K::kSmallWorkloadMargin>({2.4, 2});
+      return mix::MakeProblem<K::kSmallWorkloadMargin>({2.4, 2.2, 2});
     case K::kDecompressionRequired:
       return mix::MakeProblem<K::kDecompressionRequired>({0, 30, 5, 0.75});
     case K::kGasInsufficient:
@@ -186,6 +187,9 @@ mix::PlanProblem SampleOf(PlanProblemKind kind) {
       return mix::MakeProblem<K::kReserveBelowBailout>({320, 250});
     case K::kLevelBelowMaxDepth:
       return mix::MakeProblem<K::kLevelBelowMaxDepth>({0, 40, 33});
+    case K::kNoPracticalPlan:
+      return mix::MakeProblem<K::kNoPracticalPlan>(
+          {mix::GasBound::kLoopMinimum, mix::GasBound::kDosingGasMod, 30});
   }
   return mix::MakeProblem<K::kNoDosingFlow>();
 }

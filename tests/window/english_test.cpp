@@ -121,10 +121,12 @@ TEST(EnglishTexts, TheStartPlansWarningsReadAsAnEnglishDiverWouldWriteThem) {
                 "and high flow (+5.0 %) the loop pO2 at 40.0 m and 0.3 l/min would be 1.66 bar, "
                 "above the ceiling of 1.6 bar. A plan that holds under the tolerances: 14.9 l/min "
                 "of 32.3 % O2.",
-                "The dosing gas itself has a pO2 of 1.69 bar at 40.0 m, above the ceiling of 1.6 "
-                "bar; its MOD is 37.4 m. It is breathed so from the automatic diluent valve on the "
-                "descent, in every flush of the loop and as bailout (oxygen toxicity). A "
-                "flush-safe plan (min. O2 consumption 0): 13.3 l/min of 32.0 % O2."}));
+                "The dosing gas itself, at the rich end of its analysis tolerance (+1.0 percentage "
+                "points), has a pO2 of 1.74 bar at 40.0 m, above the ceiling of 1.6 bar; its MOD "
+                "is 37.4 m, within the tolerance only 36.0 m. It is breathed so from the "
+                "automatic diluent valve on the descent, in every flush of the loop and as "
+                "bailout (oxygen toxicity). A flush-safe plan (min. O2 consumption 0): 13.3 "
+                "l/min of 32.0 % O2."}));
 }
 
 std::vector<std::string> WarningsOf(const std::vector<mix::PlanProblem>& problems) {
@@ -147,7 +149,13 @@ TEST(EnglishTexts, AWarnedPlanAndAWarnedDiveReadAsADiverWouldWriteThem) {
                 "No dosing found: these pO2 limits and depths allow no constant dosing flow. The "
                 "values shown are no plan.",
                 "No EAD (max): without a steady state in the loop there is no inert gas pressure "
-                "at the maximum consumption."}));
+                "at the maximum consumption.",
+                "No practical plan: up to 30.0 l/min there is no gas in steps of 0.1 % O2 with a "
+                "flow in steps of 0.1 l/min with which the loop passes every check under the "
+                "tolerances. The gas is bounded from below by the min. tolerated pO2 at the "
+                "shallowest depth at the max. O2 consumption (lean gas, low flow), from above by "
+                "the max. tolerated pO2 at the deepest point at the min. O2 consumption (rich "
+                "gas, high flow)."}));
 
   mix::SetupInputs setup;
   mix::SetStartValues(setup.plan);

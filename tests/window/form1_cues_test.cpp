@@ -113,10 +113,13 @@ TEST_F(Form1Cues, TheStartPlanIsWarnedForItsGasAndItsTolerances) {
   EXPECT_TRUE(flow.contains("bei 40,0 m und 0,3 l/min: 1,60 bar")) << flow.toStdString();
   EXPECT_TRUE(flow.contains("Spülsicher (min. O2-Verbrauch 0): 13,3 l/min mit 32,0 % O2"));
   EXPECT_TRUE(flow.contains("14,9 l/min mit 32,3 % O2")) << flow.toStdString();
+  EXPECT_TRUE(flow.contains("Praktisch (mischen, einstellen): 31,0 % O2 mit 16,9 l/min"))
+      << flow.toStdString();
   const QString gas = Flat(TooltipOf(form.Edit14));
   EXPECT_TRUE(
-      gas.contains("Das Dosiergas selbst hat bei 40,0 m einen pO2 von 1,69 bar, über der "
-                   "Höchstgrenze von 1,6 bar; seine MOD ist 37,4 m."))
+      gas.contains("Das Dosiergas selbst hat bei 40,0 m mit seiner Analysetoleranz (+1,0 "
+                   "Prozentpunkte) einen pO2 von 1,74 bar, über der Höchstgrenze von 1,6 bar; "
+                   "seine MOD ist 37,4 m, mit der Toleranz nur 36,0 m."))
       << gas.toStdString();
   EXPECT_TRUE(Flat(TooltipOf(form.Label12)).contains("seine MOD ist 37,4 m"));
   const QString ead_max = TooltipOf(form.Label20);
@@ -198,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{InputId::kTMax, "20"}, {InputId::kPo2Max, "1,2"}},
                 "Edit13",
                 CueLevel::kNotice,
-                "Wenig Reserve beim Verbrauch: An der Oberfläche wird der Loop schon ab einem "
+                "Wenig Reserve beim Verbrauch: An der Oberfläche wird der Loop ab einem "
                 "O2-Verbrauch von"}),
     [](const ::testing::TestParamInfo<CueCase>& info) { return std::string(info.param.name); });
 
@@ -285,10 +288,11 @@ TEST_F(Form1Cues, APlanWithoutSolutionIsMarkedWithoutChangingItsTexts) {
   EXPECT_TRUE(Warned(form.Edit14));
   EXPECT_TRUE(Warned(form.Label20));
   EXPECT_FALSE(Warned(form.Label18));  // the EAD at po2_max still holds
-  EXPECT_EQ(TooltipOf(form.Edit13),
-            "Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen\n"
-            "lassen keinen konstanten Dosierfluss zu. Die angezeigten\n"
-            "Werte sind keine Planung.");
+  EXPECT_TRUE(TooltipOf(form.Edit13)
+                  .startsWith("Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen\n"
+                              "lassen keinen konstanten Dosierfluss zu. Die angezeigten\n"
+                              "Werte sind keine Planung.\n"));
+  EXPECT_TRUE(Flat(TooltipOf(form.Edit13)).contains("Keine praktische Planung: Bis 30,0 l/min"));
   EXPECT_TRUE(TooltipOf(form.Edit14).startsWith("Keine Dosierung gefunden:"));
   EXPECT_TRUE(TooltipOf(form.Label20).startsWith("Keine EAD (max):"));
 }

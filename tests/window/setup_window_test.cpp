@@ -168,7 +168,7 @@ TEST_F(SetupWindowTest, ResultsFollowEveryChange) {
   EXPECT_EQ(window->ResultValue(SetupRow::kGasNeeded)->text(),
             "525,8 l von 650,0 l bis zur Reserve");
   EXPECT_EQ(window->ResultValue(SetupRow::kDepthWindow)->text(), "0,0 bis 38,2 m");
-  EXPECT_EQ(window->ResultValue(SetupRow::kMaxDepth)->text(), "33,7 m (das Dosiergas begrenzt)");
+  EXPECT_EQ(window->ResultValue(SetupRow::kMaxDepth)->text(), "38,2 m (der Loop begrenzt)");
   EXPECT_EQ(window->Notices()->text(), "Keine: Die Ausrüstung hält über den geplanten Tauchgang.");
   EXPECT_FALSE(window->Warnings()->isVisibleTo(window.get()));
 

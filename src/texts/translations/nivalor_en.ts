@@ -876,14 +876,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>Oxygen toxicity within the tolerances: with %1 the loop pO2 at %2 would be %3, above the ceiling of %4. %5</translation>
     </message>
     <message>
-        <source>Das Dosiergas selbst hat bei %1 m einen pO2 von %2, über der Höchstgrenze von %3; seine MOD ist %4 m. Beim Abtauchen aus dem Automatikventil, bei jeder Spülung des Loops und als Bailout wird es so geatmet (Sauerstoffvergiftung). %5</source>
-        <translation>The dosing gas itself has a pO2 of %2 at %1 m, above the ceiling of %3; its MOD is %4 m. It is breathed so from the automatic diluent valve on the descent, in every flush of the loop and as bailout (oxygen toxicity). %5</translation>
-    </message>
-    <message>
-        <source>Das Dosiergas selbst hat bei %1 m einen pO2 von %2, über der Höchstgrenze von %3. Beim Abtauchen aus dem Automatikventil, bei jeder Spülung des Loops und als Bailout wird es so geatmet (Sauerstoffvergiftung). %4</source>
-        <translation>The dosing gas itself has a pO2 of %2 at %1 m, above the ceiling of %3. It is breathed so from the automatic diluent valve on the descent, in every flush of the loop and as bailout (oxygen toxicity). %4</translation>
-    </message>
-    <message>
         <source>Die Düse hält ihren Fluss mit einem Mitteldruck von %1 bar nur bis %2 m, flacher als die max. Einsatztiefe von %3 m. Tiefer sinkt der Dosierfluss, und der Loop wird magerer (der Umgebungsdruck muss unter dem %4-fachen des absoluten Mitteldrucks bleiben).</source>
         <extracomment>%1 is the intermediate pressure, %2 the depth the nozzle keeps its flow to, %3 the planned maximum depth, %4 the critical pressure ratio (0,528).</extracomment>
         <translation>With an intermediate pressure of %1 bar the nozzle keeps its flow only down to %2 m, shallower than the max. depth of %3 m. Deeper, the dosing flow drops and the loop grows leaner (the ambient pressure must stay below %4 times the absolute intermediate pressure).</translation>
@@ -895,11 +887,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>Gasdichte im Loop bei %1 m: %2 g/l, über den empfohlenen %3 g/l: Die Atemarbeit steigt.</source>
         <translation>Loop gas density at %1 m: %2 g/l, above the recommended %3 g/l: the work of breathing rises.</translation>
-    </message>
-    <message>
-        <source>Wenig Reserve beim Verbrauch: An der Oberfläche wird der Loop schon ab einem O2-Verbrauch von %1 l/min hypoxisch, unter dem %2-fachen des max. O2-Verbrauchs von %3 l/min.</source>
-        <extracomment>%2 is the margin factor (1,25).</extracomment>
-        <translation>Little margin on consumption: at the surface the loop turns hypoxic from an O2 consumption of %1 l/min, below %2 times the max. O2 consumption of %3 l/min.</translation>
     </message>
     <message>
         <source>Der Gasvorrat reicht beim Fluss mit seiner Toleranz bis zur Reserve nur %1 min, weniger als der Tauchgang mit Aufstieg (%2 min).</source>
@@ -967,6 +954,62 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>Keine EAD (max): Ohne stabilen Zustand im Loop gibt es keinen Inertgasdruck beim maximalen Verbrauch.</source>
         <translation>No EAD (max): without a steady state in the loop there is no inert gas pressure at the maximum consumption.</translation>
+    </message>
+    <message>
+        <source>Das Dosiergas selbst hat bei %1 m mit seiner Analysetoleranz (+%2 Prozentpunkte) einen pO2 von %3, über der Höchstgrenze von %4. Beim Abtauchen aus dem Automatikventil, bei jeder Spülung des Loops und als Bailout wird es so geatmet (Sauerstoffvergiftung). %5</source>
+        <translation>The dosing gas itself, at the rich end of its analysis tolerance (+%2 percentage points), has a pO2 of %3 at %1 m, above the ceiling of %4. It is breathed so from the automatic diluent valve on the descent, in every flush of the loop and as bailout (oxygen toxicity). %5</translation>
+    </message>
+    <message>
+        <source>Wenig Reserve beim Verbrauch: An der Oberfläche wird der Loop ab einem O2-Verbrauch von %1 l/min hypoxisch, mit magerem Gas und geringem Fluss schon ab %2 l/min, unter dem %3-fachen des max. O2-Verbrauchs von %4 l/min.</source>
+        <extracomment>%1 and %2 are consumptions in l/min (as set, and with lean gas and low flow); %3 is the margin factor (1,25).</extracomment>
+        <translation>Little margin on consumption: at the surface the loop turns hypoxic from an O2 consumption of %1 l/min, with lean gas and low flow already from %2 l/min, below %3 times the max. O2 consumption of %4 l/min.</translation>
+    </message>
+    <message>
+        <source>Das Dosiergas selbst hat bei %1 m mit seiner Analysetoleranz (+%2 Prozentpunkte) einen pO2 von %3, über der Höchstgrenze von %4; seine MOD ist %5 m, mit der Toleranz nur %6 m. Beim Abtauchen aus dem Automatikventil, bei jeder Spülung des Loops und als Bailout wird es so geatmet (Sauerstoffvergiftung). %7</source>
+        <extracomment>%2 is the analysis tolerance in percentage points; %5 the gas&apos;s MOD as analysed, %6 its MOD at the rich end of the tolerance; %7 the flush-safe plan.</extracomment>
+        <translation>The dosing gas itself, at the rich end of its analysis tolerance (+%2 percentage points), has a pO2 of %3 at %1 m, above the ceiling of %4; its MOD is %5 m, within the tolerance only %6 m. It is breathed so from the automatic diluent valve on the descent, in every flush of the loop and as bailout (oxygen toxicity). %7</translation>
+    </message>
+    <message>
+        <source>der stabile Zustand (der geringe Fluss liegt nicht über dem max. O2-Verbrauch)</source>
+        <translation>the steady state (the low flow is not above the max. O2 consumption)</translation>
+    </message>
+    <message>
+        <source>der min. tolerierte pO2 in der geringsten Tiefe beim max. O2-Verbrauch (mageres Gas, geringer Fluss)</source>
+        <translation>the min. tolerated pO2 at the shallowest depth at the max. O2 consumption (lean gas, low flow)</translation>
+    </message>
+    <message>
+        <source>die Hypoxiegrenze an der Oberfläche beim max. O2-Verbrauch (mageres Gas, geringer Fluss)</source>
+        <translation>the hypoxia floor at the surface at the max. O2 consumption (lean gas, low flow)</translation>
+    </message>
+    <message>
+        <source>die Reserve beim Verbrauch (mageres Gas, geringer Fluss)</source>
+        <translation>the margin on consumption (lean gas, low flow)</translation>
+    </message>
+    <message>
+        <source>der max. tolerierte pO2 in der größten Tiefe beim min. O2-Verbrauch (reiches Gas, hoher Fluss)</source>
+        <translation>the max. tolerated pO2 at the deepest point at the min. O2 consumption (rich gas, high flow)</translation>
+    </message>
+    <message>
+        <source>die Höchstgrenze von %1 in der größten Tiefe beim min. O2-Verbrauch (reiches Gas, hoher Fluss)</source>
+        <extracomment>%1 is the ceiling (1,6 bar).</extracomment>
+        <translation>the ceiling of %1 at the deepest point at the min. O2 consumption (rich gas, high flow)</translation>
+    </message>
+    <message>
+        <source>die MOD des Dosiergases mit seiner Analysetoleranz</source>
+        <translation>the dosing gas&apos;s MOD within its analysis tolerance</translation>
+    </message>
+    <message>
+        <source>die Grenze der Gasdichte von %1 g/l</source>
+        <translation>the gas density limit of %1 g/l</translation>
+    </message>
+    <message>
+        <source>reiner Sauerstoff (100 % O2)</source>
+        <translation>pure oxygen (100 % O2)</translation>
+    </message>
+    <message>
+        <source>Keine praktische Planung: Bis %1 l/min gibt es kein Gas in Schritten von %2 % O2 mit einem Fluss in Schritten von %2 l/min, mit dem der Loop unter den Toleranzen alle Prüfungen besteht. Von unten begrenzt %3 das Gas, von oben %4.</source>
+        <extracomment>%1 is the highest practical flow in l/min, %2 the step of the gas in % O2 and of the flow in l/min (0,1); %3 and %4 what bounds the gas from below and from above.</extracomment>
+        <translation>No practical plan: up to %1 l/min there is no gas in steps of %2 % O2 with a flow in steps of %2 l/min with which the loop passes every check under the tolerances. The gas is bounded from below by %3, from above by %4.</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1193,19 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>Tiefenbereich mit Toleranzen %1</source>
         <translation>Depth range with tolerances %1</translation>
+    </message>
+    <message>
+        <source>Praktisch (mischen, einstellen):</source>
+        <extracomment>The practical plan: the dosing gas&apos;s O2 percentage and the flow, as mixed and set.</extracomment>
+        <translation>Practical (mix, set):</translation>
+    </message>
+    <message>
+        <source>keine bis %1 l/min</source>
+        <translation>none up to %1 l/min</translation>
+    </message>
+    <message>
+        <source>%1 % O2 mit %2 l/min</source>
+        <translation>%1 % O2 at %2 l/min</translation>
     </message>
 </context>
 <context>

@@ -187,21 +187,28 @@ std::string HyperoxicWithinToleranceText(const mix::ToleranceCornerDetails& deta
 
 std::string GasAboveModText(const mix::GasModDetails& details, NumberStyle style) {
   const QString depth = Fixed(details.at.depth, 1, style);
+  const QString tolerance = Fixed(details.gas_points, 1, style);
   const QString po2 = Q(BarBeside(*details.at.po2, mix::kHyperoxiaCeilingBar, style));
   const QString ceiling = Q(Limit(mix::kHyperoxiaCeilingBar, style));
   const QString flush_safe = FlushSafeText(details.flush_safe, style);
-  if (details.mod) {
-    return S(Tr("Problems",
-                "Das Dosiergas selbst hat bei %1 m einen pO2 von %2, über der Höchstgrenze von "
-                "%3; seine MOD ist %4 m. Beim Abtauchen aus dem Automatikventil, bei jeder "
-                "Spülung des Loops und als Bailout wird es so geatmet (Sauerstoffvergiftung). %5")
-                 .arg(depth, po2, ceiling, Fixed(*details.mod, 1, style), flush_safe));
+  if (details.mod && details.rich_mod) {
+    //: %2 is the analysis tolerance in percentage points; %5 the gas's MOD as analysed, %6 its
+    //: MOD at the rich end of the tolerance; %7 the flush-safe plan.
+    return S(
+        Tr("Problems",
+           "Das Dosiergas selbst hat bei %1 m mit seiner Analysetoleranz (+%2 "
+           "Prozentpunkte) einen pO2 von %3, über der Höchstgrenze von %4; seine MOD ist "
+           "%5 m, mit der Toleranz nur %6 m. Beim Abtauchen aus dem Automatikventil, bei jeder "
+           "Spülung des Loops und als Bailout wird es so geatmet (Sauerstoffvergiftung). %7")
+            .arg(depth, tolerance, po2, ceiling, Fixed(*details.mod, 1, style),
+                 Fixed(*details.rich_mod, 1, style), flush_safe));
   }
   return S(Tr("Problems",
-              "Das Dosiergas selbst hat bei %1 m einen pO2 von %2, über der Höchstgrenze von %3. "
-              "Beim Abtauchen aus dem Automatikventil, bei jeder Spülung des Loops und als "
-              "Bailout wird es so geatmet (Sauerstoffvergiftung). %4")
-               .arg(depth, po2, ceiling, flush_safe));
+              "Das Dosiergas selbst hat bei %1 m mit seiner Analysetoleranz (+%2 Prozentpunkte) "
+              "einen pO2 von %3, über der Höchstgrenze von %4. Beim Abtauchen aus dem "
+              "Automatikventil, bei jeder Spülung des Loops und als Bailout wird es so geatmet "
+              "(Sauerstoffvergiftung). %5")
+               .arg(depth, tolerance, po2, ceiling, flush_safe));
 }
 
 std::string NozzleText(const mix::NozzleDetails& details, NumberStyle style) {
@@ -233,13 +240,15 @@ std::string DensityText(const mix::DensityDetails& details, bool limit, NumberSt
 }
 
 std::string WorkloadText(const mix::WorkloadDetails& details, NumberStyle style) {
-  //: %2 is the margin factor (1,25).
+  //: %1 and %2 are consumptions in l/min (as set, and with lean gas and low flow); %3 is the
+  //: margin factor (1,25).
   return S(Tr("Problems",
-              "Wenig Reserve beim Verbrauch: An der Oberfläche wird der Loop schon ab einem "
-              "O2-Verbrauch von %1 l/min hypoxisch, unter dem %2-fachen des max. O2-Verbrauchs "
-              "von %3 l/min.")
-               .arg(Fixed(details.hypoxic_from, 2, style), Readable(mix::kWorkloadMargin, style),
-                    Fixed(details.vo2_max, 1, style)));
+              "Wenig Reserve beim Verbrauch: An der Oberfläche wird der Loop ab einem "
+              "O2-Verbrauch von %1 l/min hypoxisch, mit magerem Gas und geringem Fluss schon ab "
+              "%2 l/min, unter dem %3-fachen des max. O2-Verbrauchs von %4 l/min.")
+               .arg(Fixed(details.hypoxic_from, 2, style),
+                    Fixed(details.lean_hypoxic_from, 2, style),
+                    Readable(mix::kWorkloadMargin, style), Fixed(details.vo2_max, 1, style)));
 }
 
 const char* FaultText(mix::MathFault fault) {
@@ -357,6 +366,54 @@ std::string ToleranceText(const mix::ToleranceWindowDetails& details, NumberStyl
                     tolerant));
 }
 
+// What bounds the gas, as the subject of a sentence.
+QString GasBoundWords(mix::GasBound bound, NumberStyle style) {
+  switch (bound) {
+    case mix::GasBound::kSteadyState:
+      return Tr("Problems",
+                "der stabile Zustand (der geringe Fluss liegt nicht über dem max. O2-Verbrauch)");
+    case mix::GasBound::kLoopMinimum:
+      return Tr("Problems",
+                "der min. tolerierte pO2 in der geringsten Tiefe beim max. O2-Verbrauch (mageres "
+                "Gas, geringer Fluss)");
+    case mix::GasBound::kHypoxiaFloor:
+      return Tr("Problems",
+                "die Hypoxiegrenze an der Oberfläche beim max. O2-Verbrauch (mageres Gas, "
+                "geringer Fluss)");
+    case mix::GasBound::kWorkloadMargin:
+      return Tr("Problems", "die Reserve beim Verbrauch (mageres Gas, geringer Fluss)");
+    case mix::GasBound::kLoopMaximum:
+      return Tr("Problems",
+                "der max. tolerierte pO2 in der größten Tiefe beim min. O2-Verbrauch (reiches "
+                "Gas, hoher Fluss)");
+    case mix::GasBound::kCeiling:
+      //: %1 is the ceiling (1,6 bar).
+      return Tr("Problems",
+                "die Höchstgrenze von %1 in der größten Tiefe beim min. O2-Verbrauch (reiches "
+                "Gas, hoher Fluss)")
+          .arg(Q(Limit(mix::kHyperoxiaCeilingBar, style)));
+    case mix::GasBound::kDosingGasMod:
+      return Tr("Problems", "die MOD des Dosiergases mit seiner Analysetoleranz");
+    case mix::GasBound::kGasDensity:
+      return Tr("Problems", "die Grenze der Gasdichte von %1 g/l")
+          .arg(Readable(mix::kGasDensityLimitGramsPerLitre, style));
+    case mix::GasBound::kPureOxygen:
+      return Tr("Problems", "reiner Sauerstoff (100 % O2)");
+  }
+  return {};
+}
+
+std::string NoPracticalPlanText(const mix::PracticalDetails& details, NumberStyle style) {
+  //: %1 is the highest practical flow in l/min, %2 the step of the gas in % O2 and of the
+  //: flow in l/min (0,1); %3 and %4 what bounds the gas from below and from above.
+  return S(Tr("Problems",
+              "Keine praktische Planung: Bis %1 l/min gibt es kein Gas in Schritten von %2 % O2 "
+              "mit einem Fluss in Schritten von %2 l/min, mit dem der Loop unter den Toleranzen "
+              "alle Prüfungen besteht. Von unten begrenzt %3 das Gas, von oben %4.")
+               .arg(Fixed(details.most_flow, 1, style), Fixed(0.1, 1, style),
+                    GasBoundWords(details.lower, style), GasBoundWords(details.upper, style)));
+}
+
 }  // namespace
 
 std::string WordedCatalogue::ProblemText(const mix::PlanProblem& problem, NumberStyle style) const {
@@ -405,6 +462,8 @@ std::string WordedCatalogue::ProblemText(const mix::PlanProblem& problem, Number
       return ReserveText(problem.Details<PlanProblemKind::kReserveBelowBailout>(), style);
     case PlanProblemKind::kLevelBelowMaxDepth:
       return LevelDepthText(problem.Details<PlanProblemKind::kLevelBelowMaxDepth>(), style);
+    case PlanProblemKind::kNoPracticalPlan:
+      return NoPracticalPlanText(problem.Details<PlanProblemKind::kNoPracticalPlan>(), style);
     case PlanProblemKind::kToleranceNarrowsWindow:
       return ToleranceText(problem.Details<PlanProblemKind::kToleranceNarrowsWindow>(), style);
     case PlanProblemKind::kDosingGasAboveLimit:

@@ -182,6 +182,28 @@ Row<PlanRow> WordedCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
               {{"texts.Label20", text}},
               true};
     }
+    case PlanRow::kPracticalPlan: {
+      const mix::PracticalPlan& practical = plan.practical;
+      if (!practical.dosing) {
+        return {
+            id,
+            RowSection::kResults,
+            S(Tr("Rows", "Praktisch (mischen, einstellen):")),
+            S(Tr("Rows", "keine bis %1 l/min").arg(Q(Fixed(mix::kMostPracticalFlow, 1, style)))),
+            "",
+            {{"practical_plan", std::monostate{}}}};
+      }
+      const double percent = mix::TenthsValue(practical.gas_steps);
+      const double flow = mix::TenthsValue(practical.flow_steps);
+      //: The practical plan: the dosing gas's O2 percentage and the flow, as mixed and set.
+      return {id,
+              RowSection::kResults,
+              S(Tr("Rows", "Praktisch (mischen, einstellen):")),
+              S(Tr("Rows", "%1 % O2 mit %2 l/min")
+                    .arg(Q(Fixed(percent, 1, style)), Q(Fixed(flow, 1, style)))),
+              "",
+              {{"practical_plan", JsonNumbers{{{"fo2_percent", percent}, {"dosierung", flow}}}}}};
+    }
     case PlanRow::kSurfacePo2:
       return {
           id,

@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 Nivalor-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "mix/practical_plan.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "mix/loop_po2.h"
+#include "mix/number_text.h"
+#include "mix/physiology.h"
+#include "mix/setup_check.h"
+#include "mix/units.h"
+
+namespace nivalor::mix {
+
+namespace {
+
+// The gas steps beside the interval that are checked as well: the interval's
+// ends are worked out in doubles, the check decides.
+constexpr int kSlackSteps = 2;
+constexpr int kMostGasSteps = 100 * kGasStepsPerPercent;
+
+struct Bound {
+  GasBound limit;
+  double fraction;
+};
+
+// The gas fraction F at which a loop of flow `flow` at consumption `vo2`
+// holds the O2 fraction `fraction`: (Q·F − V) / (Q − V) = f.
+double GasFor(double fraction, double flow, double vo2) {
+  return (fraction * (flow - vo2) + vo2) / flow;
+}
+
+// The bounds on the gas at `flow`, each with the limit it stands for; an
+// upper bound at or beyond pure oxygen is pure oxygen.
+std::pair<Bound, Bound> GasBounds(const TMixModel& m, const Tolerances& t, double flow) {
+  const double g = t.gas_points / 100;
+  const double low_flow = flow * (1 - t.flow_percent / 100);
+  const double high_flow = flow * (1 + t.flow_percent / 100);
+  const double p_min = AmbientPressure(m.t_min);
+  const double p_max = AmbientPressure(std::max(m.t_max, 0.0));
+  if (!(low_flow > m.vo2_max)) {
+    return {{GasBound::kSteadyState, 2.0}, {GasBound::kPureOxygen, 1.0}};
+  }
+  const Bound lower[] = {
+      {GasBound::kLoopMinimum, g + GasFor(m.po2_min / p_min, low_flow, m.vo2_max)},
+      {GasBound::kHypoxiaFloor, g + GasFor(kHypoxiaFloorBar / kSurfaceBar, low_flow, m.vo2_max)},
+      {GasBound::kWorkloadMargin,
+       g + kHypoxiaFloorBar + (1 - kHypoxiaFloorBar) * kWorkloadMargin * m.vo2_max / low_flow},
+  };
+  // The densest loop gas: the richest loop as set at the deepest point.
+  const double densest = (kGasDensityLimitGramsPerLitre / p_max - kN2GramsPerLitreBar) /
+                         (kO2GramsPerLitreBar - kN2GramsPerLitreBar);
+  const Bound upper[] = {
+      {GasBound::kLoopMaximum, GasFor(m.po2_max / p_max, high_flow, m.vo2_min) - g},
+      {GasBound::kCeiling, GasFor(kHyperoxiaCeilingBar / p_max, high_flow, m.vo2_min) - g},
+      {GasBound::kDosingGasMod, kHyperoxiaCeilingBar / p_max - g},
+      {GasBound::kGasDensity, GasFor(densest, flow, m.vo2_min)},
+      {GasBound::kPureOxygen, 1.0},
+  };
+  const auto by_fraction = [](const Bound& a, const Bound& b) { return a.fraction < b.fraction; };
+  return {*std::max_element(std::begin(lower), std::end(lower), by_fraction),
+          *std::min_element(std::begin(upper), std::end(upper), by_fraction)};
+}
+
+// The first gas step from the middle of [first, last] outwards whose loop holds.
+std::optional<int> HoldingGas(const TMixModel& m, const Tolerances& t, int flow_steps, int first,
+                              int last) {
+  const int middle = first + (last - first) / 2;
+  for (int distance = 0; distance <= last - first; ++distance) {
+    for (const int steps : {middle - distance, middle + distance + 1}) {
+      if (steps < first || steps > last) continue;
+      if (HoldsAsSet(CheckLoop(m, OnSteps(flow_steps, steps), t))) return steps;
+    }
+  }
+  return std::nullopt;
+}
+
+// The text of `steps` tenths, as a user types it: "133" gives "13.3".
+std::string TenthsText(int steps) {
+  return std::to_string(steps / 10) + "." + std::to_string(steps % 10);
+}
+
+}  // namespace
+
+bool HoldsAsSet(const std::vector<PlanProblem>& problems) {
+  return std::none_of(problems.begin(), problems.end(), [](const PlanProblem& p) {
+    return LevelOf(p.kind) == Level::kWarning || p.kind == PlanProblemKind::kSmallWorkloadMargin ||
+           p.kind == PlanProblemKind::kToleranceNarrowsWindow;
+  });
+}
+
+std::vector<PlanProblem> CheckLoop(const TMixModel& inputs, const Dosing& dosing,
+                                   const Tolerances& tolerances) {
+  const TMixModel m = GivenDosingModel(inputs, dosing);
+  return CheckGivenDosing(m, PlanCorners(m), FactsOf(m, tolerances));
+}
+
+Dosing OnSteps(int flow_steps, int gas_steps) {
+  static_assert(kGasStepsPerPercent == 10 && kFlowStepsPerLitre == 10, "steps are tenths");
+  const NumberStyle point{'.'};
+  return {HeldFrom(Describe(SetupField::kFlow), ParseNumber(TenthsText(flow_steps), point)),
+          HeldFrom(Describe(SetupField::kGas), ParseNumber(TenthsText(gas_steps), point))};
+}
+
+double TenthsValue(int steps) { return steps / 10.0; }
+
+PracticalPlan PracticalPlanOf(const TMixModel& m, const Tolerances& t) {
+  const int most_flow_steps = static_cast<int>(kMostPracticalFlow * kFlowStepsPerLitre);
+  PracticalPlan plan;
+  for (int flow_steps = 1; flow_steps <= most_flow_steps; ++flow_steps) {
+    const double flow = OnSteps(flow_steps, 0).dosierung;
+    const auto [lower, upper] = GasBounds(m, t, flow);
+    plan.lower = lower.limit;
+    plan.upper = upper.limit;
+    if (lower.limit == GasBound::kSteadyState ||
+        !(std::isfinite(lower.fraction) && std::isfinite(upper.fraction))) {
+      continue;
+    }
+    const auto step = [](double steps) {
+      return static_cast<int>(std::clamp(steps, 0.0, kMostGasSteps + 1.0));
+    };
+    const int first = std::max(1, step(std::ceil(lower.fraction * kMostGasSteps) - kSlackSteps));
+    const int last =
+        std::min(kMostGasSteps, step(std::floor(upper.fraction * kMostGasSteps) + kSlackSteps));
+    if (first > last) continue;
+    if (const std::optional<int> gas_steps = HoldingGas(m, t, flow_steps, first, last)) {
+      plan.dosing = OnSteps(flow_steps, *gas_steps);
+      plan.flow_steps = flow_steps;
+      plan.gas_steps = *gas_steps;
+      return plan;
+    }
+  }
+  return plan;
+}
+
+}  // namespace nivalor::mix
