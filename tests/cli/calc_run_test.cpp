@@ -372,6 +372,31 @@ TEST(CalcCheck, OneLevelGivenEitherWayGivesOneVerdict) {
   }
 }
 
+// The review's plan: its exact gas and flow typed with one decimal (50,6 %, 6,8 l/min) put a
+// corner past a limit; the practical plan it prints, typed as printed, passes.
+TEST(CalcCheck, ThePracticalPlanPassesTheSetupCheckAsPrinted) {
+  const std::vector<std::string> plan = {"--t-max",   "20",  "--vo2-min", "0.5", "--vo2-max", "2.0",
+                                         "--po2-min", "0.3", "--po2-max", "1.4"};
+  const CalcResult planned = Calc(With(plan, {"--json"}), '.');
+  ASSERT_EQ(planned.status, kExitOk) << planned.err;
+  const QJsonObject practical = Json(planned).value("practical_plan").toObject();
+  const std::string gas =
+      QString::number(practical.value("fo2_percent").toDouble(), 'f', 1).toStdString();
+  const std::string flow =
+      QString::number(practical.value("dosierung").toDouble(), 'f', 1).toStdString();
+  EXPECT_NE(Calc(With(plan, {"--gas", "50.6", "--flow", "6.8", "--time", "5", "--cylinder", "10"}))
+                .status,
+            kExitOk);
+  const CalcResult checked =
+      Calc(With(plan, {"--gas", gas, "--flow", flow, "--time", "5", "--cylinder", "10", "--json"}));
+  EXPECT_EQ(checked.status, kExitOk) << gas << " " << flow << checked.out;
+  const std::vector<std::string> notices = Kinds(Json(checked).value("notices").toArray());
+  for (const char* kind : {"small_workload_margin", "tolerance_narrows_window"}) {
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), kind), 0) << kind;
+  }
+  EXPECT_EQ(Json(checked).value("warnings"), QJsonArray());
+}
+
 TEST(CalcSafety, TheNumbersBehindTheChecks) {
   const QJsonObject start = Json(Calc({"--json"}));
   EXPECT_NEAR(start.value("dosing_gas_mod_m").toDouble(), 37.40, 0.005);
