@@ -3,8 +3,8 @@
 
 // The numbers of a loop with a given flow and gas that the checks rest on:
 // its pO2 at the surface, the gas's MODs, the workload at which it turns
-// hypoxic, the loop under the worst tolerances, the depth windows, the
-// tolerant plan and the gas density.
+// hypoxic, the loop under the worst tolerances, the depth windows and the gas
+// density.
 #include <algorithm>
 #include <cmath>
 
@@ -53,21 +53,6 @@ double HypoxicFrom(double flow, double fo2) {
 
 bool GasExists(double fo2) { return fo2 >= -kRoundingFraction && fo2 <= 1 + kRoundingFraction; }
 
-std::optional<Dosing> FlushSafe(const TMixModel& m) {
-  TMixModel flush = m;
-  flush.vo2_min = 0.0;
-  try {
-    Recalculate(flush);
-  } catch (const EMathError&) {
-    return std::nullopt;  // a plan beyond the double range has no flush-safe form either
-  }
-  if (flush.dosierung == kNoSolution || !ReachesSteadyState(flush.dosierung, flush.vo2_max) ||
-      !GasExists(flush.fo2_dosiergas)) {
-    return std::nullopt;
-  }
-  return Dosing{flush.dosierung, flush.fo2_dosiergas};
-}
-
 }  // namespace
 
 Dosing Leanest(const Dosing& d, const Tolerances& t) {
@@ -79,51 +64,9 @@ Dosing Richest(const Dosing& d, const Tolerances& t) {
           std::min(1.0, d.fo2_dosiergas + t.gas_points / 100)};
 }
 
-std::optional<Dosing> TolerantPlan(const TMixModel& m, const Tolerances& t) {
-  // The hyperoxic corner (deepest, lowest consumption) on po2_max with rich gas
-  // and high flow, the hypoxic one (shallowest, highest consumption) on po2_min
-  // with lean gas and low flow: with a = po2_max / p_max, b = po2_min / p_min,
-  // the loop fraction (Q·F − V) / (Q − V) = a gives F + g = a + (1 − a)·Vmin / (Q·(1 + q)),
-  // and = b gives F − g = b + (1 − b)·Vmax / (Q·(1 − q)); their difference is 2g.
-  const Ext p_min = AmbientPressure(m.t_min);
-  const Ext p_max = AmbientPressure(m.t_max);
-  if (!(p_min > 0 && p_max > 0)) return std::nullopt;
-  const Ext a = m.po2_max / p_max;
-  const Ext b = m.po2_min / p_min;
-  const Ext g = Ext{t.gas_points} / 100;
-  const Ext q = Ext{t.flow_percent} / 100;
-  const Ext denominator = 2 * g - a + b;
-  if (Abs(denominator) < ExtBits(0x3FD7, 0x8CBCCC096F5088CC)) return std::nullopt;  // 1e-12
-  const Ext flow = ((1 - a) * m.vo2_min / (1 + q) - (1 - b) * m.vo2_max / (1 - q)) / denominator;
-  if (!(flow > 0)) return std::nullopt;
-  const Ext fo2 = a + (1 - a) * m.vo2_min / (flow * (1 + q)) - g;
-  const Dosing plan{static_cast<double>(flow), static_cast<double>(fo2)};
-  if (!Finite({plan.dosierung, plan.fo2_dosiergas})) return std::nullopt;
-  // A gas that exists at both ends of its tolerance, a steady state with the
-  // least flow, and every corner inside the limits (which the two binding ones
-  // imply for a sound plan; checked, for inputs that are not).
-  const Dosing lean = Leanest(plan, t);
-  const Dosing rich = Richest(plan, t);
-  if (lean.fo2_dosiergas < -kRoundingFraction || plan.fo2_dosiergas + g > 1 + kRoundingFraction) {
-    return std::nullopt;
-  }
-  for (const auto& [depth, vo2] : {std::pair{m.t_min, m.vo2_min}, std::pair{m.t_min, m.vo2_max},
-                                   std::pair{m.t_max, m.vo2_min}, std::pair{m.t_max, m.vo2_max}}) {
-    const double pressure = AmbientPressure(depth);
-    const std::optional<double> low = LoopPO2(pressure, vo2, lean.dosierung, lean.fo2_dosiergas);
-    const std::optional<double> high = LoopPO2(pressure, vo2, rich.dosierung, rich.fo2_dosiergas);
-    if (!low || !high || *low < m.po2_min - kRoundingBar || *high > m.po2_max + kRoundingBar) {
-      return std::nullopt;
-    }
-  }
-  return plan;
-}
-
 PlanFacts FactsOf(const TMixModel& m, const Tolerances& t) {
   PlanFacts facts;
   facts.tolerances = t;
-  facts.tolerant_plan = TolerantPlan(m, t);
-  facts.flush_safe = FlushSafe(m);
   const double flow = m.dosierung;
   const double fo2 = m.fo2_dosiergas;
   const bool dosed = flow != kNoSolution && fo2 != kNoSolution;

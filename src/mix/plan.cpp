@@ -22,15 +22,17 @@ bool InputsAreADive(const std::vector<PlanProblem>& problems) {
 }  // namespace
 
 PlanResult Plan(const TMixModel& model, const Tolerances& tolerances) {
-  PlanResult result{model, PlanCorners(model), FactsOf(model, tolerances), {}, {}};
+  PlanResult result{model, PlanCorners(model), FactsOf(model, tolerances), {}};
   result.problems = CheckPlan(model, result.corners, result.facts);
-  if (InputsAreADive(result.problems)) {
-    result.practical = PracticalPlanOf(model, tolerances);
-    if (!result.practical.dosing) {
-      result.problems.push_back(MakeProblem<PlanProblemKind::kNoPracticalPlan>(
-          {result.practical.lower, result.practical.upper, kMostPracticalFlow}));
-      SortByKind(result.problems);
-    }
+  if (!InputsAreADive(result.problems)) return result;
+  // Checked again, now that the suggestions its problems offer are known.
+  AddSuggestions(model, result.facts);
+  result.problems = CheckPlan(model, result.corners, result.facts);
+  const PracticalPlan& practical = result.facts.practical;
+  if (!practical.dosing) {
+    result.problems.push_back(MakeProblem<PlanProblemKind::kNoPracticalPlan>(
+        {practical.lower, practical.upper, kMostPracticalFlow}));
+    SortByKind(result.problems);
   }
   return result;
 }

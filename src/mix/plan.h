@@ -19,8 +19,6 @@ struct PlanResult {
   TMixModel model;
   std::array<PlanCorner, 4> corners;
   PlanFacts facts;
-  // The gas and flow to mix and set; none where the inputs are no dive.
-  PracticalPlan practical;
   std::vector<PlanProblem> problems;
 };
 

@@ -74,14 +74,13 @@ void CheckTolerances(const TMixModel& m, const PlanFacts& facts,
   bool warned = false;
   if (!facts.lean_surface_po2 || *facts.lean_surface_po2 < kHypoxiaFloorBar - kRoundingBar) {
     problems.push_back(MakeProblem<PlanProblemKind::kHypoxicWithinTolerance>(
-        {PlanCorner{0.0, m.vo2_max, facts.lean_surface_po2}, facts.tolerances,
-         facts.tolerant_plan}));
+        {PlanCorner{0.0, m.vo2_max, facts.lean_surface_po2}, facts.tolerances, facts.practical}));
     warned = true;
   }
   if (facts.rich_deepest_po2 && *facts.rich_deepest_po2 > kHyperoxiaCeilingBar + kRoundingBar) {
     problems.push_back(MakeProblem<PlanProblemKind::kHyperoxicWithinTolerance>(
         {PlanCorner{std::max(m.t_max, 0.0), m.vo2_min, facts.rich_deepest_po2}, facts.tolerances,
-         facts.tolerant_plan}));
+         facts.practical}));
     warned = true;
   }
   const auto covers = [&m](const std::optional<DepthWindow>& window) {
@@ -91,7 +90,7 @@ void CheckTolerances(const TMixModel& m, const PlanFacts& facts,
   // Where the loop does not hold over the planned range even as set, the corners say so.
   if (!warned && covers(facts.depth_window) && !covers(facts.tolerance_window)) {
     problems.push_back(MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>(
-        {facts.tolerance_window, facts.tolerant_plan}));
+        {facts.tolerance_window, facts.practical}));
   }
 }
 

@@ -89,6 +89,30 @@ struct Tolerances {
 Dosing Leanest(const Dosing& dosing, const Tolerances& tolerances);
 Dosing Richest(const Dosing& dosing, const Tolerances& tolerances);
 
+// What bounds the gas of a practical plan at a flow, from below and from above:
+// each is a limit of the loop's checks, taken at its worst tolerance.
+enum class GasBound {
+  kSteadyState,     // the low flow not above the highest consumption: no gas at all
+  kLoopMinimum,     // lean and low, at the shallowest depth and the highest consumption: po2_min
+  kHypoxiaFloor,    // lean and low, at the surface and the highest consumption: 0,16 bar
+  kWorkloadMargin,  // lean and low, hypoxic only from 1,25 × the highest consumption
+  kLoopMaximum,     // rich and high, at the deepest point and the lowest consumption: po2_max
+  kCeiling,         // rich and high, at the deepest point and the lowest consumption: 1,6 bar
+  kDosingGasMod,    // the rich gas breathed straight at the deepest point: 1,6 bar
+  kGasDensity,      // the loop gas at the deepest point: 6,2 g/l
+  kPureOxygen,      // at most 100 % O2
+};
+// The gas and flow to mix and set, on the diver's steps (0,1 % O2 and
+// 0,1 l/min), with which the loop as the setup check judges it holds: the one
+// with the lowest flow up to the practical limit, where there is one. The
+// bounds on the gas at that flow (where there is none: at the limit) that bind it.
+struct PracticalPlan {
+  std::optional<Dosing> dosing;
+  int flow_steps = 0, gas_steps = 0;  // the dosing's steps, where there is one
+  GasBound lower = GasBound::kSteadyState;
+  GasBound upper = GasBound::kPureOxygen;
+};
+
 // An input a problem names, with its value.
 struct InputValue {
   InputId input;
@@ -114,13 +138,13 @@ struct AtCornerDetails {
   PlanCorner corner;
 };
 // The dosing gas breathed straight at the deepest point (its pO2 in `at`), the
-// tolerated maximum, its MOD there [m] and the flow and gas that a loop flush
-// can take (the plan with a lowest consumption of 0), where there are such.
+// tolerated maximum, its MOD there [m] and the practical plan that a loop flush
+// can take (with a lowest consumption of 0).
 struct DosingGasDetails {
   InputValue po2_max;
   PlanCorner at;
   std::optional<double> mod;
-  std::optional<Dosing> flush_safe;
+  PracticalPlan flush_safe;
 };
 // The loop's O2 fraction at the highest consumption.
 struct LoopFractionDetails {
@@ -151,19 +175,6 @@ struct GasDetails {
   double needed_l;
   double held_l;
 };
-// What bounds the gas of a practical plan at a flow, from below and from above:
-// each is a limit of the loop's checks, taken at its worst tolerance.
-enum class GasBound {
-  kSteadyState,     // the low flow not above the highest consumption: no gas at all
-  kLoopMinimum,     // lean and low, at the shallowest depth and the highest consumption: po2_min
-  kHypoxiaFloor,    // lean and low, at the surface and the highest consumption: 0,16 bar
-  kWorkloadMargin,  // lean and low, hypoxic only from 1,25 × the highest consumption
-  kLoopMaximum,     // rich and high, at the deepest point and the lowest consumption: po2_max
-  kCeiling,         // rich and high, at the deepest point and the lowest consumption: 1,6 bar
-  kDosingGasMod,    // the rich gas breathed straight at the deepest point: 1,6 bar
-  kGasDensity,      // the loop gas at the deepest point: 6,2 g/l
-  kPureOxygen,      // at most 100 % O2
-};
 // What bounds the gas of a practical plan from below and from above, where
 // there is none, at the highest practical flow [l/min].
 struct PracticalDetails {
@@ -177,29 +188,29 @@ struct LevelDepthDetails {
   double max_depth;
 };
 // The depth window at the worst tolerances, none where the loop holds nowhere
-// then; and the flow and gas that hold under them, where there are such.
+// then; and the practical plan, which holds under them.
 struct ToleranceWindowDetails {
   std::optional<DepthWindow> window;
-  std::optional<Dosing> tolerant_plan;
+  PracticalPlan practical;
 };
 // Where the loop breaks a physiological limit under the worst tolerances: its
 // pO2 at the surface (lean gas, low flow; none where the loop has no steady
 // state then) or at the deepest point (rich gas, high flow), the tolerances,
-// and the flow and gas that hold under them, where there are such.
+// and the practical plan, which holds under them.
 struct ToleranceCornerDetails {
   PlanCorner corner;
   Tolerances tolerances;
-  std::optional<Dosing> tolerant_plan;
+  PracticalPlan practical;
 };
 // The dosing gas breathed straight at the deepest point at the rich end of its
 // analysis tolerance (its pO2 in `at`), its MOD at the ceiling as analysed and
-// at that end, the tolerance [percentage points], and the flush-safe plan,
-// where there is one.
+// at that end, the tolerance [percentage points], and the practical plan that
+// a loop flush can take.
 struct GasModDetails {
   PlanCorner at;
   std::optional<double> mod, rich_mod;
   double gas_points;
-  std::optional<Dosing> flush_safe;
+  PracticalPlan flush_safe;
 };
 // The depth [m] to which the nozzle stays choked, at its intermediate pressure [bar].
 struct NozzleDetails {
@@ -311,9 +322,6 @@ struct PlanFacts {
   // and at the ceiling at the rich end of its analysis tolerance (the gas as it
   // may be); none without oxygen in it.
   std::optional<double> dosing_gas_mod, dosing_gas_mod_ceiling, rich_dosing_gas_mod_ceiling;
-  // The flow and gas of the same plan with a lowest consumption of 0; none where
-  // that plan has no solution.
-  std::optional<Dosing> flush_safe;
   // The consumptions [l/min] at which the loop at the surface falls to the
   // hypoxia floor (Q·(F − 0,16) / (1 − 0,16), at least 0) and holds no oxygen
   // at all (Q·F); none without a flow and gas. And where it falls to the floor
@@ -329,10 +337,11 @@ struct PlanFacts {
   // Where the loop stays inside the tolerated pO2 and the physiological limits,
   // as set and at the worst tolerances; none where it holds nowhere.
   std::optional<DepthWindow> depth_window, tolerance_window;
-  // The flow and gas that keep all four corners inside the tolerated limits
-  // under the worst tolerances (two of them on the limits); none where no such
-  // plan exists.
-  std::optional<Dosing> tolerant_plan;
+  // The practical plan of the same six inputs, which holds under the worst
+  // tolerances, and the one of the same plan with a lowest consumption of 0,
+  // which a loop flush can take (AddSuggestions puts them in; FactsOf leaves
+  // them empty).
+  PracticalPlan practical, flush_safe;
   // The loop gas's highest density in the planned range [g/l] (at the deepest
   // point with the richest loop), and that depth; none without a steady state.
   std::optional<double> loop_density;
@@ -343,10 +352,6 @@ struct PlanFacts {
 // calculated or given. Throws EMathError where a number leaves the double range
 // (inputs far beyond any dive).
 PlanFacts FactsOf(const TMixModel& model, const Tolerances& tolerances);
-
-// The flow and gas that hold the four corners of `model`'s six inputs inside
-// its tolerated limits under `tolerances`, in closed form; none where there is none.
-std::optional<Dosing> TolerantPlan(const TMixModel& model, const Tolerances& tolerances);
 
 // The problems of a recalculated plan with its corners and facts, in the order
 // of the checks; empty when the plan holds and needs no notice.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "mix/loop_po2.h"
+#include "mix/math_error.h"
 #include "mix/number_text.h"
 #include "mix/physiology.h"
 #include "mix/setup_check.h"
@@ -67,6 +68,16 @@ std::pair<Bound, Bound> GasBounds(const TMixModel& m, const Tolerances& t, doubl
           *std::min_element(std::begin(upper), std::end(upper), by_fraction)};
 }
 
+// Whether the loop of `dosing` holds; a loop whose numbers leave the double
+// range (inputs far beyond any dive) does not.
+bool Holds(const TMixModel& m, const Tolerances& t, const Dosing& dosing) {
+  try {
+    return HoldsAsSet(CheckLoop(m, dosing, t));
+  } catch (const EMathError&) {
+    return false;
+  }
+}
+
 // The first gas step from the middle of [first, last] outwards whose loop holds.
 std::optional<int> HoldingGas(const TMixModel& m, const Tolerances& t, int flow_steps, int first,
                               int last) {
@@ -74,7 +85,7 @@ std::optional<int> HoldingGas(const TMixModel& m, const Tolerances& t, int flow_
   for (int distance = 0; distance <= last - first; ++distance) {
     for (const int steps : {middle - distance, middle + distance + 1}) {
       if (steps < first || steps > last) continue;
-      if (HoldsAsSet(CheckLoop(m, OnSteps(flow_steps, steps), t))) return steps;
+      if (Holds(m, t, OnSteps(flow_steps, steps))) return steps;
     }
   }
   return std::nullopt;
@@ -108,6 +119,13 @@ Dosing OnSteps(int flow_steps, int gas_steps) {
 }
 
 double TenthsValue(int steps) { return steps / 10.0; }
+
+void AddSuggestions(const TMixModel& inputs, PlanFacts& facts) {
+  facts.practical = PracticalPlanOf(inputs, facts.tolerances);
+  TMixModel flush = inputs;
+  flush.vo2_min = 0.0;
+  facts.flush_safe = PracticalPlanOf(flush, facts.tolerances);
+}
 
 PracticalPlan PracticalPlanOf(const TMixModel& m, const Tolerances& t) {
   const int most_flow_steps = static_cast<int>(kMostPracticalFlow * kFlowStepsPerLitre);

@@ -21,17 +21,6 @@ inline constexpr double kMostPracticalFlow = 30.0;
 inline constexpr int kGasStepsPerPercent = 10;
 inline constexpr int kFlowStepsPerLitre = 10;
 
-// The gas and flow to mix and set, on the diver's steps, with which the loop
-// as the setup check judges it holds: where there is one up to
-// kMostPracticalFlow, the one with the lowest flow. The bounds on the gas at
-// that flow (where there is none: at kMostPracticalFlow) that bind it.
-struct PracticalPlan {
-  std::optional<Dosing> dosing;
-  int flow_steps = 0, gas_steps = 0;  // the dosing's steps, where there is one
-  GasBound lower = GasBound::kSteadyState;
-  GasBound upper = GasBound::kPureOxygen;
-};
-
 // Whether a loop with these problems holds as it is set: no warning, the four
 // corners inside the tolerated limits under the worst tolerances (no
 // narrowed window) and a margin on the workload.
@@ -47,6 +36,11 @@ std::vector<PlanProblem> CheckLoop(const TMixModel& inputs, const Dosing& dosing
 // gas, which gives an interval of gases; the gases on the grid in and around
 // it are checked by CheckLoop, from its middle outwards, until one holds.
 PracticalPlan PracticalPlanOf(const TMixModel& inputs, const Tolerances& tolerances);
+
+// The suggestions a plan or a setup offers, each a practical plan: for the six
+// inputs of `inputs`, and for the same with a lowest consumption of 0, which a
+// loop flush can take; under `facts`' tolerances, into `facts`.
+void AddSuggestions(const TMixModel& inputs, PlanFacts& facts);
 
 // The flow and gas of `flow_steps` and `gas_steps` steps, held exactly as the
 // setup check holds them when they are typed with one decimal ("13.3", "32.0").

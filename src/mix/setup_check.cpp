@@ -8,6 +8,7 @@
 
 #include "mix/math_error.h"
 #include "mix/physiology.h"
+#include "mix/practical_plan.h"
 #include "mix/units.h"
 
 namespace nivalor::mix {
@@ -140,6 +141,7 @@ SetupResult CheckSetup(const SetupInputs& given) {
   const TMixModel& m = r.model;
 
   r.facts = FactsOf(m, TolerancesOf(s));
+  AddSuggestions(s.plan, r.facts);
   r.corners = PlanCorners(m);
   r.dosing_gas_mod = MaximumOperatingDepth(s.fo2, std::min(m.po2_max, kHyperoxiaCeilingBar));
   if (s.intermediate_pressure > 0) r.nozzle_depth = ChokedToDepth(s.intermediate_pressure);

@@ -64,14 +64,13 @@ enum class PlanRow {
   kDosingGas,        // Edit14
   kEadMin,           // Label18
   kEadMax,           // Label20
-  kPracticalPlan,    // the gas and flow to mix and set, on the diver's steps
+  kPracticalPlan,    // the gas and flow to mix and set, which hold under the tolerances
   kSurfacePo2,       // the loop pO2 at 0 m at both consumptions
   kHypoxicFrom,      // the consumption from which the loop at the surface is hypoxic
   kAnoxicFrom,       // the consumption from which it holds no oxygen
   kDosingGasMod,     // the dosing gas's MOD at the tolerated maximum
   kFlushSafe,        // the flow and gas with a lowest consumption of 0
   kToleranceWindow,  // where the loop holds at the worst tolerances
-  kTolerantPlan,     // the flow and gas that hold under the tolerances
   kLoopDensity,      // the loop gas's density at the deepest point
   kCornerShallowLeast,
   kCornerShallowMost,

@@ -400,9 +400,12 @@ TEST(CalcCheck, ThePracticalPlanPassesTheSetupCheckAsPrinted) {
 TEST(CalcSafety, TheNumbersBehindTheChecks) {
   const QJsonObject start = Json(Calc({"--json"}));
   EXPECT_NEAR(start.value("dosing_gas_mod_m").toDouble(), 37.40, 0.005);
-  const QJsonObject flush = start.value("flush_safe").toObject();
-  EXPECT_NEAR(flush.value("dosierung").toDouble(), 13.3333, 1e-4);
-  EXPECT_NEAR(flush.value("fo2_dosiergas").toDouble(), 0.32, 1e-12);
+  // The suggestions as a diver mixes and sets them (see practical_plan_test.cpp).
+  for (const char* key : {"practical_plan", "flush_safe"}) {
+    const QJsonObject plan = start.value(key).toObject();
+    EXPECT_EQ(plan.value("fo2_percent").toDouble(), 31.0) << key;
+    EXPECT_EQ(plan.value("dosierung").toDouble(), 16.9) << key;
+  }
   const QJsonObject surface = start.value("loop_po2_surface").toObject();
   EXPECT_NEAR(surface.value("vo2_min").toDouble(), 0.32, 1e-12);
   EXPECT_NEAR(surface.value("vo2_max").toDouble(), 0.20, 1e-12);
@@ -419,9 +422,6 @@ TEST(CalcSafety, TheNumbersBehindTheChecks) {
   EXPECT_NEAR(start.value("anoxic_from_vo2").toDouble(), 3.926667, 1e-6);
   // 5 bar of 32 % O2 and 68 % N2 at 1,331 and 1,165 g/l per bar.
   EXPECT_NEAR(start.value("loop_density_g_per_l").toDouble(), 6.0906, 1e-12);
-  const QJsonObject tolerant = start.value("tolerant_plan").toObject();
-  EXPECT_NEAR(tolerant.value("dosierung").toDouble(), 14.899248, 1e-6);
-  EXPECT_NEAR(tolerant.value("fo2_dosiergas").toDouble(), 0.323040, 1e-6);
   const QJsonObject deep_lean =
       start.value("loop_po2_tolerance").toObject().value("t_max_vo2_min").toObject();
   EXPECT_NEAR(deep_lean.value("max").toDouble(), 1.655539, 1e-6);
@@ -495,14 +495,13 @@ TEST(CalcText, ShowsInputsResultsAndCornersWithTheWindowCaptions) {
             "Dosierung [l/min]: 11,6\n"
             " %O2 Dosiergas [%]: 33,8\n"
             "EAD : 33 m  min   41 m  max\n"
-            "Praktisch (mischen, einstellen): 31,0 % O2 mit 16,9 l/min\n"
+            "Praktische Planung (±1,0 Prozentpunkte, ±5,0 %): 31,0 % O2, 16,9 l/min\n"
             "pO2 an der Oberfläche: 0,32 bar bei 0,3 l/min, 0,20 bar bei 2,0 l/min\n"
             "Hypoxie an der Oberfläche ab O2-Verbrauch: 2,46 l/min\n"
             "Kein O2 im Loop ab O2-Verbrauch: 3,93 l/min\n"
             "MOD des Dosiergases bei 1,60 bar: 37,4 m\n"
-            "Spülsicher (min. O2-Verbrauch 0): 13,3 l/min mit 32,0 % O2\n"
+            "Spülsicher (min. O2-Verbrauch 0): 31,0 % O2, 16,9 l/min\n"
             "Tiefenbereich mit Toleranzen (±1,0 Prozentpunkte, ±5,0 %): 1,2 bis 38,3 m\n"
-            "Toleranzfest (±1,0 Prozentpunkte, ±5,0 %): 14,9 l/min mit 32,3 % O2\n"
             "Gasdichte im Loop bei 40,0 m: 6,09 g/l\n"
             "\n"
             "pO2 im Loop:\n"
@@ -518,14 +517,14 @@ TEST(CalcText, ShowsInputsResultsAndCornersWithTheWindowCaptions) {
             "WARNUNG, diese Planung taugt nicht zum Tauchen:\n"
             "  - Sauerstoffvergiftung innerhalb der Toleranzen: Mit reichem Gas (+1,0 "
             "Prozentpunkte) und hohem Fluss (+5,0 %) läge der pO2 im Loop bei 40,0 m und 0,3 "
-            "l/min bei 1,66 bar, über der Höchstgrenze von 1,6 bar. Toleranzfest wäre 14,9 "
-            "l/min mit 32,3 % O2.\n"
+            "l/min bei 1,66 bar, über der Höchstgrenze von 1,6 bar. Unter den Toleranzen hält "
+            "die praktische Planung: 31,0 % O2, 16,9 l/min.\n"
             "  - Das Dosiergas selbst hat bei 40,0 m mit seiner Analysetoleranz (+1,0 "
             "Prozentpunkte) einen pO2 von 1,74 bar, über der Höchstgrenze von 1,6 bar; seine "
             "MOD ist 37,4 m, mit der Toleranz nur 36,0 m. Beim Abtauchen aus dem "
             "Automatikventil, bei jeder Spülung des Loops und als Bailout wird es so geatmet "
-            "(Sauerstoffvergiftung). Spülsicher wäre die Planung mit min. O2-Verbrauch 0: "
-            "13,3 l/min mit 32,0 % O2.\n"
+            "(Sauerstoffvergiftung). Spülsicher (min. O2-Verbrauch 0) und unter den Toleranzen "
+            "hält die praktische Planung: 31,0 % O2, 16,9 l/min.\n"
             "\n"
             "HINWEIS, diese Planung braucht Aufmerksamkeit:\n"
             "  - Beim max. O2-Verbrauch hat der Loop nur 20,0 % O2, weniger als Luft: Die "

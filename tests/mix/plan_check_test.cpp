@@ -269,9 +269,12 @@ TEST(CheckPlan, TheStartPlansProblemsCarryItsNumbers) {
   EXPECT_NEAR(*gas.mod, 37.40, 1e-2);
   EXPECT_NEAR(*gas.rich_mod, 36.04, 1e-2);
   EXPECT_EQ(gas.gas_points, 1.0);
-  ASSERT_TRUE(gas.flush_safe.has_value());
-  EXPECT_NEAR(gas.flush_safe->dosierung, 13.3333, 1e-4);
-  EXPECT_NEAR(gas.flush_safe->fo2_dosiergas, 0.32, 1e-12);
+  // With no consumption the loop holds the gas itself: as it may be analysed at most 32 %,
+  // so 31,0 %, which the lean loop at the surface holds on 0,2 bar from 16,9 l/min on (as the
+  // practical plan of the start plan itself, see practical_plan_test.cpp).
+  ASSERT_TRUE(gas.flush_safe.dosing.has_value());
+  EXPECT_EQ(gas.flush_safe.flow_steps, 169);
+  EXPECT_EQ(gas.flush_safe.gas_steps, 310);
   EXPECT_NEAR(problems[2].Details<Kind::kLoopLeanerThanAir>().fraction, 0.20, 1e-12);
   // Lean and low, 32,754 % at 11,051 l/min: hypoxic from 11,051 × 0,16754 / 0,84 = 2,204.
   const WorkloadDetails& workload = problems[3].Details<Kind::kSmallWorkloadMargin>();
@@ -282,66 +285,9 @@ TEST(CheckPlan, TheStartPlansProblemsCarryItsNumbers) {
   EXPECT_NEAR(*facts.surface_po2_vo2_min, 0.32, 1e-12);
   EXPECT_NEAR(*facts.surface_po2_vo2_max, 0.20, 1e-12);
   EXPECT_NEAR(*facts.anoxic_from_vo2, 3.9267, 1e-4);
-  // The tolerant plan, by the closed form: a = 1,6 / 5, b = 0,2 / 1, Q = (0,68 × 0,3 / 1,05 −
-  // 0,8 × 2,0 / 0,95) / (0,02 − 0,32 + 0,2) = 14,899 l/min, F = a + 0,68 × 0,3 / (Q × 1,05) −
-  // 0,01 = 32,30 %.
-  ASSERT_TRUE(facts.tolerant_plan.has_value());
-  EXPECT_NEAR(facts.tolerant_plan->dosierung, 14.8992, 1e-4);
-  EXPECT_NEAR(facts.tolerant_plan->fo2_dosiergas, 0.32304, 1e-5);
-}
-
-// The tolerant plan against its definition: under the worst tolerances all four corners
-// lie on or inside the tolerated limits, and two of them on the limits.
-struct TolerantCase {
-  const char* name;
-  TMixModel inputs;
-  Tolerances tolerances;
-  bool exists;
-};
-
-const TolerantCase kTolerantCases[] = {
-    {"start_values", {0, 40, 0.3, 2.0, 0.2, 1.6}, {}, true},
-    {"thirty_metres", {0, 30, 0.5, 1.5, 0.21, 1.4}, {}, true},
-    {"no_tolerances_is_the_plan_itself", {0, 30, 0.5, 1.5, 0.21, 1.4}, {0, 0}, true},
-    {"wide_tolerances", {5, 25, 0.3, 1.0, 0.3, 1.3}, {2, 10}, true},
-    // Limits that the tolerances alone take up: no gas can hold them.
-    {"limits_narrower_than_the_tolerances", {0, 10, 0.5, 1.5, 0.6, 0.8}, {10, 20}, false},
-};
-
-class TolerantPlans : public testing::TestWithParam<TolerantCase> {};
-
-TEST_P(TolerantPlans, HoldTheLimitsUnderTheWorstTolerancesWithTwoCornersOnThem) {
-  const TolerantCase& c = GetParam();
-  const std::optional<Dosing> plan = TolerantPlan(c.inputs, c.tolerances);
-  ASSERT_EQ(plan.has_value(), c.exists);
-  if (!plan) return;
-  const double g = c.tolerances.gas_points / 100, q = c.tolerances.flow_percent / 100;
-  int on_a_limit = 0;
-  for (const double depth : {c.inputs.t_min, c.inputs.t_max}) {
-    for (const double vo2 : {c.inputs.vo2_min, c.inputs.vo2_max}) {
-      const double p = 1 + depth / 10;
-      const auto low = LoopPO2(p, vo2, plan->dosierung * (1 - q), plan->fo2_dosiergas - g);
-      const auto high = LoopPO2(p, vo2, plan->dosierung * (1 + q), plan->fo2_dosiergas + g);
-      ASSERT_TRUE(low && high);
-      EXPECT_GE(*low, c.inputs.po2_min - 1e-9);
-      EXPECT_LE(*high, c.inputs.po2_max + 1e-9);
-      on_a_limit += std::fabs(*low - c.inputs.po2_min) < 1e-9;
-      on_a_limit += std::fabs(*high - c.inputs.po2_max) < 1e-9;
-    }
-  }
-  EXPECT_EQ(on_a_limit, 2);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, TolerantPlans, testing::ValuesIn(kTolerantCases),
-                         testing_support::CaseName());
-
-TEST(TolerantPlan, WithoutTolerancesItIsTheCalculatedPlan) {
-  TMixModel m{0, 30, 0.5, 1.5, 0.21, 1.4};
-  Recalculate(m);
-  const std::optional<Dosing> plan = TolerantPlan(m, {0, 0});
-  ASSERT_TRUE(plan.has_value());
-  EXPECT_NEAR(plan->dosierung, m.dosierung, 1e-12);
-  EXPECT_NEAR(plan->fo2_dosiergas, m.fo2_dosiergas, 1e-12);
+  ASSERT_TRUE(facts.practical.dosing.has_value());
+  EXPECT_EQ(facts.practical.flow_steps, 169);
+  EXPECT_EQ(facts.practical.gas_steps, 310);
 }
 
 TEST(CheckPlan, KindsHaveNamesForScripts) {

@@ -49,6 +49,8 @@ const PracticalCase kPracticalCases[] = {
     {"hypoxic_ascent_as_planned", {5, 40, 0.3, 2.0, 0.2, 1.6}, {}, true},
     {"flush_question", {0, 40, 0.0, 2.0, 0.25, 1.6}, {}, false},
     {"surface_only", {0, 0, 0.3, 2.0, 0.2, 1.6}, {}, true},
+    // Limits that the tolerances alone take up: no gas can hold them.
+    {"limits_narrower_than_the_tolerances", {0, 10, 0.5, 1.5, 0.6, 0.8}, {10, 20}, false},
 };
 
 class PracticalPlans : public testing::TestWithParam<PracticalCase> {};
@@ -82,7 +84,7 @@ TEST_P(PracticalPlans, HoldAsPrintedWithTheLowestFlow) {
   const bool warned =
       std::any_of(plan.problems.begin(), plan.problems.end(),
                   [](const PlanProblem& p) { return p.kind == Kind::kNoPracticalPlan; });
-  ASSERT_EQ(plan.practical.dosing.has_value(), c.exists);
+  ASSERT_EQ(plan.facts.practical.dosing.has_value(), c.exists);
   EXPECT_EQ(warned, !c.exists);
   if (!c.exists) {
     // Not even at the highest practical flow does a gas on the grid hold.
@@ -92,7 +94,7 @@ TEST_P(PracticalPlans, HoldAsPrintedWithTheLowestFlow) {
     }
     return;
   }
-  const PracticalPlan& practical = plan.practical;
+  const PracticalPlan& practical = plan.facts.practical;
   EXPECT_LE(practical.dosing->dosierung, kMostPracticalFlow);
   // What the card and the reports print is what the setup check holds, and it passes.
   const SetupInputs setup = SetupAsPrinted(c, practical);
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PracticalPlans, testing::ValuesIn(kPracticalCase
 TEST(PracticalPlan, TheStartPlanIsBoundByTheGasMODAndTheLeanLoopAtTheSurface) {
   TMixModel model{0, 40, 0.3, 2.0, 0.2, 1.6};
   Recalculate(model);
-  const PracticalPlan practical = Plan(model).practical;
+  const PracticalPlan practical = Plan(model).facts.practical;
   ASSERT_TRUE(practical.dosing.has_value());
   EXPECT_EQ(practical.flow_steps, 169);
   EXPECT_EQ(practical.gas_steps, 310);

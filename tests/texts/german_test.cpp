@@ -11,6 +11,7 @@
 #include "mix/loop_po2.h"
 #include "mix/math_error.h"
 #include "mix/plan_check.h"
+#include "mix/practical_plan.h"
 #include "support/named_case.h"
 #include "support/number_styles.h"
 #include "texts/catalogue.h"
@@ -28,6 +29,11 @@ using texts::RowSection;
 
 using testing_support::kComma;
 using testing_support::kPoint;
+
+// A practical plan of `flow_steps` and `gas_steps` tenths.
+mix::PracticalPlan Practical(int flow_steps, int gas_steps) {
+  return {mix::OnSteps(flow_steps, gas_steps), flow_steps, gas_steps};
+}
 
 struct ProblemCase {
   const char* name;
@@ -69,21 +75,19 @@ const ProblemCase kProblemCases[] = {
      "Bei 50,0 m und 0,3 l/min läge der pO2 im Loop bei 2,00 bar, über der Höchstgrenze von "
      "1,6 bar (Sauerstoffvergiftung)."},
     {"dosing_gas_above_limit",
-     mix::MakeProblem<PlanProblemKind::kDosingGasAboveLimit>({{InputId::kPo2Max, 1.6},
-                                                              mix::PlanCorner{40, 0, 1.6877},
-                                                              37.4,
-                                                              mix::Dosing{13.333, 0.32}}),
+     mix::MakeProblem<PlanProblemKind::kDosingGasAboveLimit>(
+         {{InputId::kPo2Max, 1.6}, mix::PlanCorner{40, 0, 1.6877}, 37.4, Practical(169, 310)}),
      "Das Dosiergas selbst hat bei 40,0 m einen pO2 von 1,69 bar, über den tolerierten 1,60 bar; "
      "seine MOD bei 1,60 bar ist 37,4 m. Bei einer Spülung des Loops, aus dem Automatikventil "
-     "oder als Bailout geatmet, liegt der pO2 darüber. Spülsicher wäre die Planung mit min. "
-     "O2-Verbrauch 0: 13,3 l/min mit 32,0 % O2."},
+     "oder als Bailout geatmet, liegt der pO2 darüber. Spülsicher (min. O2-Verbrauch 0) und "
+     "unter den Toleranzen hält die praktische Planung: 31,0 % O2, 16,9 l/min."},
     {"dosing_gas_without_flush_safe_plan",
      mix::MakeProblem<PlanProblemKind::kDosingGasAboveLimit>(
-         {{InputId::kPo2Max, 1.2}, mix::PlanCorner{30, 0, 1.3}, std::nullopt, std::nullopt}),
+         {{InputId::kPo2Max, 1.2}, mix::PlanCorner{30, 0, 1.3}, std::nullopt, {}}),
      "Das Dosiergas selbst hat bei 30,0 m einen pO2 von 1,30 bar, über den tolerierten 1,20 bar. "
      "Bei einer Spülung des Loops, aus dem Automatikventil oder als Bailout geatmet, liegt der "
-     "pO2 darüber. Eine spülsichere Planung (min. O2-Verbrauch 0) hat mit diesen Grenzen keine "
-     "Lösung."},
+     "pO2 darüber. Eine spülsichere Planung (min. O2-Verbrauch 0), die unter den Toleranzen "
+     "hält, gibt es mit diesen Grenzen bis 30,0 l/min nicht."},
     {"no_dosing_flow", mix::MakeProblem<PlanProblemKind::kNoDosingFlow>(),
      "Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen lassen keinen konstanten "
      "Dosierfluss zu. Die angezeigten Werte sind keine Planung."},
@@ -165,12 +169,11 @@ mix::PlanProblem SampleOf(PlanProblemKind kind) {
       return mix::MakeProblem<K::kConsumptionRangeEmpty>(
           {{{InputId::kVo2Min, 1}, {InputId::kVo2Max, 1}}});
     case K::kHypoxicWithinTolerance:
-      return mix::MakeProblem<K::kHypoxicWithinTolerance>({corner, {}, std::nullopt});
+      return mix::MakeProblem<K::kHypoxicWithinTolerance>({corner, {}, {}});
     case K::kHyperoxicWithinTolerance:
-      return mix::MakeProblem<K::kHyperoxicWithinTolerance>({corner, {}, std::nullopt});
+      return mix::MakeProblem<K::kHyperoxicWithinTolerance>({corner, {}, {}});
     case K::kDosingGasAboveMod:
-      return mix::MakeProblem<K::kDosingGasAboveMod>(
-          {corner, std::nullopt, std::nullopt, 1.0, std::nullopt});
+      return mix::MakeProblem<K::kDosingGasAboveMod>({corner, std::nullopt, std::nullopt, 1.0, {}});
     case K::kNozzleNotChoked:
       return mix::MakeProblem<K::kNozzleNotChoked>({30, 9, 40});
     case K::kGasDensityAboveLimit:
@@ -294,17 +297,16 @@ TEST(ProblemTexts, ASetupsSupplyAndTolerances) {
             "Sauerstoffbelastung: Der Tauchgang (300,0 min mit Aufstieg, bis 1,16 bar) kommt auf "
             "135 % der NOAA-Grenze für eine Einzelexposition (CNS).");
   mix::PlanProblem tolerance = mix::MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>(
-      {mix::DepthWindow{0.71, 36.31}, mix::Dosing{14.899, 0.32304}});
+      {mix::DepthWindow{0.71, 36.31}, Practical(133, 302)});
   EXPECT_EQ(Texts().ProblemText(tolerance, kComma),
             "Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) hält "
-            "der Loop nur von 0,7 bis 36,3 m, nicht über die ganze geplante Tiefe. Toleranzfest "
-            "wäre 14,9 l/min mit 32,3 % O2.");
-  tolerance =
-      mix::MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>({std::nullopt, std::nullopt});
+            "der Loop nur von 0,7 bis 36,3 m, nicht über die ganze geplante Tiefe. Unter den "
+            "Toleranzen hält die praktische Planung: 30,2 % O2, 13,3 l/min.");
+  tolerance = mix::MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>({std::nullopt, {}});
   EXPECT_TRUE(Texts()
                   .ProblemText(tolerance, kComma)
-                  .ends_with("in keiner Tiefe zwischen den Grenzen. Eine toleranzfeste Planung "
-                             "gibt es mit diesen Grenzen nicht."));
+                  .ends_with("in keiner Tiefe zwischen den Grenzen. Eine Planung, die unter den "
+                             "Toleranzen hält, gibt es mit diesen Grenzen bis 30,0 l/min nicht."));
 }
 
 TEST(ProblemTexts, TheLoopLeanerThanAirGivesItsPercentage) {

@@ -111,8 +111,8 @@ TEST_F(ChartFromForm1, CtrlIListsTheWarningsAndTheFocusedFieldsReason) {
   EXPECT_EQ(text.count("Warnung: "), 2) << text.toStdString();
   EXPECT_EQ(text.count("Hinweis: "), 3) << text.toStdString();
   EXPECT_TRUE(
-      text.contains("Spülsicher wäre die Planung mit min. O2-Verbrauch 0: 13,3 l/min mit "
-                    "32,0 % O2."));
+      text.contains("Spülsicher (min. O2-Verbrauch 0) und unter den Toleranzen hält die "
+                    "praktische Planung: 31,0 % O2, 16,9 l/min."));
   // A plan with notices only: the list follows, without the field's reason.
   form.Tmax.SetPosition(20);
   form.pomax.SetPosition(12);

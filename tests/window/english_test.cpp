@@ -119,14 +119,14 @@ TEST(EnglishTexts, TheStartPlansWarningsReadAsAnEnglishDiverWouldWriteThem) {
             (std::vector<std::string>{
                 "Oxygen toxicity within the tolerances: with rich gas (+1.0 percentage points) "
                 "and high flow (+5.0 %) the loop pO2 at 40.0 m and 0.3 l/min would be 1.66 bar, "
-                "above the ceiling of 1.6 bar. A plan that holds under the tolerances: 14.9 l/min "
-                "of 32.3 % O2.",
+                "above the ceiling of 1.6 bar. Holding under the tolerances, the practical plan: "
+                "31.0 % O2, 16.9 l/min.",
                 "The dosing gas itself, at the rich end of its analysis tolerance (+1.0 percentage "
                 "points), has a pO2 of 1.74 bar at 40.0 m, above the ceiling of 1.6 bar; its MOD "
                 "is 37.4 m, within the tolerance only 36.0 m. It is breathed so from the "
                 "automatic diluent valve on the descent, in every flush of the loop and as "
-                "bailout (oxygen toxicity). A flush-safe plan (min. O2 consumption 0): 13.3 "
-                "l/min of 32.0 % O2."}));
+                "bailout (oxygen toxicity). Flush-safe (min. O2 consumption 0) and holding under "
+                "the tolerances, the practical plan: 31.0 % O2, 16.9 l/min."}));
 }
 
 std::vector<std::string> WarningsOf(const std::vector<mix::PlanProblem>& problems) {

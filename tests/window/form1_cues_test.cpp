@@ -111,9 +111,9 @@ TEST_F(Form1Cues, TheStartPlanIsWarnedForItsGasAndItsTolerances) {
   EXPECT_GT(workload, 0);
   EXPECT_GT(corners, workload);
   EXPECT_TRUE(flow.contains("bei 40,0 m und 0,3 l/min: 1,60 bar")) << flow.toStdString();
-  EXPECT_TRUE(flow.contains("Spülsicher (min. O2-Verbrauch 0): 13,3 l/min mit 32,0 % O2"));
-  EXPECT_TRUE(flow.contains("14,9 l/min mit 32,3 % O2")) << flow.toStdString();
-  EXPECT_TRUE(flow.contains("Praktisch (mischen, einstellen): 31,0 % O2 mit 16,9 l/min"))
+  EXPECT_TRUE(flow.contains("Spülsicher (min. O2-Verbrauch 0): 31,0 % O2, 16,9 l/min"));
+  EXPECT_TRUE(
+      flow.contains("Praktische Planung (±1,0 Prozentpunkte, ±5,0 %): 31,0 % O2, 16,9 l/min"))
       << flow.toStdString();
   const QString gas = Flat(TooltipOf(form.Edit14));
   EXPECT_TRUE(

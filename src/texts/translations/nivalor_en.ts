@@ -821,15 +821,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>At %1 the loop pO2 would be %2, above the ceiling of %3 (oxygen toxicity).</translation>
     </message>
     <message>
-        <source>Eine spülsichere Planung (min. O2-Verbrauch 0) hat mit diesen Grenzen keine Lösung.</source>
-        <translation>A flush-safe plan (min. O2 consumption 0) has no solution within these limits.</translation>
-    </message>
-    <message>
-        <source>Spülsicher wäre die Planung mit min. O2-Verbrauch 0: %1 l/min mit %2 % O2.</source>
-        <extracomment>%1 is a dosing flow, %2 the dosing gas&apos;s O2 percentage.</extracomment>
-        <translation>A flush-safe plan (min. O2 consumption 0): %1 l/min of %2 % O2.</translation>
-    </message>
-    <message>
         <source>Das Dosiergas selbst hat bei %1 m einen pO2 von %2, über den tolerierten %3; seine MOD bei %3 ist %4 m. Bei einer Spülung des Loops, aus dem Automatikventil oder als Bailout geatmet, liegt der pO2 darüber. %5</source>
         <extracomment>%3 is the user&apos;s tolerated maximum pO2, %4 the gas&apos;s MOD at it; %5 the flush-safe plan.</extracomment>
         <translation>The dosing gas itself has a pO2 of %2 at %1 m, above the tolerated %3; its MOD at %3 is %4 m. Breathed in a flush of the loop, from the automatic diluent valve or as bailout, it gives a pO2 above that. %5</translation>
@@ -845,14 +836,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>Der min. und der max. O2-Verbrauch sind gleich (%1): Die Planung legt zwei Ecken fest und braucht dafür einen Bereich des Verbrauchs. Die angezeigten Werte sind keine Planung; geben Sie den Bereich an, in dem Ihr Verbrauch liegt.</source>
         <translation>The min. and the max. O2 consumption are equal (%1): the plan pins two corners and needs a range of consumption for it. The values shown are no plan; give the range your consumption lies in.</translation>
-    </message>
-    <message>
-        <source>Eine toleranzfeste Planung gibt es mit diesen Grenzen nicht.</source>
-        <translation>There is no plan that holds under the tolerances within these limits.</translation>
-    </message>
-    <message>
-        <source>Toleranzfest wäre %1 l/min mit %2 % O2.</source>
-        <translation>A plan that holds under the tolerances: %1 l/min of %2 % O2.</translation>
     </message>
     <message>
         <source>magerem Gas (−%1 Prozentpunkte) und geringem Fluss (−%2 %)</source>
@@ -1011,6 +994,25 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <extracomment>%1 is the highest practical flow in l/min, %2 the step of the gas in % O2 and of the flow in l/min (0,1); %3 and %4 what bounds the gas from below and from above.</extracomment>
         <translation>No practical plan: up to %1 l/min there is no gas in steps of %2 % O2 with a flow in steps of %2 l/min with which the loop passes every check under the tolerances. The gas is bounded from below by %3, from above by %4.</translation>
     </message>
+    <message>
+        <source>Eine spülsichere Planung (min. O2-Verbrauch 0), die unter den Toleranzen hält, gibt es mit diesen Grenzen bis %1 l/min nicht.</source>
+        <extracomment>%1 is the highest practical flow in l/min.</extracomment>
+        <translation>With these limits there is no flush-safe plan (min. O2 consumption 0) up to %1 l/min that holds under the tolerances.</translation>
+    </message>
+    <message>
+        <source>Eine Planung, die unter den Toleranzen hält, gibt es mit diesen Grenzen bis %1 l/min nicht.</source>
+        <translation>With these limits there is no plan up to %1 l/min that holds under the tolerances.</translation>
+    </message>
+    <message>
+        <source>Spülsicher (min. O2-Verbrauch 0) und unter den Toleranzen hält die praktische Planung: %1.</source>
+        <extracomment>%1 is the practical plan (&quot;31,0 % O2, 16,9 l/min&quot;).</extracomment>
+        <translation>Flush-safe (min. O2 consumption 0) and holding under the tolerances, the practical plan: %1.</translation>
+    </message>
+    <message>
+        <source>Unter den Toleranzen hält die praktische Planung: %1.</source>
+        <extracomment>%1 is the practical plan (&quot;31,0 % O2, 16,9 l/min&quot;).</extracomment>
+        <translation>Holding under the tolerances, the practical plan: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Rows</name>
@@ -1031,15 +1033,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>mit Toleranzen bei %1:</source>
         <translation>with tolerances at %1:</translation>
-    </message>
-    <message>
-        <source>keine Lösung</source>
-        <translation>no solution</translation>
-    </message>
-    <message>
-        <source>%1 l/min mit %2 % O2</source>
-        <extracomment>A dosing flow in l/min and the dosing gas&apos;s O2 percentage.</extracomment>
-        <translation>%1 l/min of %2 % O2</translation>
     </message>
     <message>
         <source>(±%1 Prozentpunkte, ±%2 %)</source>
@@ -1074,10 +1067,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>Tiefenbereich mit Toleranzen %1:</source>
         <translation>Depth range with tolerances %1:</translation>
-    </message>
-    <message>
-        <source>Toleranzfest %1:</source>
-        <translation>Tolerance-proof plan %1:</translation>
     </message>
     <message>
         <source>MOD des Dosiergases bei %1:</source>
@@ -1195,17 +1184,8 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>Depth range with tolerances %1</translation>
     </message>
     <message>
-        <source>Praktisch (mischen, einstellen):</source>
-        <extracomment>The practical plan: the dosing gas&apos;s O2 percentage and the flow, as mixed and set.</extracomment>
-        <translation>Practical (mix, set):</translation>
-    </message>
-    <message>
-        <source>keine bis %1 l/min</source>
-        <translation>none up to %1 l/min</translation>
-    </message>
-    <message>
-        <source>%1 % O2 mit %2 l/min</source>
-        <translation>%1 % O2 at %2 l/min</translation>
+        <source>Praktische Planung %1:</source>
+        <translation>Practical plan %1:</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1531,15 @@ for training and the limits of the unit&apos;s manufacturer.
     <message>
         <source>über der NOAA-Tabelle</source>
         <translation>beyond the NOAA table</translation>
+    </message>
+    <message>
+        <source>keine bis %1 l/min</source>
+        <translation>none up to %1 l/min</translation>
+    </message>
+    <message>
+        <source>%1 % O2, %2 l/min</source>
+        <extracomment>The practical plan: the dosing gas&apos;s O2 percentage and the flow, as mixed and set.</extracomment>
+        <translation>%1 % O2, %2 l/min</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "mix/math_error.h"
 #include "mix/number_text.h"
 #include "mix/physiology.h"
+#include "mix/practical_plan.h"
 #include "mix/units.h"
 #include "texts/translated.h"
 #include "texts/wording/catalogue.h"
@@ -87,17 +88,20 @@ std::string AboveCeilingText(const mix::AtCornerDetails& details, NumberStyle st
                     Q(Limit(mix::kHyperoxiaCeilingBar, style))));
 }
 
-QString FlushSafeText(const std::optional<mix::Dosing>& flush_safe, NumberStyle style) {
-  if (!flush_safe) {
+// The practical plan a loop flush can take, as a sentence of its own.
+QString FlushSafeText(const mix::PracticalPlan& flush_safe, NumberStyle style) {
+  if (!flush_safe.dosing) {
+    //: %1 is the highest practical flow in l/min.
     return Tr("Problems",
-              "Eine spülsichere Planung (min. O2-Verbrauch 0) hat mit diesen Grenzen keine "
-              "Lösung.");
+              "Eine spülsichere Planung (min. O2-Verbrauch 0), die unter den Toleranzen hält, "
+              "gibt es mit diesen Grenzen bis %1 l/min nicht.")
+        .arg(Fixed(mix::kMostPracticalFlow, 1, style));
   }
-  //: %1 is a dosing flow, %2 the dosing gas's O2 percentage.
+  //: %1 is the practical plan ("31,0 % O2, 16,9 l/min").
   return Tr("Problems",
-            "Spülsicher wäre die Planung mit min. O2-Verbrauch 0: %1 l/min mit %2 % O2.")
-      .arg(Fixed(flush_safe->dosierung, 1, style),
-           Fixed(flush_safe->fo2_dosiergas * 100.0L, 1, style));
+            "Spülsicher (min. O2-Verbrauch 0) und unter den Toleranzen hält die praktische "
+            "Planung: %1.")
+      .arg(Q(PracticalDosing(flush_safe, style)));
 }
 
 std::string DosingGasText(const mix::DosingGasDetails& details, NumberStyle style) {
@@ -135,12 +139,17 @@ std::string RangeEmptyText(const mix::InputDetails& details, NumberStyle style) 
                .arg(Q(Amount(details.inputs.front(), style))));
 }
 
-// The plan that holds under the tolerances, as a sentence of its own.
-QString TolerantPlanText(const std::optional<mix::Dosing>& tolerant, NumberStyle style) {
-  if (!tolerant)
-    return Tr("Problems", "Eine toleranzfeste Planung gibt es mit diesen Grenzen nicht.");
-  return Tr("Problems", "Toleranzfest wäre %1 l/min mit %2 % O2.")
-      .arg(Fixed(tolerant->dosierung, 1, style), Fixed(tolerant->fo2_dosiergas * 100.0L, 1, style));
+// The practical plan, which holds under the tolerances, as a sentence of its own.
+QString TolerantPlanText(const mix::PracticalPlan& practical, NumberStyle style) {
+  if (!practical.dosing) {
+    return Tr("Problems",
+              "Eine Planung, die unter den Toleranzen hält, gibt es mit diesen Grenzen bis %1 "
+              "l/min nicht.")
+        .arg(Fixed(mix::kMostPracticalFlow, 1, style));
+  }
+  //: %1 is the practical plan ("31,0 % O2, 16,9 l/min").
+  return Tr("Problems", "Unter den Toleranzen hält die praktische Planung: %1.")
+      .arg(Q(PracticalDosing(practical, style)));
 }
 
 // "magerem Gas (−1,0 Prozentpunkte) und geringem Fluss (−5,0 %)", after "Mit".
@@ -157,7 +166,7 @@ std::string HypoxicWithinToleranceText(const mix::ToleranceCornerDetails& detail
                                        NumberStyle style) {
   const QString with = ToleranceWords(details.tolerances, true, style);
   const QString vo2 = Fixed(details.corner.vo2, 1, style);
-  const QString tolerant = TolerantPlanText(details.tolerant_plan, style);
+  const QString tolerant = TolerantPlanText(details.practical, style);
   if (!details.corner.po2) {
     return S(Tr("Problems",
                 "Hypoxie innerhalb der Toleranzen: Mit %1 erreicht der Loop beim max. "
@@ -182,7 +191,7 @@ std::string HyperoxicWithinToleranceText(const mix::ToleranceCornerDetails& deta
                     Q(CornerPlace(details.corner, style)),
                     Q(BarBeside(*details.corner.po2, mix::kHyperoxiaCeilingBar, style)),
                     Q(Limit(mix::kHyperoxiaCeilingBar, style)),
-                    TolerantPlanText(details.tolerant_plan, style)));
+                    TolerantPlanText(details.practical, style)));
 }
 
 std::string GasAboveModText(const mix::GasModDetails& details, NumberStyle style) {
@@ -352,7 +361,7 @@ std::string LevelDepthText(const mix::LevelDepthDetails& details, NumberStyle st
 }
 
 std::string ToleranceText(const mix::ToleranceWindowDetails& details, NumberStyle style) {
-  const QString tolerant = TolerantPlanText(details.tolerant_plan, style);
+  const QString tolerant = TolerantPlanText(details.practical, style);
   if (!details.window) {
     return S(Tr("Problems",
                 "Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) "

@@ -82,18 +82,12 @@ Row<Id> ToleranceRow(Id id, std::size_t index, const mix::CornerRange& corner, N
             JsonNumbers{{{"min", corner.lowest}, {"max", corner.highest}}}}}};
 }
 
-// "14,9 l/min mit 32,3 % O2", or "keine Lösung".
-std::string DosingText(const std::optional<mix::Dosing>& dosing, NumberStyle style) {
-  if (!dosing) return S(Tr("Rows", "keine Lösung"));
-  //: A dosing flow in l/min and the dosing gas's O2 percentage.
-  return S(Tr("Rows", "%1 l/min mit %2 % O2")
-               .arg(Q(Fixed(dosing->dosierung, 1, style)),
-                    Q(Fixed(dosing->fo2_dosiergas * 100.0L, 1, style))));
-}
-
-JsonValue DosingJson(const std::optional<mix::Dosing>& dosing) {
-  if (!dosing) return std::monostate{};
-  return JsonNumbers{{{"dosierung", dosing->dosierung}, {"fo2_dosiergas", dosing->fo2_dosiergas}}};
+// A practical plan as the JSON report holds it: its gas in percent and its flow,
+// each as typed, or null.
+JsonValue PracticalJson(const mix::PracticalPlan& practical) {
+  if (!practical.dosing) return std::monostate{};
+  return JsonNumbers{{{"fo2_percent", mix::TenthsValue(practical.gas_steps)},
+                      {"dosierung", mix::TenthsValue(practical.flow_steps)}}};
 }
 
 // "(±1,0 Prozentpunkte, ±5,0 %)"
@@ -182,28 +176,14 @@ Row<PlanRow> WordedCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
               {{"texts.Label20", text}},
               true};
     }
-    case PlanRow::kPracticalPlan: {
-      const mix::PracticalPlan& practical = plan.practical;
-      if (!practical.dosing) {
-        return {
-            id,
-            RowSection::kResults,
-            S(Tr("Rows", "Praktisch (mischen, einstellen):")),
-            S(Tr("Rows", "keine bis %1 l/min").arg(Q(Fixed(mix::kMostPracticalFlow, 1, style)))),
-            "",
-            {{"practical_plan", std::monostate{}}}};
-      }
-      const double percent = mix::TenthsValue(practical.gas_steps);
-      const double flow = mix::TenthsValue(practical.flow_steps);
-      //: The practical plan: the dosing gas's O2 percentage and the flow, as mixed and set.
-      return {id,
-              RowSection::kResults,
-              S(Tr("Rows", "Praktisch (mischen, einstellen):")),
-              S(Tr("Rows", "%1 % O2 mit %2 l/min")
-                    .arg(Q(Fixed(percent, 1, style)), Q(Fixed(flow, 1, style)))),
-              "",
-              {{"practical_plan", JsonNumbers{{{"fo2_percent", percent}, {"dosierung", flow}}}}}};
-    }
+    case PlanRow::kPracticalPlan:
+      return {
+          id,
+          RowSection::kResults,
+          S(Tr("Rows", "Praktische Planung %1:").arg(Q(TolerancesText(facts.tolerances, style)))),
+          PracticalDosing(facts.practical, style),
+          "",
+          {{"practical_plan", PracticalJson(facts.practical)}}};
     case PlanRow::kSurfacePo2:
       return {
           id,
@@ -248,13 +228,6 @@ Row<PlanRow> WordedCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
               WindowValue(facts.tolerance_window, style),
               facts.tolerance_window ? "m" : "",
               {{"tolerance.depth_window_m", WindowJson(facts.tolerance_window)}}};
-    case PlanRow::kTolerantPlan:
-      return {id,
-              RowSection::kResults,
-              S(Tr("Rows", "Toleranzfest %1:").arg(Q(TolerancesText(facts.tolerances, style)))),
-              DosingText(facts.tolerant_plan, style),
-              "",
-              {{"tolerant_plan", DosingJson(facts.tolerant_plan)}}};
     case PlanRow::kLoopDensity:
       return DensityRow(id, facts, style, "");
     case PlanRow::kToleranceShallowLeast:
@@ -272,24 +245,13 @@ Row<PlanRow> WordedCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
               Metres(facts.dosing_gas_mod, style),
               facts.dosing_gas_mod ? "m" : "",
               {{"dosing_gas_mod_m", JsonOf(facts.dosing_gas_mod)}}};
-    case PlanRow::kFlushSafe: {
-      if (!facts.flush_safe) {
-        return {id,
-                RowSection::kResults,
-                S(Tr("Rows", "Spülsicher (min. O2-Verbrauch 0):")),
-                S(Tr("Rows", "keine Lösung")),
-                "",
-                {{"flush_safe", std::monostate{}}}};
-      }
-      const mix::Dosing& flush = *facts.flush_safe;
+    case PlanRow::kFlushSafe:
       return {id,
               RowSection::kResults,
               S(Tr("Rows", "Spülsicher (min. O2-Verbrauch 0):")),
-              DosingText(flush, style),
+              PracticalDosing(facts.flush_safe, style),
               "",
-              {{"flush_safe", JsonNumbers{{{"dosierung", flush.dosierung},
-                                           {"fo2_dosiergas", flush.fo2_dosiergas}}}}}};
-    }
+              {{"flush_safe", PracticalJson(facts.flush_safe)}}};
     case PlanRow::kCornerShallowLeast:
     case PlanRow::kCornerShallowMost:
     case PlanRow::kCornerDeepLeast:

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <cmath>
 
+#include "mix/practical_plan.h"
 #include "texts/translated.h"
 
 namespace nivalor::texts::wording {
@@ -102,6 +103,17 @@ std::string Bar(double value, mix::NumberStyle style) {
 
 std::string Limit(double value, mix::NumberStyle style) {
   return mix::FormatReadable(value, style) + " bar";
+}
+
+std::string PracticalDosing(const mix::PracticalPlan& practical, mix::NumberStyle style) {
+  const auto fixed = [style](double value) { return Q(mix::FormatFixed(value, 1, style)); };
+  if (!practical.dosing) {
+    return S(Tr("Words", "keine bis %1 l/min").arg(fixed(mix::kMostPracticalFlow)));
+  }
+  //: The practical plan: the dosing gas's O2 percentage and the flow, as mixed and set.
+  return S(Tr("Words", "%1 % O2, %2 l/min")
+               .arg(fixed(mix::TenthsValue(practical.gas_steps)),
+                    fixed(mix::TenthsValue(practical.flow_steps))));
 }
 
 std::string BarBeside(double value, double limit, mix::NumberStyle style) {
