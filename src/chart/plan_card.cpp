@@ -259,7 +259,16 @@ class CardLayout {
 
   // Room for `height` more on this page, or a new page where the writer gives one.
   void Room(double height) {
-    if (y_ + height <= bottom_ || !next_page_ || y_ <= area_.top()) return;
+    if (!Fits(y_, height)) NewPage();
+  }
+
+  // Whether `height` from `y` fits on this page, or has to: where there is no
+  // next page, or `y` is the top of an empty page.
+  bool Fits(double y, double height) const {
+    return y + height <= bottom_ || !next_page_ || y <= area_.top();
+  }
+
+  void NewPage() {
     SafetyNote();
     next_page_();
     ++page_number_;
@@ -380,8 +389,10 @@ class CardLayout {
                     Unbroken(card_.key_figures[i].caption));
         p_.setFont(CardFont(large_, true));
         p_.setPen(Qt::black);
-        p_.drawText(inner.adjusted(0, caption_height, 0, 0),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        // At the foot of the box, so that the values of a row stand on one line
+        // whatever their captions take.
+        p_.drawText(inner.adjusted(0, caption_height, 0, -small_ * 0.45),
+                    Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
                     Unbroken(card_.key_figures[i].value));
       }
       y_ += height + gap;
@@ -419,17 +430,48 @@ class CardLayout {
     return y;
   }
 
-  // Inputs left, results right; the corners below both.
+  // The lines of `part` from `first` down a column from `y`, as many as fit on
+  // this page; returns the first one left over and leaves `y` below the last.
+  std::size_t ColumnLines(const CardSection& part, std::size_t first, double left, double width,
+                          double& y) {
+    const QFont body = CardFont(small_);
+    p_.setFont(body);
+    p_.setPen(Qt::black);
+    const double top = y;
+    std::size_t line = first;
+    for (; line < part.lines.size(); ++line) {
+      const double height = Height(part.lines[line], body, width);
+      if (y > top && !Fits(y, height)) break;
+      p_.drawText(QRectF(left, y, width, height), Qt::TextWordWrap, Unbroken(part.lines[line]));
+      y += height;
+    }
+    return line;
+  }
+
+  // Inputs left, results right, going on side by side over the next page where
+  // this one ends before them; the corners below both.
   void Sections() {
     const double column = (area_.width() - small_ * 2) / 2;
     const double right = area_.left() + column + small_ * 2;
     if (card_.sections.size() >= 2) {
-      const double height = std::max(Section(card_.sections[0], area_.left(), column, 0, false),
-                                     Section(card_.sections[1], right, column, 0, false));
-      Room(height);
-      Section(card_.sections[0], area_.left(), column, y_, true);
-      Section(card_.sections[1], right, column, y_, true);
-      y_ += height + small_;
+      const CardSection &inputs = card_.sections[0], &results = card_.sections[1];
+      const double heading = QFontMetricsF(CardFont(small_, true)).height() * 1.2;
+      const QFont body = CardFont(small_);
+      Room(heading + std::max(inputs.lines.empty() ? 0 : Height(inputs.lines[0], body, column),
+                              results.lines.empty() ? 0 : Height(results.lines[0], body, column)));
+      Section({inputs.heading, {}}, area_.left(), column, y_, true);
+      Section({results.heading, {}}, right, column, y_, true);
+      double left_y = y_ + heading, right_y = left_y;
+      std::size_t left_next = 0, right_next = 0;
+      for (;;) {
+        left_next = ColumnLines(inputs, left_next, area_.left(), column, left_y);
+        right_next = ColumnLines(results, right_next, right, column, right_y);
+        y_ = std::max(left_y, right_y);
+        if (left_next == inputs.lines.size() && right_next == results.lines.size()) break;
+        NewPage();
+        left_y = right_y = y_;
+      }
+      y_ += small_;
     }
     for (std::size_t i = 2; i < card_.sections.size(); ++i) {
       Room(Section(card_.sections[i], area_.left(), area_.width(), 0, false));
