@@ -361,12 +361,13 @@ class CardLayout {
     const std::size_t figures = card_.key_figures.size();
     if (figures == 0) return;
     const std::size_t rows = (figures + kMostPerRow - 1) / kMostPerRow;
-    const std::size_t kPerRow = (figures + rows - 1) / rows;
+    const std::size_t per_row = (figures + rows - 1) / rows;
     const double gap = small_;
-    const double width = (area_.width() - gap * (kPerRow - 1)) / kPerRow;
+    const double width =
+        (area_.width() - gap * static_cast<double>(per_row - 1)) / static_cast<double>(per_row);
     const double inner_width = width - small_;
-    for (std::size_t first = 0; first < card_.key_figures.size(); first += kPerRow) {
-      const std::size_t last = std::min(first + kPerRow, card_.key_figures.size());
+    for (std::size_t first = 0; first < card_.key_figures.size(); first += per_row) {
+      const std::size_t last = std::min(first + per_row, card_.key_figures.size());
       double caption_height = 0, value_height = 0;
       for (std::size_t i = first; i < last; ++i) {
         caption_height = std::max(
@@ -408,17 +409,22 @@ class CardLayout {
     y_ += small_;
   }
 
+  // The height a section's heading takes, with the room under it.
+  double HeadingHeight() const { return QFontMetricsF(CardFont(small_, true)).height() * 1.2; }
+
+  void DrawHeading(const std::string& heading, double left, double width, double top) {
+    const QFont font = CardFont(small_, true);
+    p_.setFont(font);
+    p_.setPen(Qt::black);
+    p_.drawText(QRectF(left, top, width, QFontMetricsF(font).height()), Q(heading));
+  }
+
   // A section's heading and lines from `top`; returns where it ends. Drawn only
   // where `draw`, else measured.
   double Section(const CardSection& part, double left, double width, double top, bool draw) {
-    const QFont heading = CardFont(small_, true), body = CardFont(small_);
-    double y = top;
-    if (draw) {
-      p_.setFont(heading);
-      p_.setPen(Qt::black);
-      p_.drawText(QRectF(left, y, width, QFontMetricsF(heading).height()), Q(part.heading));
-    }
-    y += QFontMetricsF(heading).height() * 1.2;
+    const QFont body = CardFont(small_);
+    if (draw) DrawHeading(part.heading, left, width, top);
+    double y = top + HeadingHeight();
     for (const std::string& text : part.lines) {
       const double height = Height(text, body, width);
       if (draw) {
@@ -455,13 +461,14 @@ class CardLayout {
     const double right = area_.left() + column + small_ * 2;
     if (card_.sections.size() >= 2) {
       const CardSection &inputs = card_.sections[0], &results = card_.sections[1];
-      const double heading = QFontMetricsF(CardFont(small_, true)).height() * 1.2;
       const QFont body = CardFont(small_);
-      Room(heading + std::max(inputs.lines.empty() ? 0 : Height(inputs.lines[0], body, column),
-                              results.lines.empty() ? 0 : Height(results.lines[0], body, column)));
-      Section({inputs.heading, {}}, area_.left(), column, y_, true);
-      Section({results.heading, {}}, right, column, y_, true);
-      double left_y = y_ + heading, right_y = left_y;
+      // The headings stay with their first lines.
+      Room(HeadingHeight() +
+           std::max(inputs.lines.empty() ? 0 : Height(inputs.lines[0], body, column),
+                    results.lines.empty() ? 0 : Height(results.lines[0], body, column)));
+      DrawHeading(inputs.heading, area_.left(), column, y_);
+      DrawHeading(results.heading, right, column, y_);
+      double left_y = y_ + HeadingHeight(), right_y = left_y;
       std::size_t left_next = 0, right_next = 0;
       for (;;) {
         left_next = ColumnLines(inputs, left_next, area_.left(), column, left_y);

@@ -453,10 +453,14 @@ TEST(PlanCardDrawing, TheBandAndTheFramesShowTheVerdictsColour) {
       return found;
     };
     const int band = verdict.headline ? 1 : 0;
-    const int framed_rows = verdict.card.verdict.warnings > 0 ? 1 : 0;  // the plan's four figures
-    const bool warned = verdict.card.verdict.warnings > 0;
-    EXPECT_EQ(runs(look::WarningColour()), warned ? band + framed_rows : 0);
-    EXPECT_EQ(runs(look::NoticeColour()), warned ? 0 : band);
+    if (verdict.card.verdict.warnings > 0) {
+      constexpr int kFramedRows = 1;  // the plan's four figures in one row
+      EXPECT_EQ(runs(look::WarningColour()), band + kFramedRows);
+      EXPECT_EQ(runs(look::NoticeColour()), 0);
+    } else {
+      EXPECT_EQ(runs(look::WarningColour()), 0);
+      EXPECT_EQ(runs(look::NoticeColour()), band);
+    }
   }
 }
 
