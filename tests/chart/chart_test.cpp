@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -355,33 +356,77 @@ TEST_F(CardFiles, TheBoatCardOnA4AndA5LosesNothingAndSaysWhatItIs) {
   }
 }
 
-// The three verdicts a card can give, each on a card of its own kind.
+// A card and the problems of the values in its key figures.
 struct VerdictCase {
   const char* name;
   CardContent card;
-  const char* headline;  // nullptr: no band
-  const char* count;
+  std::vector<mix::PlanProblem> shown;
 };
 
+// The verdict a card of values with `problems` gives: its band's headline and
+// its count in the plural's form, "1 Warnung", "2 Warnungen"; no band where neither.
+struct ExpectedVerdict {
+  explicit ExpectedVerdict(const std::vector<mix::PlanProblem>& problems)
+      : warnings(static_cast<std::size_t>(std::count_if(problems.begin(), problems.end(),
+                                                        [](const mix::PlanProblem& problem) {
+                                                          return mix::LevelOf(problem.kind) ==
+                                                                 mix::Level::kWarning;
+                                                        }))),
+        notices(problems.size() - warnings) {
+    if (warnings > 0) {
+      headline = QStringLiteral("NICHT TAUCHEN");
+      count = warnings == 1 ? QStringLiteral("1 Warnung")
+                            : QStringLiteral("%1 Warnungen").arg(warnings);
+    } else if (notices > 0) {
+      headline = QStringLiteral("Hinweise beachten");
+      count =
+          notices == 1 ? QStringLiteral("1 Hinweis") : QStringLiteral("%1 Hinweise").arg(notices);
+    }
+  }
+  std::size_t warnings, notices;
+  QString headline, count;
+};
+
+// The start plan (warned), a plan of wide consumption and a setup that holds,
+// each with the verdict of its own problems, and the start plan's card given the
+// verdict of another list, as a card whose key figures show other values is.
 std::vector<VerdictCase> VerdictCases() {
   const QDate date(2026, 12, 15);
   mix::TMixModel start;
   mix::SetStartValues(start);
   mix::Recalculate(start);
-  mix::SetupInputs clean;  // holds without a notice
-  clean.plan = mix::TMixModel{0, 30, 0.5, 1.5, 0.2, 1.4};
-  clean.cylinder = 7;
-  clean.reserve = 70;
-  clean.bottom_time = 5;
-  const mix::SetupResult checked = mix::CheckSetup(clean);
+  const mix::PlanResult start_plan = mix::Plan(start);
+  const mix::PlanResult wide = mix::Plan(Plan(0, 40, 0.3, 2.5, 0.2, 1.4));
+  mix::SetupInputs holding;
+  holding.plan = mix::TMixModel{0, 30, 0.5, 1.5, 0.2, 1.4};
+  holding.cylinder = 7;
+  holding.reserve = 70;
+  holding.bottom_time = 5;
+  const mix::SetupResult checked = mix::CheckSetup(holding);
+  using K = mix::PlanProblemKind;
+  const std::vector<mix::PlanProblem> notices = {mix::MakeProblem<K::kLoopLeanerThanAir>(),
+                                                 mix::MakeProblem<K::kGasDensityHigh>()};
+  CardContent other = PlanCard(start_plan, kComma, texts::Texts(), date);
+  other.verdict = VerdictOf(notices, texts::Texts());
   return {
-      {"warned start plan", PlanCard(mix::Plan(start), kComma, texts::Texts(), date),
-       "NICHT TAUCHEN", "2 Warnungen zu den Werten dieser Karte"},
-      {"plan with notices only",
-       PlanCard(mix::Plan(Plan(0, 40, 0.3, 2.5, 0.2, 1.4)), kComma, texts::Texts(), date),
-       "Hinweise beachten", "4 Hinweise zu den Werten dieser Karte"},
-      {"clean setup", SetupCard(clean, checked, kComma, texts::Texts(), date), nullptr, nullptr},
+      {"start plan", PlanCard(start_plan, kComma, texts::Texts(), date), start_plan.problems},
+      {"wide consumption", PlanCard(wide, kComma, texts::Texts(), date), wide.problems},
+      {"holding setup", SetupCard(holding, checked, kComma, texts::Texts(), date),
+       checked.problems},
+      {"notices of another list", other, notices},
   };
+}
+
+// The cases give each of the three verdicts.
+TEST(VerdictCases, GiveAWarnedANoticedAndACleanCard) {
+  bool warned = false, noticed = false, clean = false;
+  for (const VerdictCase& verdict : VerdictCases()) {
+    const ExpectedVerdict expected(verdict.shown);
+    warned = warned || expected.warnings > 0;
+    noticed = noticed || (expected.warnings == 0 && expected.notices > 0);
+    clean = clean || expected.headline.isEmpty();
+  }
+  EXPECT_TRUE(warned && noticed && clean) << warned << noticed << clean;
 }
 
 // On A4 and A5: the verdict stands above the key figures on the first page, or
@@ -392,6 +437,9 @@ TEST_F(CardFiles, TheVerdictStandsAboveTheKeyFiguresAndEveryPageSaysWhichItIs) {
     for (const auto& [paper, name] :
          {std::pair{QPageSize::A4, "a4.pdf"}, {QPageSize::A5, "a5.pdf"}}) {
       SCOPED_TRACE(std::string(verdict.name) + ", " + name);
+      const ExpectedVerdict expected(verdict.shown);
+      EXPECT_EQ(verdict.card.verdict.warnings, expected.warnings);
+      EXPECT_EQ(verdict.card.verdict.notices, expected.notices);
       const QString pdf = CardPdf(verdict.card, paper, name);
       const QRegularExpressionMatch pages =
           QRegularExpression("Pages:\\s+(\\d+)\\n").match(Run("pdfinfo", {pdf}));
@@ -409,11 +457,13 @@ TEST_F(CardFiles, TheVerdictStandsAboveTheKeyFiguresAndEveryPageSaysWhichItIs) {
       const qsizetype figures =
           first.indexOf(QString::fromStdString(verdict.card.key_figures.front().caption));
       ASSERT_GE(figures, 0);
-      if (verdict.headline) {
-        const qsizetype band = first.indexOf(QString::fromUtf8(verdict.headline));
+      if (!expected.headline.isEmpty()) {
+        const qsizetype band = first.indexOf(expected.headline);
         EXPECT_GE(band, 0) << first.toStdString();
         EXPECT_LT(band, figures);
-        EXPECT_TRUE(first.contains(QString::fromUtf8(verdict.count))) << first.toStdString();
+        EXPECT_TRUE(first.contains(expected.count + QStringLiteral(" zu den Werten dieser Karte")))
+            << expected.count.toStdString() << "\n"
+            << first.toStdString();
       } else {
         const QString all = Run("pdftotext", {pdf, "-"});
         EXPECT_FALSE(all.contains("NICHT TAUCHEN") || all.contains("Hinweise beachten"));
@@ -452,10 +502,12 @@ TEST(PlanCardDrawing, TheBandAndTheFramesShowTheVerdictsColour) {
       }
       return found;
     };
-    const int band = verdict.headline ? 1 : 0;
-    if (verdict.card.verdict.warnings > 0) {
-      constexpr int kFramedRows = 1;  // the plan's four figures in one row
-      EXPECT_EQ(runs(look::WarningColour()), band + kFramedRows);
+    const ExpectedVerdict expected(verdict.shown);
+    const int band = expected.headline.isEmpty() ? 0 : 1;
+    if (expected.warnings > 0) {
+      // Rows of at most four: the plan's four figures in one, a setup's six in two.
+      const int framed_rows = static_cast<int>((verdict.card.key_figures.size() + 3) / 4);
+      EXPECT_EQ(runs(look::WarningColour()), band + framed_rows);
       EXPECT_EQ(runs(look::NoticeColour()), 0);
     } else {
       EXPECT_EQ(runs(look::WarningColour()), 0);

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # nivalor-calc --card on A4 and A5 (PAPERSIZE): a card whose key figures have
 # warnings says "NICHT TAUCHEN" and how many above them, one with notices only
-# "Hinweise beachten", a clean one neither; every page, in a PDF and an SVG,
-# carries the title and "Seite n von m"; in English as well.
+# "Hinweise beachten", a clean one neither, as the report's JSON counts them;
+# every page, in a PDF and an SVG, carries the title and "Seite n von m"; in
+# English as well, with the plural's forms.
 # Usage: check-card-verdict.sh NIVALOR_CALC
 set -euo pipefail
 calc=$1
@@ -13,36 +14,49 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 cd "$scratch"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-# A card drawn on PAPER in LANGUAGE: status 0, or 3 where the plan has warnings.
-card() {  # PAPER LANGUAGE FILE, then the plan's options
-  local paper=$1 language=$2 file=$3 locale=de_DE.UTF-8 status=0
-  shift 3
+# nivalor-calc in LANGUAGE on PAPER: status 0, or 3 where the plan has warnings.
+run() {  # PAPER LANGUAGE, then the options
+  local paper=$1 language=$2 locale=de_DE.UTF-8 status=0
+  shift 2
   [ "$language" = en ] && locale=en_GB.UTF-8
-  env PAPERSIZE="$paper" LANGUAGE="$language" LC_ALL="$locale" "$calc" "$@" --card "$file" \
-    >/dev/null || status=$?
-  [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || fail "$file: status $status"
+  env PAPERSIZE="$paper" LANGUAGE="$language" LC_ALL="$locale" "$calc" "$@" || status=$?
+  [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || fail "nivalor-calc $*: status $status"
+}
+# The report's warnings and notices, counted in its JSON: "WARNINGS NOTICES".
+counts() {
+  run a4 de "$@" --json | awk '/^    "warnings": \[/ { list = "w" } /^    "notices": \[/ { list = "n" }
+    /^    \]/ { list = "" } /"kind":/ { if (list == "w") w++; if (list == "n") n++ }
+    END { print w + 0, n + 0 }'
 }
 pages_of() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }
 # The line number of the first line of TEXT that holds WORDS, or 0.
-line_of() { grep -nF -- "$2" <<<"$1" | head -n 1 | cut -d: -f1 || true; }
+line_of() { { grep -nF -- "$2" <<<"$1" || echo 0; } | head -n 1 | cut -d: -f1; }
 
-warned=()  # the start plan: two warnings
-noticed=(--t-min 0 --t-max 40 --vo2-min 0.3 --vo2-max 2.5 --po2-min 0.2 --po2-max 1.4)
-one_warning=(--t-max 30 --vo2-min 0.5 --vo2-max 1.5 --po2-max 1.4)
-clean=(--gas 32 --flow 12 --t-max 30 --vo2-min 0.5 --vo2-max 1.5 --po2-max 1.4 --cylinder 7
-  --reserve 70 --time 5)
-checked=0
-for paper in a4 a5; do
-  # NAME, the band's headline ("" for none), its count, the first key figure's caption.
-  while IFS='|' read -r name headline count figure; do
-    case $name in
-      warned) options=("${warned[@]}") ;;
-      noticed) options=("${noticed[@]}") ;;
-      one_warning) options=("${one_warning[@]}") ;;
-      clean) options=("${clean[@]}") ;;
-    esac
+# The options of the plan NAME, into `options`.
+options_of() {
+  case $1 in
+    warned) options=() ;;  # the start plan
+    wide) options=(--t-min 0 --t-max 40 --vo2-min 0.3 --vo2-max 2.5 --po2-min 0.2 --po2-max 1.4) ;;
+    shallow) options=(--t-max 30 --vo2-min 0.5 --vo2-max 1.5 --po2-max 1.4) ;;
+    holding) options=(--gas 32 --flow 12 --t-max 30 --vo2-min 0.5 --vo2-max 1.5 --po2-max 1.4
+      --cylinder 7 --reserve 70 --time 5) ;;
+  esac
+}
+checked=0 bands=0 clean=0
+for name in warned wide shallow holding; do
+  options_of "$name"
+  read -r warnings notices < <(counts "${options[@]}")
+  headline="" count=""
+  if [ "$warnings" -gt 0 ]; then
+    headline="NICHT TAUCHEN" count="$warnings Warnungen"
+    [ "$warnings" -eq 1 ] && count="1 Warnung"
+  elif [ "$notices" -gt 0 ]; then
+    headline="Hinweise beachten" count="$notices Hinweise"
+    [ "$notices" -eq 1 ] && count="1 Hinweis"
+  fi
+  for paper in a4 a5; do
     file=$name-$paper.pdf
-    card "$paper" de "$file" "${options[@]}"
+    run "$paper" de "${options[@]}" --card "$file" >/dev/null
     pages=$(pages_of "$file")
     [ "$pages" -ge 1 ] || fail "$file: no pages"
     for ((page = 1; page <= pages; page++)); do
@@ -53,42 +67,51 @@ for paper in a4 a5; do
       checked=$((checked + 1))
     done
     first=$(pdftotext -f 1 -l 1 "$file" -)
-    at_figure=$(line_of "$first" "$figure")
-    [ "${at_figure:-0}" -gt 0 ] || fail "$file: no key figure $figure"
+    at_figure=$(line_of "$first" "Dosiergas")  # the first key figure's caption
+    [ "$at_figure" -gt 0 ] || fail "$file: no key figures"
     if [ -n "$headline" ]; then
       at_band=$(line_of "$first" "$headline")
-      [ "${at_band:-0}" -gt 0 ] && [ "$at_band" -lt "$at_figure" ] ||
+      if [ "$at_band" -eq 0 ] || [ "$at_band" -ge "$at_figure" ]; then
         fail "$file: \"$headline\" not above the key figures: $first"
-      grep -qF "$count" <<<"$first" || fail "$file: no \"$count\""
+      fi
+      grep -qF "$count zu den Werten dieser Karte" <<<"$first" || fail "$file: no \"$count\""
     fi
     all=$(pdftotext "$file" -)
     for other in "NICHT TAUCHEN" "Hinweise beachten"; do
       [ "$other" = "$headline" ] && continue
-      ! grep -qF "$other" <<<"$all" || fail "$file: \"$other\" on a card that is not so"
+      ! grep -qF "$other" <<<"$all" || fail "$file: \"$other\" on a card whose figures are not so"
     done
-  done <<'CASES'
-warned|NICHT TAUCHEN|2 Warnungen zu den Werten dieser Karte|%O2 Dosiergas
-one_warning|NICHT TAUCHEN|1 Warnung zu den Werten dieser Karte|%O2 Dosiergas
-noticed|Hinweise beachten|4 Hinweise zu den Werten dieser Karte|%O2 Dosiergas
-clean|||Dosiergas
-CASES
+  done
+  if [ -n "$headline" ]; then bands=$((bands + 1)); else clean=$((clean + 1)); fi
 done
+if [ "$bands" -eq 0 ] || [ "$clean" -eq 0 ]; then
+  fail "the plans no longer give a band and a clean card"
+fi
 
 # The SVG of a card over two pages numbers both, from the start.
-card a5 de warned.svg
+run a5 de --card warned.svg >/dev/null
 pages=$(pages_of warned-a5.pdf)
 [ "$pages" -ge 2 ] || fail "the warned A5 card has $pages page(s); this check needs two or more"
 for ((page = 1; page <= pages; page++)); do
   grep -qF "Seite $page von $pages" warned.svg || fail "warned.svg: no \"Seite $page von $pages\""
 done
 
-# In English, with the plural's forms.
-card a5 en warned-en.pdf
-card a5 en one-en.pdf "${one_warning[@]}"
-english=$(pdftotext warned-en.pdf -)$'\n'$(pdftotext one-en.pdf -)
-for words in "DO NOT DIVE" "2 warnings on the values of this card" \
-  "1 warning on the values of this card; the reason follows" "Page 1 of $pages" \
-  "Page $pages of $pages"; do
-  grep -qF "$words" <<<"$english" || fail "English card: no \"$words\""
+# In English, with the plural's forms: the start plan's card and the shallow plan's.
+forms=""
+for name in warned shallow; do
+  options_of "$name"
+  read -r warnings _ < <(counts "${options[@]}")
+  [ "$warnings" -gt 0 ] || continue
+  run a5 en "${options[@]}" --card "$name-en.pdf" >/dev/null
+  english=$(pdftotext "$name-en.pdf" -)
+  said="$warnings warnings on the values of this card; the reasons follow below"
+  [ "$warnings" -eq 1 ] && said="1 warning on the values of this card; the reason follows below"
+  pages=$(pages_of "$name-en.pdf")
+  for words in "DO NOT DIVE" "$said" "Page 1 of $pages" "Page $pages of $pages"; do
+    grep -qF "$words" <<<"$english" || fail "$name-en.pdf: no \"$words\""
+  done
+  forms+=$([ "$warnings" -eq 1 ] && echo one || echo many)
 done
-echo "card verdicts: $checked pages with their title and number; bands above the key figures"
+[[ $forms == *one* && $forms == *many* ]] || fail "the English cards no longer give both forms"
+echo "card verdicts: $checked pages with their title and number; $bands bands above the key" \
+  "figures, $clean clean cards"
