@@ -45,7 +45,9 @@ struct CardVerdict {
   std::string count;     // how many, and where the reasons stand
 };
 
-// The verdict of values whose check found `problems`.
+// The verdict of values whose check found `problems`. The builders give it the
+// problems of the values their key figures show (today the plan's or the
+// setup's own); key figures that show other values take those values' problems.
 CardVerdict VerdictOf(const std::vector<mix::PlanProblem>& problems, const texts::Catalogue& texts);
 
 // The plan card: what a diver takes along on paper.
@@ -63,6 +65,8 @@ struct CardContent {
   ChartContent chart;  // without notes: the card writes them out in full
   std::string safety_note;
   // "Seite 2 von 3", beside the title line on every page; none where it is empty.
+  // The builders' label speaks through the catalogue they were given, which
+  // must outlive the card (texts::Texts() does).
   std::function<std::string(std::size_t page, std::size_t pages)> page_label;
 };
 
