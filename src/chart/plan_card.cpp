@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPicture>
 #include <QRegularExpression>
 #include <QString>
 #include <algorithm>
@@ -91,7 +92,9 @@ double DrawTable(QPainter& painter, const QRectF& area, const CardTable& table, 
     double height = line;
     for (std::size_t i = 0; i < texts.size() && i < widths.size(); ++i) {
       const QRectF cell(x, y, widths[i] * scale, 1e6);
-      const QRectF bounds = painter.boundingRect(cell, Qt::TextWordWrap, Q(texts[i]));
+      // Measured apart from the device, as the card's layout is: its pages are
+      // counted on a scratch picture before they are drawn.
+      const QRectF bounds = QFontMetricsF(font).boundingRect(cell, Qt::TextWordWrap, Q(texts[i]));
       painter.drawText(QRectF(cell.topLeft(), QSizeF(cell.width(), bounds.height())),
                        Qt::TextWordWrap, Q(texts[i]));
       height = std::max(height, bounds.height());
@@ -116,6 +119,7 @@ std::vector<KeyFigure> KeyFigures(const std::vector<texts::Row<Id>>& rows,
     const texts::Row<Id>& row = rows[static_cast<std::size_t>(id)];
     std::string caption = row.caption;
     if (!caption.empty() && caption.back() == ':') caption.pop_back();
+    caption.erase(0, caption.find_first_not_of(' '));  // " %O2 Dosiergas" keeps the window's indent
     std::string value = texts::RowValue(row);
     // An input's unit stands in its caption, "Dosiergas [% O2]": beside the value here.
     const std::size_t open = caption.find(" [");
@@ -131,10 +135,14 @@ std::vector<KeyFigure> KeyFigures(const std::vector<texts::Row<Id>>& rows,
   return figures;
 }
 
-CardContent Frame(const texts::Catalogue& texts, texts::ChartText title, QDate date) {
+CardContent Frame(const texts::Catalogue& texts, texts::ChartText title, mix::NumberStyle style,
+                  QDate date) {
   CardContent card;
   card.title = texts.ChartWord(title);
   card.made = MadeLine(texts, date);
+  card.page_label = [&texts, style](std::size_t page, std::size_t pages) {
+    return texts.CardPage(page, pages, style);
+  };
   card.blanks = {texts.ChartWord(texts::ChartText::kAnalysedBlank),
                  texts.ChartWord(texts::ChartText::kMeasuredBlank),
                  texts.ChartWord(texts::ChartText::kSignedBlank)};
@@ -146,15 +154,32 @@ CardContent Frame(const texts::Catalogue& texts, texts::ChartText title, QDate d
 
 }  // namespace
 
+CardVerdict VerdictOf(const std::vector<mix::PlanProblem>& problems,
+                      const texts::Catalogue& texts) {
+  CardVerdict verdict;
+  for (const mix::PlanProblem& problem : problems) {
+    ++(mix::LevelOf(problem.kind) == mix::Level::kWarning ? verdict.warnings : verdict.notices);
+  }
+  if (verdict.warnings > 0) {
+    verdict.headline = texts.ChartWord(texts::ChartText::kDoNotDive);
+    verdict.count = texts.CardWarningCount(verdict.warnings);
+  } else if (verdict.notices > 0) {
+    verdict.headline = texts.ChartWord(texts::ChartText::kMindTheNotices);
+    verdict.count = texts.CardNoticeCount(verdict.notices);
+  }
+  return verdict;
+}
+
 CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
                      const texts::Catalogue& texts, QDate date) {
-  CardContent card = Frame(texts, texts::ChartText::kPlanCardTitle, date);
+  CardContent card = Frame(texts, texts::ChartText::kPlanCardTitle, style, date);
   const texts::PlanRows rows = texts.PlanRowsOf(plan, style);
   card.sections = Sections(rows, texts);
   using texts::PlanRow;
   card.key_figures = KeyFigures(
       rows, {PlanRow::kDosingGas, PlanRow::kDosingFlow, PlanRow::kDosingGasMod, PlanRow::kTMax});
   card.subject = card.title + ": " + card.key_figures[0].value + ", " + card.key_figures[1].value;
+  card.verdict = VerdictOf(plan.problems, texts);  // the key figures are the plan's own values
   SortProblems(plan.problems, style, texts, card);
   card.chart = PlanChart(plan, style, texts);
   card.chart.notes.clear();
@@ -164,7 +189,7 @@ CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
 
 CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& result,
                       mix::NumberStyle style, const texts::Catalogue& texts, QDate date) {
-  CardContent card = Frame(texts, texts::ChartText::kSetupCardTitle, date);
+  CardContent card = Frame(texts, texts::ChartText::kSetupCardTitle, style, date);
   const texts::SetupRows rows = texts.SetupRowsOf(setup, result, style);
   card.sections = Sections(rows, texts);
   using texts::SetupRow;
@@ -177,6 +202,7 @@ CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& res
   for (std::size_t level = 0; level < result.dive.levels.size(); ++level) {
     card.levels.rows.push_back(texts.LevelCells(result.dive, level, style));
   }
+  card.verdict = VerdictOf(result.problems, texts);
   SortProblems(result.problems, style, texts, card);
   card.chart = SetupChart(setup, result, style, texts);
   card.chart.notes.clear();
@@ -186,33 +212,36 @@ CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& res
 
 namespace {
 
-// The card laid out down its pages: each block goes where the last one ended,
-// or onto a new page where it would reach into the safety note at the foot.
+// The card laid out down its `pages` pages: each block goes where the last one
+// ended, or onto a new page where it would reach into the safety note at the foot.
 class CardLayout {
  public:
   CardLayout(QPainter& painter, const QRectF& page, const CardContent& card,
-             const NextPage& next_page)
+             const NextPage& next_page, std::size_t pages)
       : p_(painter),
         card_(card),
         next_page_(next_page),
+        pages_(pages),
         page_(page),
         area_(page.adjusted(Margin(page), Margin(page), -Margin(page), -Margin(page))),
         // Body text 9 pt on A4 and 8 pt on A5; the key figures 14 pt and 11 pt.
         small_(std::clamp(area_.width() / 58, 8.0, 9.0)),
         large_(std::clamp(area_.width() / 37, 11.0, 14.0)),
         y_(area_.top()) {
-    p_.setFont(CardFont(small_ * 0.9));
     note_height_ =
-        p_.boundingRect(QRectF(0, 0, area_.width(), 1e6), Qt::TextWordWrap, Q(card_.safety_note))
+        QFontMetricsF(CardFont(small_ * 0.9))
+            .boundingRect(QRectF(0, 0, area_.width(), 1e6), Qt::TextWordWrap, Q(card_.safety_note))
             .height();
     bottom_ = area_.bottom() - note_height_ - small_;
   }
 
-  void Draw() {
+  // Draws the card; returns the pages it took.
+  std::size_t Draw() {
     p_.fillRect(Page(), Qt::white);
     Paragraph(card_.title, CardFont(small_ * 2, true), Qt::black);
-    Paragraph(card_.made, CardFont(small_), QColor(90, 90, 90));
+    HeadLine(card_.made, CardFont(small_), QColor(90, 90, 90));
     y_ += small_;
+    VerdictBand();
     KeyFigures();
     Blanks();
     Sections();
@@ -221,6 +250,7 @@ class CardLayout {
     Problems(card_.notices_heading, card_.notices, look::NoticeColour());
     Chart();
     SafetyNote();
+    return page_number_;
   }
 
  private:
@@ -229,11 +259,83 @@ class CardLayout {
 
   // Room for `height` more on this page, or a new page where the writer gives one.
   void Room(double height) {
-    if (y_ + height <= bottom_ || !next_page_ || y_ <= area_.top()) return;
+    if (!Fits(y_, height)) NewPage();
+  }
+
+  // Whether `height` from `y` fits on this page, or has to: where there is no
+  // next page, or `y` is the top of an empty page.
+  bool Fits(double y, double height) const {
+    return y + height <= bottom_ || !next_page_ || y <= area_.top();
+  }
+
+  void NewPage() {
     SafetyNote();
     next_page_();
+    ++page_number_;
     p_.fillRect(Page(), Qt::white);
     y_ = area_.top();
+    RunningHead();
+  }
+
+  // The title line of a further page, so that a page that comes apart from the
+  // others still says what it belongs to.
+  void RunningHead() {
+    HeadLine(card_.title, CardFont(small_, true), Qt::black);
+    p_.setPen(QPen(QColor(150, 150, 150), 0.5));
+    p_.drawLine(QPointF(area_.left(), y_ + small_ * 0.3),
+                QPointF(area_.right(), y_ + small_ * 0.3));
+    y_ += small_;
+  }
+
+  // `text` on the left and the page's number on the right of one line.
+  void HeadLine(const std::string& text, const QFont& font, const QColor& colour) {
+    const QString label = card_.page_label
+                              ? Q(card_.page_label(page_number_, std::max(pages_, page_number_)))
+                              : QString();
+    const QFont label_font = CardFont(small_);
+    const double label_width = QFontMetricsF(label_font).horizontalAdvance(label);
+    const double width = area_.width() - (label.isEmpty() ? 0 : label_width + small_);
+    const double height = std::max(Height(text, font, width), QFontMetricsF(label_font).height());
+    p_.setFont(font);
+    p_.setPen(colour);
+    p_.drawText(QRectF(area_.left(), y_, width, height), Qt::TextWordWrap, Unbroken(text));
+    p_.setFont(label_font);
+    p_.setPen(QColor(60, 60, 60));
+    p_.drawText(QRectF(area_.left(), y_, area_.width(), height), Qt::AlignRight | Qt::AlignTop,
+                label);
+    y_ += height;
+  }
+
+  bool Warned() const { return card_.verdict.warnings > 0; }
+
+  // The verdict of the key figures, above them in one band: its headline large
+  // on the left, how many and where the reasons stand beside it; white on the
+  // warning colour, or on the notice colour where there are notices only.
+  void VerdictBand() {
+    const CardVerdict& verdict = card_.verdict;
+    if (verdict.headline.empty()) return;
+    const QFont headline = CardFont(large_ * 1.25, true), count = CardFont(small_, true);
+    const double pad = small_ * 0.5;
+    const double headline_width = std::min(
+        QFontMetricsF(headline).horizontalAdvance(Unbroken(verdict.headline)), area_.width() / 2);
+    const double count_width = area_.width() - headline_width - 4 * pad;
+    const double headline_height = Height(verdict.headline, headline, headline_width);
+    const double count_height = Height(verdict.count, count, count_width);
+    const double height = std::max(headline_height, count_height) + 2 * pad;
+    Room(height);
+    p_.fillRect(QRectF(area_.left(), y_, area_.width(), height),
+                Warned() ? look::WarningColour() : look::NoticeColour());
+    p_.setPen(Qt::white);
+    p_.setFont(headline);
+    const auto centred = [this, height](double left, double width, double text_height) {
+      return QRectF(left, y_ + (height - text_height) / 2, width, text_height);
+    };
+    p_.drawText(centred(area_.left() + pad, headline_width, headline_height), Qt::TextWordWrap,
+                Unbroken(verdict.headline));
+    p_.setFont(count);
+    p_.drawText(centred(area_.left() + headline_width + 3 * pad, count_width, count_height),
+                Qt::TextWordWrap, Unbroken(verdict.count));
+    y_ += height + small_ * 0.6;
   }
 
   double Height(const std::string& text, const QFont& font, double width) const {
@@ -251,15 +353,21 @@ class CardLayout {
     y_ += height;
   }
 
-  // The key figures, large, in boxes of three to a row, each row as high as its
-  // highest caption and value need.
+  // The key figures, large, in boxes of at most four to a row and as many in
+  // each row as can be (four, or six in two rows of three), each row as high as
+  // its highest caption and value need.
   void KeyFigures() {
-    constexpr std::size_t kPerRow = 3;
+    constexpr std::size_t kMostPerRow = 4;
+    const std::size_t figures = card_.key_figures.size();
+    if (figures == 0) return;
+    const std::size_t rows = (figures + kMostPerRow - 1) / kMostPerRow;
+    const std::size_t per_row = (figures + rows - 1) / rows;
     const double gap = small_;
-    const double width = (area_.width() - gap * (kPerRow - 1)) / kPerRow;
+    const double width =
+        (area_.width() - gap * static_cast<double>(per_row - 1)) / static_cast<double>(per_row);
     const double inner_width = width - small_;
-    for (std::size_t first = 0; first < card_.key_figures.size(); first += kPerRow) {
-      const std::size_t last = std::min(first + kPerRow, card_.key_figures.size());
+    for (std::size_t first = 0; first < card_.key_figures.size(); first += per_row) {
+      const std::size_t last = std::min(first + per_row, card_.key_figures.size());
       double caption_height = 0, value_height = 0;
       for (std::size_t i = first; i < last; ++i) {
         caption_height = std::max(
@@ -272,7 +380,8 @@ class CardLayout {
       for (std::size_t i = first; i < last; ++i) {
         const QRectF box(area_.left() + static_cast<double>(i - first) * (width + gap), y_, width,
                          height);
-        p_.setPen(QPen(QColor(120, 120, 120), 0.8));
+        // Framed in the warning colour where the figures are not to be dived.
+        p_.setPen(Warned() ? QPen(look::WarningColour(), 2.0) : QPen(QColor(120, 120, 120), 0.8));
         p_.drawRect(box);
         const QRectF inner = box.adjusted(small_ * 0.5, small_ * 0.3, -small_ * 0.5, 0);
         p_.setFont(CardFont(small_));
@@ -281,8 +390,10 @@ class CardLayout {
                     Unbroken(card_.key_figures[i].caption));
         p_.setFont(CardFont(large_, true));
         p_.setPen(Qt::black);
-        p_.drawText(inner.adjusted(0, caption_height, 0, 0),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        // At the foot of the box, so that the values of a row stand on one line
+        // whatever their captions take.
+        p_.drawText(inner.adjusted(0, caption_height, 0, -small_ * 0.45),
+                    Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
                     Unbroken(card_.key_figures[i].value));
       }
       y_ += height + gap;
@@ -298,17 +409,22 @@ class CardLayout {
     y_ += small_;
   }
 
+  // The height a section's heading takes, with the room under it.
+  double HeadingHeight() const { return QFontMetricsF(CardFont(small_, true)).height() * 1.2; }
+
+  void DrawHeading(const std::string& heading, double left, double width, double top) {
+    const QFont font = CardFont(small_, true);
+    p_.setFont(font);
+    p_.setPen(Qt::black);
+    p_.drawText(QRectF(left, top, width, QFontMetricsF(font).height()), Q(heading));
+  }
+
   // A section's heading and lines from `top`; returns where it ends. Drawn only
   // where `draw`, else measured.
   double Section(const CardSection& part, double left, double width, double top, bool draw) {
-    const QFont heading = CardFont(small_, true), body = CardFont(small_);
-    double y = top;
-    if (draw) {
-      p_.setFont(heading);
-      p_.setPen(Qt::black);
-      p_.drawText(QRectF(left, y, width, QFontMetricsF(heading).height()), Q(part.heading));
-    }
-    y += QFontMetricsF(heading).height() * 1.2;
+    const QFont body = CardFont(small_);
+    if (draw) DrawHeading(part.heading, left, width, top);
+    double y = top + HeadingHeight();
     for (const std::string& text : part.lines) {
       const double height = Height(text, body, width);
       if (draw) {
@@ -320,17 +436,49 @@ class CardLayout {
     return y;
   }
 
-  // Inputs left, results right; the corners below both.
+  // The lines of `part` from `first` down a column from `y`, as many as fit on
+  // this page; returns the first one left over and leaves `y` below the last.
+  std::size_t ColumnLines(const CardSection& part, std::size_t first, double left, double width,
+                          double& y) {
+    const QFont body = CardFont(small_);
+    p_.setFont(body);
+    p_.setPen(Qt::black);
+    const double top = y;
+    std::size_t line = first;
+    for (; line < part.lines.size(); ++line) {
+      const double height = Height(part.lines[line], body, width);
+      if (y > top && !Fits(y, height)) break;
+      p_.drawText(QRectF(left, y, width, height), Qt::TextWordWrap, Unbroken(part.lines[line]));
+      y += height;
+    }
+    return line;
+  }
+
+  // Inputs left, results right, going on side by side over the next page where
+  // this one ends before them; the corners below both.
   void Sections() {
     const double column = (area_.width() - small_ * 2) / 2;
     const double right = area_.left() + column + small_ * 2;
     if (card_.sections.size() >= 2) {
-      const double height = std::max(Section(card_.sections[0], area_.left(), column, 0, false),
-                                     Section(card_.sections[1], right, column, 0, false));
-      Room(height);
-      Section(card_.sections[0], area_.left(), column, y_, true);
-      Section(card_.sections[1], right, column, y_, true);
-      y_ += height + small_;
+      const CardSection &inputs = card_.sections[0], &results = card_.sections[1];
+      const QFont body = CardFont(small_);
+      // The headings stay with their first lines.
+      Room(HeadingHeight() +
+           std::max(inputs.lines.empty() ? 0 : Height(inputs.lines[0], body, column),
+                    results.lines.empty() ? 0 : Height(results.lines[0], body, column)));
+      DrawHeading(inputs.heading, area_.left(), column, y_);
+      DrawHeading(results.heading, right, column, y_);
+      double left_y = y_ + HeadingHeight(), right_y = left_y;
+      std::size_t left_next = 0, right_next = 0;
+      for (;;) {
+        left_next = ColumnLines(inputs, left_next, area_.left(), column, left_y);
+        right_next = ColumnLines(results, right_next, right, column, right_y);
+        y_ = std::max(left_y, right_y);
+        if (left_next == inputs.lines.size() && right_next == results.lines.size()) break;
+        NewPage();
+        left_y = right_y = y_;
+      }
+      y_ += small_;
     }
     for (std::size_t i = 2; i < card_.sections.size(); ++i) {
       Room(Section(card_.sections[i], area_.left(), area_.width(), 0, false));
@@ -348,6 +496,9 @@ class CardLayout {
   void Problems(const std::string& heading, const std::vector<std::string>& texts,
                 const QColor& colour) {
     if (texts.empty()) return;
+    // The heading stays with its first line.
+    Room(Height(heading, CardFont(small_, true), area_.width()) +
+         Height("– " + texts.front(), CardFont(small_), area_.width()));
     Paragraph(heading, CardFont(small_, true), colour);
     for (const std::string& text : texts) Paragraph("– " + text, CardFont(small_), colour);
     y_ += small_ / 2;
@@ -373,6 +524,8 @@ class CardLayout {
   QPainter& p_;
   const CardContent& card_;
   const NextPage& next_page_;
+  std::size_t pages_;
+  std::size_t page_number_ = 1;
   QRectF page_;
   QRectF area_;
   double small_, large_;
@@ -381,13 +534,22 @@ class CardLayout {
   double bottom_ = 0;
 };
 
+// The pages the card takes, laid out on a picture that records and shows nothing.
+std::size_t PagesOf(const QRectF& page, const CardContent& card, const NextPage& next_page) {
+  if (!next_page) return 1;
+  QPicture scratch;
+  QPainter painter(&scratch);
+  const NextPage turn = [] {};
+  return CardLayout(painter, page, card, turn, 1).Draw();
+}
+
 }  // namespace
 
 void DrawCard(QPainter& painter, const QRectF& page, const CardContent& card,
               const NextPage& next_page) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  CardLayout(painter, page, card, next_page).Draw();
+  CardLayout(painter, page, card, next_page, PagesOf(page, card, next_page)).Draw();
   painter.restore();
 }
 

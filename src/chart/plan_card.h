@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QPainter>
 #include <QRectF>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,11 +36,26 @@ struct KeyFigure {
   std::string value;
 };
 
-// The one-page plan card: what a diver takes along on paper.
+// Whether the values in a card's key figures may be dived, as a band at the top
+// of its first page says: red "NICHT TAUCHEN" where their check found warnings,
+// amber "Hinweise beachten" where it found notices only, no band where neither.
+struct CardVerdict {
+  std::size_t warnings = 0, notices = 0;
+  std::string headline;  // empty where there is no band
+  std::string count;     // how many, and where the reasons stand
+};
+
+// The verdict of values whose check found `problems`. The builders give it the
+// problems of the values their key figures show (today the plan's or the
+// setup's own); key figures that show other values take those values' problems.
+CardVerdict VerdictOf(const std::vector<mix::PlanProblem>& problems, const texts::Catalogue& texts);
+
+// The plan card: what a diver takes along on paper.
 struct CardContent {
   std::string title;
   std::string made;                    // the date and the program's version
   std::string subject;                 // what the card is of, for the file's metadata
+  CardVerdict verdict;                 // of the values in the key figures
   std::vector<KeyFigure> key_figures;  // at the top, large
   std::vector<std::string> blanks;     // fields to fill in by hand: "analysiert: ____ % O2"
   std::vector<CardSection> sections;
@@ -47,6 +64,10 @@ struct CardContent {
   std::vector<std::string> warnings, notices;
   ChartContent chart;  // without notes: the card writes them out in full
   std::string safety_note;
+  // "Seite 2 von 3", beside the title line on every page; none where it is empty.
+  // The builders' label speaks through the catalogue they were given, which
+  // must outlive the card (texts::Texts() does).
+  std::function<std::string(std::size_t page, std::size_t pages)> page_label;
 };
 
 CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
@@ -57,7 +78,8 @@ CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& res
 
 // Draws the card onto pages of `page`'s size, in points (1/72 inch): where it
 // needs more than one, `next_page` gives the next one (a card drawn without it
-// stays on one page and loses what does not fit).
+// stays on one page and loses what does not fit). The pages are counted on a
+// scratch picture first, so that each names their number.
 void DrawCard(QPainter& painter, const QRectF& page, const CardContent& card,
               const NextPage& next_page = {});
 

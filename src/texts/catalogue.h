@@ -241,6 +241,8 @@ enum class ChartText {
   kAnalysedBlank,    // the card's field for the O2 % the diver analysed
   kMeasuredBlank,    // for the flow the diver measured
   kSignedBlank,      // for the date and a signature
+  kDoNotDive,        // the band over a card whose key figures have warnings
+  kMindTheNotices,   // the band over a card whose key figures have notices only
 };
 
 // Every word a user reads, composed from what the calculation reports. One
@@ -341,6 +343,12 @@ class Catalogue {
   virtual std::string LineBeyondAxis(double po2, double depth, mix::NumberStyle style) const = 0;
   // Over a chart whose plan has `warnings` warnings.
   virtual std::string ChartHeadline(std::size_t warnings) const = 0;
+  // Under a card's band: how many warnings, or notices, its key figures have.
+  virtual std::string CardWarningCount(std::size_t warnings) const = 0;
+  virtual std::string CardNoticeCount(std::size_t notices) const = 0;
+  // On every page of a card: "Seite 2 von 3".
+  virtual std::string CardPage(std::size_t page, std::size_t pages,
+                               mix::NumberStyle style) const = 0;
   // "erstellt am 15.12.2026 mit Nivalor 0.1.0"
   virtual std::string CardMade(const std::string& date, const std::string& version) const = 0;
   virtual std::string FileNotWritten(const std::string& file, const std::string& reason) const = 0;

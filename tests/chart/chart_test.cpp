@@ -13,14 +13,17 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "chart/chart_content.h"
 #include "chart/chart_drawing.h"
 #include "chart/picture_file.h"
 #include "chart/plan_card.h"
 #include "look/cue_colours.h"
+#include "mix/mix_model.h"
 #include "mix/plan.h"
 #include "mix/plan_check.h"
 #include "mix/setup_check.h"
@@ -350,6 +353,209 @@ TEST_F(CardFiles, TheBoatCardOnA4AndA5LosesNothingAndSaysWhatItIs) {
       EXPECT_TRUE(font.contains(QRegularExpression("\\byes\\s+(yes|no)\\s+(yes|no)\\s+\\d+")))
           << font.toStdString();
     }
+  }
+}
+
+// A card and the problems of the values in its key figures.
+struct VerdictCase {
+  const char* name;
+  CardContent card;
+  std::vector<mix::PlanProblem> shown;
+};
+
+// The verdict a card of values with `problems` gives: its band's headline and
+// its count in the plural's form, "1 Warnung", "2 Warnungen"; no band where neither.
+struct ExpectedVerdict {
+  explicit ExpectedVerdict(const std::vector<mix::PlanProblem>& problems)
+      : warnings(static_cast<std::size_t>(std::count_if(problems.begin(), problems.end(),
+                                                        [](const mix::PlanProblem& problem) {
+                                                          return mix::LevelOf(problem.kind) ==
+                                                                 mix::Level::kWarning;
+                                                        }))),
+        notices(problems.size() - warnings) {
+    if (warnings > 0) {
+      headline = QStringLiteral("NICHT TAUCHEN");
+      count = warnings == 1 ? QStringLiteral("1 Warnung")
+                            : QStringLiteral("%1 Warnungen").arg(warnings);
+    } else if (notices > 0) {
+      headline = QStringLiteral("Hinweise beachten");
+      count =
+          notices == 1 ? QStringLiteral("1 Hinweis") : QStringLiteral("%1 Hinweise").arg(notices);
+    }
+  }
+  std::size_t warnings, notices;
+  QString headline, count;
+};
+
+// The start plan (warned), a plan of wide consumption and a setup that holds,
+// each with the verdict of its own problems, and the start plan's card given the
+// verdict of another list, as a card whose key figures show other values is.
+std::vector<VerdictCase> VerdictCases() {
+  const QDate date(2026, 12, 15);
+  mix::TMixModel start;
+  mix::SetStartValues(start);
+  mix::Recalculate(start);
+  const mix::PlanResult start_plan = mix::Plan(start);
+  const mix::PlanResult wide = mix::Plan(Plan(0, 40, 0.3, 2.5, 0.2, 1.4));
+  mix::SetupInputs holding;
+  holding.plan = mix::TMixModel{0, 30, 0.5, 1.5, 0.2, 1.4};
+  holding.cylinder = 7;
+  holding.reserve = 70;
+  holding.bottom_time = 5;
+  const mix::SetupResult checked = mix::CheckSetup(holding);
+  using K = mix::PlanProblemKind;
+  const std::vector<mix::PlanProblem> notices = {mix::MakeProblem<K::kLoopLeanerThanAir>(),
+                                                 mix::MakeProblem<K::kGasDensityHigh>()};
+  CardContent other = PlanCard(start_plan, kComma, texts::Texts(), date);
+  other.verdict = VerdictOf(notices, texts::Texts());
+  return {
+      {"start plan", PlanCard(start_plan, kComma, texts::Texts(), date), start_plan.problems},
+      {"wide consumption", PlanCard(wide, kComma, texts::Texts(), date), wide.problems},
+      {"holding setup", SetupCard(holding, checked, kComma, texts::Texts(), date),
+       checked.problems},
+      {"notices of another list", other, notices},
+  };
+}
+
+// The cases give each of the three verdicts.
+TEST(VerdictCases, GiveAWarnedANoticedAndACleanCard) {
+  bool warned = false, noticed = false, clean = false;
+  for (const VerdictCase& verdict : VerdictCases()) {
+    const ExpectedVerdict expected(verdict.shown);
+    warned = warned || expected.warnings > 0;
+    noticed = noticed || (expected.warnings == 0 && expected.notices > 0);
+    clean = clean || expected.headline.isEmpty();
+  }
+  EXPECT_TRUE(warned && noticed && clean) << warned << noticed << clean;
+}
+
+// On A4 and A5: the verdict stands above the key figures on the first page, or
+// no band where the figures have neither warnings nor notices; every page has
+// the card's title and its number of all ("Seite 2 von 2").
+TEST_F(CardFiles, TheVerdictStandsAboveTheKeyFiguresAndEveryPageSaysWhichItIs) {
+  for (const VerdictCase& verdict : VerdictCases()) {
+    for (const auto& [paper, name] :
+         {std::pair{QPageSize::A4, "a4.pdf"}, {QPageSize::A5, "a5.pdf"}}) {
+      SCOPED_TRACE(std::string(verdict.name) + ", " + name);
+      const ExpectedVerdict expected(verdict.shown);
+      EXPECT_EQ(verdict.card.verdict.warnings, expected.warnings);
+      EXPECT_EQ(verdict.card.verdict.notices, expected.notices);
+      const QString pdf = CardPdf(verdict.card, paper, name);
+      const QRegularExpressionMatch pages =
+          QRegularExpression("Pages:\\s+(\\d+)\\n").match(Run("pdfinfo", {pdf}));
+      ASSERT_TRUE(pages.hasMatch());
+      const int count = pages.captured(1).toInt();
+      for (int page = 1; page <= count; ++page) {
+        const QString number = QString::number(page);
+        const QString text = Run("pdftotext", {"-f", number, "-l", number, pdf, "-"}).simplified();
+        EXPECT_TRUE(text.contains(QString::fromStdString(verdict.card.title))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von %2").arg(page).arg(count)))
+            << page << "\n"
+            << text.toStdString();
+      }
+      const QString first = Run("pdftotext", {"-f", "1", "-l", "1", pdf, "-"}).simplified();
+      const qsizetype figures =
+          first.indexOf(QString::fromStdString(verdict.card.key_figures.front().caption));
+      ASSERT_GE(figures, 0);
+      if (!expected.headline.isEmpty()) {
+        const qsizetype band = first.indexOf(expected.headline);
+        EXPECT_GE(band, 0) << first.toStdString();
+        EXPECT_LT(band, figures);
+        EXPECT_TRUE(first.contains(expected.count + QStringLiteral(" zu den Werten dieser Karte")))
+            << expected.count.toStdString() << "\n"
+            << first.toStdString();
+      } else {
+        const QString all = Run("pdftotext", {pdf, "-"});
+        EXPECT_FALSE(all.contains("NICHT TAUCHEN") || all.contains("Hinweise beachten"));
+      }
+    }
+  }
+}
+
+// Down the left edge of the card's area the band and the key figures' frames
+// show their colours: the band in the warning colour and each row of figures
+// framed in it where the figures have warnings, an amber band over grey frames
+// where they have notices only, and neither colour on a clean card.
+TEST(PlanCardDrawing, TheBandAndTheFramesShowTheVerdictsColour) {
+  constexpr double kPixelsPerPoint = 2;
+  for (const VerdictCase& verdict : VerdictCases()) {
+    SCOPED_TRACE(verdict.name);
+    const QSizeF page = QPageSize(QPageSize::A5).size(QPageSize::Point);
+    QImage image((page * kPixelsPerPoint).toSize(), QImage::Format_RGB32);
+    {
+      QPainter painter(&image);
+      painter.scale(kPixelsPerPoint, kPixelsPerPoint);
+      DrawCard(painter, QRectF(QPointF(0, 0), page), verdict.card);
+    }
+    // The runs of `colour` down the first whole column of pixels inside the
+    // area's left edge, in the top third of the page (a warned card's frames are
+    // 2 pt wide, centred on the edge).
+    const int edge =
+        static_cast<int>(std::ceil(std::max(24.0, page.width() * 0.06) * kPixelsPerPoint));
+    const auto runs = [&image, edge](const QColor& colour) {
+      int found = 0;
+      bool inside = false;
+      for (int y = 0; y < image.height() / 3; ++y) {
+        const bool now = Distance(image.pixelColor(edge, y), colour) < 40;
+        found += now && !inside ? 1 : 0;
+        inside = now;
+      }
+      return found;
+    };
+    const ExpectedVerdict expected(verdict.shown);
+    const int band = expected.headline.isEmpty() ? 0 : 1;
+    if (expected.warnings > 0) {
+      // Rows of at most four: the plan's four figures in one, a setup's six in two.
+      const int framed_rows = static_cast<int>((verdict.card.key_figures.size() + 3) / 4);
+      EXPECT_EQ(runs(look::WarningColour()), band + framed_rows);
+      EXPECT_EQ(runs(look::NoticeColour()), 0);
+    } else {
+      EXPECT_EQ(runs(look::WarningColour()), 0);
+      EXPECT_EQ(runs(look::NoticeColour()), band);
+    }
+  }
+}
+
+// The verdict counts the problems by their level; its words say how many.
+TEST(CardVerdict, CountsTheWarningsAndNoticesOfTheValuesShown) {
+  using K = mix::PlanProblemKind;
+  const struct {
+    std::vector<mix::PlanProblem> problems;
+    std::size_t warnings, notices;
+    const char* headline;
+    const char* count;
+  } cases[] = {
+      {{}, 0, 0, "", ""},
+      {{mix::MakeProblem<K::kLoopLeanerThanAir>()},
+       0,
+       1,
+       "Hinweise beachten",
+       "1 Hinweis zu den Werten dieser Karte, er steht weiter unten"},
+      {{mix::MakeProblem<K::kGasDensityHigh>(), mix::MakeProblem<K::kLoopLeanerThanAir>(),
+        mix::MakeProblem<K::kSmallWorkloadMargin>()},
+       0,
+       3,
+       "Hinweise beachten",
+       "3 Hinweise zu den Werten dieser Karte, sie stehen weiter unten"},
+      {{mix::MakeProblem<K::kLoopLeanerThanAir>(), mix::MakeProblem<K::kHypoxicAtSurface>()},
+       1,
+       1,
+       "NICHT TAUCHEN",
+       "1 Warnung zu den Werten dieser Karte, der Grund steht weiter unten"},
+      {{mix::MakeProblem<K::kDosingGasAboveMod>(), mix::MakeProblem<K::kGasDensityHigh>(),
+        mix::MakeProblem<K::kHyperoxicWithinTolerance>()},
+       2,
+       1,
+       "NICHT TAUCHEN",
+       "2 Warnungen zu den Werten dieser Karte, die Gründe stehen weiter unten"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    const CardVerdict verdict = VerdictOf(c.problems, texts::Texts());
+    EXPECT_EQ(verdict.warnings, c.warnings);
+    EXPECT_EQ(verdict.notices, c.notices);
+    EXPECT_EQ(verdict.headline, c.headline);
+    EXPECT_EQ(verdict.count, c.count);
   }
 }
 

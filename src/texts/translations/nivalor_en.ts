@@ -303,6 +303,43 @@ manufacturer.
             <numerusform>%n WARNINGS: do not dive this plan. The reasons are under the chart.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>NICHT TAUCHEN</source>
+        <translation>DO NOT DIVE</translation>
+    </message>
+    <message>
+        <source>Hinweise beachten</source>
+        <translation>Mind the notices</translation>
+    </message>
+    <message>
+        <source>1 Warnung zu den Werten dieser Karte, der Grund steht weiter unten</source>
+        <translation>1 warning on the values of this card; the reason follows below</translation>
+    </message>
+    <message>
+        <source>1 Hinweis zu den Werten dieser Karte, er steht weiter unten</source>
+        <translation>1 notice on the values of this card; it follows below</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <extracomment>On every page of the card: page %1 of %2 pages.</extracomment>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Warnungen zu den Werten dieser Karte, die Gründe stehen weiter unten</source>
+        <extracomment>Two or more warnings.</extracomment>
+        <translation>
+            <numerusform>%n warning on the values of this card; the reason follows below</numerusform>
+            <numerusform>%n warnings on the values of this card; the reasons follow below</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Hinweise zu den Werten dieser Karte, sie stehen weiter unten</source>
+        <extracomment>Two or more notices.</extracomment>
+        <translation>
+            <numerusform>%n notice on the values of this card; it follows below</numerusform>
+            <numerusform>%n notices on the values of this card; they follow below</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Dive</name>

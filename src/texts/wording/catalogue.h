@@ -64,6 +64,9 @@ class WordedCatalogue final : public Catalogue {
   std::string CeilingLine(double ceiling, mix::NumberStyle style) const override;
   std::string PlannedDepths(double shallowest, double deepest,
                             mix::NumberStyle style) const override;
+  std::string CardWarningCount(std::size_t warnings) const override;
+  std::string CardNoticeCount(std::size_t notices) const override;
+  std::string CardPage(std::size_t page, std::size_t pages, mix::NumberStyle style) const override;
   std::string CardMade(const std::string& date, const std::string& version) const override;
   std::string FileNotWritten(const std::string& file, const std::string& reason) const override;
   std::string FileFaultText(const files::FileError& error) const override;

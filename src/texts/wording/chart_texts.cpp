@@ -60,6 +60,10 @@ std::string WordedCatalogue::ChartWord(ChartText text) const {
       return S(Tr("Chart", "gemessen: ________ l/min"));
     case ChartText::kSignedBlank:
       return S(Tr("Chart", "Datum/Unterschrift: ____________________"));
+    case ChartText::kDoNotDive:
+      return S(Tr("Chart", "NICHT TAUCHEN"));
+    case ChartText::kMindTheNotices:
+      return S(Tr("Chart", "Hinweise beachten"));
   }
   return "";
 }
@@ -108,6 +112,34 @@ std::string WordedCatalogue::PlannedDepths(double shallowest, double deepest,
   return S(
       Tr("Chart", "geplant %1 bis %2 m")
           .arg(Q(mix::FormatFixed(shallowest, 1, style)), Q(mix::FormatFixed(deepest, 1, style))));
+}
+
+std::string WordedCatalogue::CardWarningCount(std::size_t warnings) const {
+  if (warnings == 1) {
+    return S(Tr("Chart", "1 Warnung zu den Werten dieser Karte, der Grund steht weiter unten"));
+  }
+  const int count = static_cast<int>(warnings);
+  //: Two or more warnings.
+  return S(Tr("Chart", "%n Warnungen zu den Werten dieser Karte, die Gründe stehen weiter unten",
+              nullptr, count));
+}
+
+std::string WordedCatalogue::CardNoticeCount(std::size_t notices) const {
+  if (notices == 1) {
+    return S(Tr("Chart", "1 Hinweis zu den Werten dieser Karte, er steht weiter unten"));
+  }
+  const int count = static_cast<int>(notices);
+  //: Two or more notices.
+  return S(Tr("Chart", "%n Hinweise zu den Werten dieser Karte, sie stehen weiter unten", nullptr,
+              count));
+}
+
+std::string WordedCatalogue::CardPage(std::size_t page, std::size_t pages,
+                                      NumberStyle style) const {
+  //: On every page of the card: page %1 of %2 pages.
+  return S(Tr("Chart", "Seite %1 von %2")
+               .arg(Q(mix::FormatFixed(static_cast<double>(page), 0, style)),
+                    Q(mix::FormatFixed(static_cast<double>(pages), 0, style))));
 }
 
 std::string WordedCatalogue::CardMade(const std::string& date, const std::string& version) const {
