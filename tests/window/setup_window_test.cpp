@@ -119,7 +119,7 @@ TEST_F(SetupWindowTest, OpensWithThePlansRangesAndItsGasAndFlowFindingWhatThePla
 }
 
 // A nozzle keeps its flow while the ambient pressure stays below 0,528 of the
-// absolute intermediate pressure: at 10 bar down to 48,1 m, at 4 bar only to 16,4 m.
+// absolute intermediate pressure: at 10 bar down to 48,1 m, at 7 bar only to 32,2 m.
 TEST_F(SetupWindowTest, TheNozzleIsCheckedOnlyWithAnIntermediatePressure) {
   const auto window = Open();
   QDoubleSpinBox* pressure = window->SetupBox(mix::SetupField::kIntermediatePressure);
@@ -132,13 +132,13 @@ TEST_F(SetupWindowTest, TheNozzleIsCheckedOnlyWithAnIntermediatePressure) {
   EXPECT_EQ(nozzle->text(), "48,1 m");
   EXPECT_NE(nozzle->palette().color(QPalette::WindowText), warning);
 
-  pressure->setValue(4);
-  EXPECT_EQ(nozzle->text(), "16,4 m");
-  EXPECT_EQ(window->ResultValue(SetupRow::kMaxDepth)->text(), "16,4 m (die Düse begrenzt)");
+  pressure->setValue(7);
+  EXPECT_EQ(nozzle->text(), "32,2 m");
+  EXPECT_EQ(window->ResultValue(SetupRow::kMaxDepth)->text(), "32,2 m (die Düse begrenzt)");
   EXPECT_EQ(nozzle->palette().color(QPalette::WindowText), warning);
   EXPECT_TRUE(
-      nozzle->toolTip().startsWith("Die Düse hält ihren Fluss mit einem Mitteldruck von 4,0 "
-                                   "bar nur bis 16,4 m"))
+      nozzle->toolTip().startsWith("Die Düse hält ihren Fluss mit einem Mitteldruck von 7,0 "
+                                   "bar nur bis 32,2 m"))
       << nozzle->toolTip().toStdString();
   QAccessible::setActive(true);
   EXPECT_TRUE(nozzle->accessibleDescription().contains("Dosierfluss"))
