@@ -186,6 +186,44 @@ TEST_F(SetupWindowTest, ResultsFollowEveryChange) {
   EXPECT_TRUE(window->Warnings()->text().startsWith("Warnung: Dekompression nötig"));
 }
 
+// The boxes take the fields' ranges from the field table; what lies between 0
+// and a range, and a bottom time shorter than its descent, are refused with
+// their reason, and the results stay as they were.
+TEST_F(SetupWindowTest, TheFieldsTakeTheirRangesAndATimeTooShortIsRefused) {
+  const auto window = Open();
+  for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
+    if (!field.range || field.id == mix::SetupField::kReserve) continue;
+    SCOPED_TRACE(field.option);
+    EXPECT_EQ(window->SetupBox(field.id)->minimum(),
+              field.range->zero_allowed ? 0 : field.range->low);
+    EXPECT_EQ(window->SetupBox(field.id)->maximum(), field.range->high);
+  }
+  EnterWorkedExample(*window);
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kReserve)->minimum(), 0.0);
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kReserve)->maximum(), 200.0);
+  const QString endurance = window->ResultValue(SetupRow::kEndurance)->text();
+  EXPECT_FALSE(window->Warnings()->isVisibleTo(window.get()));
+
+  // 30 m take 1,5 min to reach.
+  window->SetupBox(mix::SetupField::kBottomTime)->setValue(1);
+  EXPECT_TRUE(window->Warnings()->text().contains(
+      "Grundzeit 1,0 min auf 30,0 m: Der Weg dorthin allein dauert 1,5 min"))
+      << window->Warnings()->text().toStdString();
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kBottomTime)->value(), 1.0);
+  window->SetupBox(mix::SetupField::kBottomTime)->setValue(10);
+  EXPECT_FALSE(window->Warnings()->isVisibleTo(window.get()));
+
+  window->SetupBox(mix::SetupField::kGasTolerance)->setValue(0.05);
+  EXPECT_TRUE(window->Warnings()->text().contains(
+      "0,05 Prozentpunkte Toleranz der Gasanalyse? Toleranz in Prozentpunkten, etwa 0,1 bis 10,0 "
+      "(0: keine Toleranz); als Anteil gelesen: 0,05 = 5,0 Prozentpunkte"))
+      << window->Warnings()->text().toStdString();
+  window->SetupBox(mix::SetupField::kGasTolerance)->setValue(0);
+  EXPECT_FALSE(window->Warnings()->isVisibleTo(window.get()));
+  window->SetupBox(mix::SetupField::kGasTolerance)->setValue(1);
+  EXPECT_EQ(window->ResultValue(SetupRow::kEndurance)->text(), endurance);
+}
+
 // The level table: levels added, edited and removed; what makes the list no dive
 // refused with its reason while the rest of the table stays.
 TEST_F(SetupWindowTest, TheLevelTableTakesADiveAndRefusesWhatIsNone) {

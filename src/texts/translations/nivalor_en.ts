@@ -1493,6 +1493,10 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <source>%1 bis %2</source>
         <translation>%1 to %2</translation>
     </message>
+    <message>
+        <source>mindestens der Weg hinab auf --t-max (%1 m/min)</source>
+        <translation>at least the way down to --t-max (%1 m/min)</translation>
+    </message>
 </context>
 <context>
     <name>Slider</name>

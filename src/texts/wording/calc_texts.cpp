@@ -108,7 +108,7 @@ std::string SetupUsageLine(const Catalogue& texts, const mix::SetupFieldDescript
                                    NumberStyle{'.'}))));
   }
   line += "\n";
-  if (field.range) {
+  if (field.range || field.id == mix::SetupField::kBottomTime) {
     //: The values a setup field takes, on the line below its name in the help.
     line += std::string(22, ' ') +
             S(Tr("Calc", "erlaubt: %1").arg(Q(texts.SetupFieldRange(field.id, NumberStyle{'.'})))) +

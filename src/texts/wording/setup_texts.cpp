@@ -4,6 +4,7 @@
 // The setup check's texts: its fields, its results, its window.
 #include <QStringList>
 
+#include "mix/decompression.h"
 #include "texts/translated.h"
 #include "texts/wording/catalogue.h"
 #include "texts/wording/words.h"
@@ -158,6 +159,10 @@ std::string WordedCatalogue::RefusedSetupField(SetupField field, const mix::Setu
 }
 
 std::string WordedCatalogue::SetupFieldRange(SetupField field, NumberStyle style) const {
+  if (field == SetupField::kBottomTime) {
+    return S(Tr("Setup", "mindestens der Weg hinab auf --t-max (%1 m/min)")
+                 .arg(Q(mix::FormatReadable(mix::kDescentMetresPerMinute, style))));
+  }
   const mix::PlausibleRange range = *mix::Describe(field).range;
   const QString low = Q(mix::FormatReadable(range.low, style));
   if (field == SetupField::kReserve) {
