@@ -160,17 +160,21 @@ auto Calculated(Calculation&& calculation) {
 }
 
 // Refuses the first field that holds an impossible value, or one outside its
-// range, naming its option.
-void RefuseImpossibleFields(const mix::SetupInputs& setup, mix::NumberStyle style) {
-  if (const std::optional<mix::SetupField> field = mix::FirstRefusedField(setup)) {
-    throw BadInput(Texts().BadOptionValue("--" + std::string(mix::Describe(*field).option),
-                                          Texts().RefusedSetupField(*field, setup, style)));
+// range: naming its option, or the saved setup it came from.
+void RefuseImpossibleFields(const mix::SetupInputs& setup, const Request& request,
+                            mix::NumberStyle style) {
+  const std::optional<mix::SetupField> field = mix::FirstRefusedField(setup);
+  if (!field) return;
+  const std::string reason = Texts().RefusedSetupField(*field, setup, style);
+  if (request.saved && !request.given[static_cast<std::size_t>(*field)]) {
+    throw BadInput(Texts().UnusableSavedSetup(*request.saved, reason));
   }
+  throw BadInput(Texts().BadOptionValue("--" + std::string(mix::Describe(*field).option), reason));
 }
 
 Outcome PlanOutcome(Request& request, mix::NumberStyle style) {
   // A plan takes the tolerances of a setup's fields; the others keep their defaults.
-  RefuseImpossibleFields(request.setup, style);
+  RefuseImpossibleFields(request.setup, request, style);
   const mix::PlanResult plan = Calculated([&] {
     mix::Recalculate(request.model);
     return mix::Plan(request.model, mix::TolerancesOf(request.setup));
@@ -209,7 +213,7 @@ mix::SetupInputs SetupToCheck(const Request& request, const settings::SetupStore
       throw BadInput(Texts().MissingSetupOption("--" + std::string(mix::Describe(field).option)));
     }
   }
-  RefuseImpossibleFields(setup, style);
+  RefuseImpossibleFields(setup, request, style);
   // The given levels, or the one level of a dive without them (the planned
   // maximum depth for the bottom time), as one rule.
   const std::vector<mix::DiveLevel> levels = mix::LevelsOf(setup);

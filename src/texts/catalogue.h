@@ -319,6 +319,9 @@ class Catalogue {
   virtual std::string MovedAsideText(const std::string& file, const std::string& backup) const = 0;
   // A saved setup that cannot be used, asked for by name.
   virtual std::string SkippedSetupNamed(const settings::SkippedSetup& skipped) const = 0;
+  // A saved setup asked for by name whose value `reason` refuses.
+  virtual std::string UnusableSavedSetup(const std::string& name,
+                                         const std::string& reason) const = 0;
   // A saved value that the window's field for it cannot hold: the setup is not taken.
   virtual std::string OutsideTheField(const std::string& name, mix::SetupField field, double value,
                                       double low, double high, mix::NumberStyle style) const = 0;

@@ -630,6 +630,25 @@ TEST(CalcCheck, ASavedSetupWithImpossibleValuesSaysWhy) {
             "muss zwischen 0 und dem Fülldruck liegen\n");
 }
 
+// A saved value outside its field's range is named with the setup, not as an
+// option; the same value given as an option is the option's.
+TEST(CalcCheck, ASavedSetupOutsideARangeSaysWhichAndWhy) {
+  const Setups setups;
+  ASSERT_FALSE(setups.Store().Put({"Dolphin", 0.32, 12, 5, 3000, 50}).problem.has_value());
+  const CalcResult saved = Calc({"--setup", "Dolphin"}, ',', setups);
+  EXPECT_EQ(saved.status, kExitBadInput);
+  EXPECT_EQ(
+      saved.err,
+      "nivalor-calc: die gespeicherte Ausrüstung 'Dolphin' ist unbrauchbar: 3000,0 bar "
+      "Fülldruck? Fülldruck in bar, etwa 50,0 bis 320,0; in psi wären 3000,0 psi 206,8 bar\n");
+  const CalcResult given = Calc({"--setup", "Dolphin", "--fill", "4000"}, ',', setups);
+  EXPECT_EQ(given.status, kExitBadInput);
+  EXPECT_TRUE(given.err.starts_with("nivalor-calc: Option --fill: 4000,0 bar Fülldruck?"))
+      << given.err;
+  // Checked: its warnings are the default dive's (60 minutes at 40 m need stops).
+  EXPECT_EQ(Calc({"--setup", "Dolphin", "--fill", "207"}, ',', setups).status, kExitPlanProblem);
+}
+
 struct BadInputCase {
   const char* name;
   std::vector<std::string> args;

@@ -58,6 +58,7 @@ class WordedCatalogue final : public Catalogue {
                                 const std::string& file) const override;
   std::string MovedAsideText(const std::string& file, const std::string& backup) const override;
   std::string SkippedSetupNamed(const settings::SkippedSetup& skipped) const override;
+  std::string UnusableSavedSetup(const std::string& name, const std::string& reason) const override;
   std::string OutsideTheField(const std::string& name, mix::SetupField field, double value,
                               double low, double high, mix::NumberStyle style) const override;
   std::string ChartWord(ChartText text) const override;

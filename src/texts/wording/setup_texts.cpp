@@ -323,8 +323,13 @@ std::string WordedCatalogue::MovedAsideText(const std::string& file,
 }
 
 std::string WordedCatalogue::SkippedSetupNamed(const settings::SkippedSetup& skipped) const {
-  return S(Tr("Setup", "die gespeicherte Ausrüstung '%1' ist unbrauchbar: %2")
-               .arg(Q(skipped.name), Q(SkipReasonText(*this, skipped))));
+  return UnusableSavedSetup(skipped.name, SkipReasonText(*this, skipped));
+}
+
+std::string WordedCatalogue::UnusableSavedSetup(const std::string& name,
+                                                const std::string& reason) const {
+  return S(
+      Tr("Setup", "die gespeicherte Ausrüstung '%1' ist unbrauchbar: %2").arg(Q(name), Q(reason)));
 }
 
 std::string WordedCatalogue::OutsideTheField(const std::string& name, mix::SetupField field,
