@@ -296,8 +296,8 @@ class Catalogue {
   // that unit; ImpossibleSetupField for the others.
   virtual std::string RefusedSetupField(mix::SetupField field, const mix::SetupInputs& setup,
                                         mix::NumberStyle style) const = 0;
-  // A field's range for the help: "7 bis 20", "0 oder 0,1 bis 10"; for the
-  // bottom time its least, the descent.
+  // The range of a field that has one, for the help: "7 bis 20", "0 oder 0,1
+  // bis 10"; for the bottom time its least, the descent.
   virtual std::string SetupFieldRange(mix::SetupField field, mix::NumberStyle style) const = 0;
   // One row of a checked setup; SetupRowsOf gives all of them.
   virtual Row<SetupRow> SetupRowOf(SetupRow id, const mix::SetupInputs& setup,
