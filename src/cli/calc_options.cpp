@@ -134,8 +134,9 @@ void ReadGradientFactors(const QCommandLineParser& parser, Request& request) {
   }
 }
 
-// "--level DEPTH:MINUTES", once for each level, in their order.
-void ReadLevels(const QCommandLineParser& parser, mix::NumberStyle style, Request& request) {
+// "--level DEPTH:MINUTES", once for each level, in their order; the dive's levels
+// are checked with the setup.
+void ReadLevels(const QCommandLineParser& parser, Request& request) {
   const QString name = QStringLiteral("level");
   if (!parser.isSet(name)) return;
   if (!request.check) throw BadInput(Texts().SetupOptionWithoutSetup("--level"));
@@ -149,16 +150,11 @@ void ReadLevels(const QCommandLineParser& parser, mix::NumberStyle style, Reques
         {static_cast<double>(ParseInput("--level", text.substr(0, colon))),
          static_cast<double>(ParseInput("--level", text.substr(colon + 1)))});
   }
-  if (const std::optional<mix::BadLevel> bad = mix::FirstBadLevel(request.setup.levels)) {
-    const std::vector<mix::DiveLevel>& levels = request.setup.levels;
-    const mix::DiveLevel& named = levels[std::min(bad->index, levels.size() - 1)];
-    throw BadInput(Texts().BadOptionValue("--level", Texts().BadLevelText(*bad, named, style)));
-  }
 }
 
 }  // namespace
 
-Request ParseArguments(std::span<const std::string> args, mix::NumberStyle style) {
+Request ParseArguments(std::span<const std::string> args) {
   const std::vector<std::string> value_options = ValueOptions();
   RejectWhatTheParserWouldTake(args, value_options);
   QCommandLineParser parser;
@@ -202,7 +198,7 @@ Request ParseArguments(std::span<const std::string> args, mix::NumberStyle style
   }
   ReadSetupFields(parser, request);
   ReadGradientFactors(parser, request);
-  ReadLevels(parser, style, request);
+  ReadLevels(parser, request);
   for (auto [option, file] :
        {std::pair{"chart", &request.chart_file}, std::pair{"card", &request.card_file}}) {
     if (parser.isSet(QString::fromLatin1(option))) *file = RawValue(args, option);

@@ -38,7 +38,7 @@ struct Request {
 };
 
 // Reads nivalor-calc's arguments (without the program name). Throws BadInput
-// with the message for the user, its numbers in `style`.
-Request ParseArguments(std::span<const std::string> args, mix::NumberStyle style);
+// with the message for the user.
+Request ParseArguments(std::span<const std::string> args);
 
 }  // namespace nivalor::cli

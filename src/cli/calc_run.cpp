@@ -159,7 +159,22 @@ auto Calculated(Calculation&& calculation) {
   }
 }
 
+// Refuses the first field that holds an impossible value, or one outside its
+// range: naming its option, or the saved setup it came from.
+void RefuseImpossibleFields(const mix::SetupInputs& setup, const Request& request,
+                            mix::NumberStyle style) {
+  const std::optional<mix::SetupField> field = mix::FirstRefusedField(setup);
+  if (!field) return;
+  const std::string reason = Texts().RefusedSetupField(*field, setup, style);
+  if (request.saved && !request.given[static_cast<std::size_t>(*field)]) {
+    throw BadInput(Texts().UnusableSavedSetup(*request.saved, reason));
+  }
+  throw BadInput(Texts().BadOptionValue("--" + std::string(mix::Describe(*field).option), reason));
+}
+
 Outcome PlanOutcome(Request& request, mix::NumberStyle style) {
+  // A plan takes the tolerances of a setup's fields; the others keep their defaults.
+  RefuseImpossibleFields(request.setup, request, style);
   const mix::PlanResult plan = Calculated([&] {
     mix::Recalculate(request.model);
     return mix::Plan(request.model, mix::TolerancesOf(request.setup));
@@ -198,13 +213,18 @@ mix::SetupInputs SetupToCheck(const Request& request, const settings::SetupStore
       throw BadInput(Texts().MissingSetupOption("--" + std::string(mix::Describe(field).option)));
     }
   }
-  if (const std::optional<mix::SetupField> field = mix::FirstImpossibleField(setup)) {
-    throw BadInput(Texts().BadOptionValue("--" + std::string(mix::Describe(*field).option),
-                                          Texts().ImpossibleSetupField(*field)));
-  }
-  // The one level of a dive without levels is the planned maximum depth.
-  if (setup.levels.empty() && setup.plan.t_max > mix::kDeepestLevel) {
-    throw BadInput(Texts().BadOptionValue("--t-max", Texts().DeeperThanAnyDive(style)));
+  RefuseImpossibleFields(setup, request, style);
+  // The given levels, or the one level of a dive without them (the planned
+  // maximum depth for the bottom time), as one rule.
+  const std::vector<mix::DiveLevel> levels = mix::LevelsOf(setup);
+  if (const std::optional<mix::BadLevel> bad = mix::FirstBadLevel(levels)) {
+    const mix::DiveLevel& named = levels[std::min(bad->index, levels.size() - 1)];
+    if (!setup.levels.empty()) {
+      throw BadInput(Texts().BadOptionValue("--level", Texts().BadLevelText(*bad, named, style)));
+    }
+    const bool depth = bad->fault == mix::LevelFault::kTooDeep;
+    throw BadInput(Texts().BadOptionValue(depth ? "--t-max" : "--time",
+                                          Texts().BadBottomTimeText(*bad, named, style)));
   }
   // With levels, the depth range and the bottom time are theirs.
   return mix::Profiled(setup);
@@ -256,7 +276,7 @@ int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
   std::vector<files::PreparedFile> prepared;
   std::unique_ptr<QGuiApplication> pictures;
   try {
-    Request request = ParseArguments(args, style);
+    Request request = ParseArguments(args);
     if (request.help) {
       out << Texts().CalcUsage();
       return kExitOk;

@@ -74,10 +74,10 @@ std::optional<BadLevel> FirstBadLevel(const std::vector<DiveLevel>& levels) {
       return BadLevel{LevelFault::kDepthNotPossible, i, 0};
     }
     if (level.depth > kDeepestLevel) return BadLevel{LevelFault::kTooDeep, i, 0};
-    if (!(level.minutes > 0) || !std::isfinite(level.minutes)) {
-      return BadLevel{LevelFault::kMinutesNotPositive, i, 0};
-    }
     const double travel = TravelMinutes(before, level.depth);
+    if (!(level.minutes > 0) || !std::isfinite(level.minutes)) {
+      return BadLevel{LevelFault::kMinutesNotPositive, i, travel};
+    }
     if (level.minutes < travel) return BadLevel{LevelFault::kShorterThanTravel, i, travel};
     before = level.depth;
   }

@@ -35,7 +35,8 @@ enum class LevelFault {
 struct BadLevel {
   LevelFault fault;
   std::size_t index;
-  double travel;  // [min], for kShorterThanTravel
+  // [min] the way to the level takes, for kMinutesNotPositive and kShorterThanTravel
+  double travel;
 };
 std::optional<BadLevel> FirstBadLevel(const std::vector<DiveLevel>& levels);
 

@@ -134,6 +134,75 @@ std::optional<SetupField> FirstImpossibleField(const SetupInputs& s) {
   return std::nullopt;
 }
 
+PlausibleRange RangeOf(const SetupFieldDescription& field, const SetupInputs& setup) {
+  PlausibleRange range = field.range.value_or(PlausibleRange{0, 0, true, MixUp::kNone});
+  if (field.id == SetupField::kReserve) range.high = std::min(range.high, setup.fill);
+  return range;
+}
+
+namespace {
+
+bool Within(const PlausibleRange& range, double given) {
+  return given >= range.low && given <= range.high;
+}
+
+bool Takes(const PlausibleRange& range, double given) {
+  return (range.zero_allowed && given == 0) || Within(range, given);
+}
+
+double GivenIn(const SetupInputs& setup, SetupField id) {
+  const SetupFieldDescription& field = Describe(id);
+  return GivenOf(field, setup.*field.member);
+}
+
+}  // namespace
+
+std::optional<SetupField> FirstFieldOutOfRange(const SetupInputs& setup) {
+  for (const SetupFieldDescription& field : kSetupFields) {
+    if (field.range && !Takes(RangeOf(field, setup), GivenIn(setup, field.id))) return field.id;
+  }
+  return std::nullopt;
+}
+
+std::optional<SetupField> FirstRefusedField(const SetupInputs& setup) {
+  if (const std::optional<SetupField> field = FirstImpossibleField(setup)) return field;
+  return FirstFieldOutOfRange(setup);
+}
+
+std::optional<double> MixedUp(const SetupFieldDescription& field, const SetupInputs& setup) {
+  const PlausibleRange range = RangeOf(field, setup);
+  const double given = GivenIn(setup, field.id);
+  if (!field.range || Takes(range, given)) return std::nullopt;
+  // Psi and cubic feet give larger numbers than any of the field's own, a
+  // fraction and l/s smaller ones.
+  const bool above = given > field.range->high;
+  double meant = 0;
+  switch (range.mix_up) {
+    case MixUp::kNone:
+      return std::nullopt;
+    case MixUp::kPsi:
+      if (!above) return std::nullopt;
+      meant = given * kBarPerPsi;
+      break;
+    case MixUp::kCubicFeet: {
+      const double fill = GivenIn(setup, SetupField::kFill);
+      if (!above || !Within(kFillRange, fill)) return std::nullopt;
+      meant = given * kLitresPerCubicFoot / fill;
+      break;
+    }
+    case MixUp::kFraction:
+      if (given > field.range->low) return std::nullopt;
+      meant = given * 100;
+      break;
+    case MixUp::kLitresPerSecond:
+      if (given > field.range->low) return std::nullopt;
+      meant = given * kSecondsPerMinute;
+      break;
+  }
+  if (!Within(range, meant)) return std::nullopt;
+  return meant;
+}
+
 SetupResult CheckSetup(const SetupInputs& given) {
   const SetupInputs s = Profiled(given);
   SetupResult r;

@@ -60,32 +60,65 @@ enum class SetupField {
   kBailoutRmv,            // > 0
 };
 
+// A unit a field's value is likely given in by mistake, instead of its own.
+enum class MixUp {
+  kNone,
+  kPsi,              // a pressure in psi instead of bar
+  kCubicFeet,        // a cylinder by its gas in cubic feet (an "AL80") instead of its litres
+  kFraction,         // a tolerance as a fraction (0.05 for 5 %)
+  kLitresPerSecond,  // a breathing rate in l/s instead of l/min
+};
+
+// The values a diver's equipment can have [the units a user gives], from the
+// equipment itself (see the README); outside it a value is refused as a slip.
+// Where 0 is allowed on its own it means "not known" or "none".
+struct PlausibleRange {
+  double low, high;
+  bool zero_allowed;
+  MixUp mix_up;
+};
+
+inline constexpr PlausibleRange kIntermediatePressureRange{7, 20, true, MixUp::kPsi};
+inline constexpr PlausibleRange kFillRange{50, 320, false, MixUp::kPsi};
+// A reserve's top is the fill's, and at most the fill given.
+inline constexpr PlausibleRange kReserveRange{0, kFillRange.high, true, MixUp::kPsi};
+inline constexpr PlausibleRange kCylinderRange{0.2, 30, false, MixUp::kCubicFeet};
+inline constexpr PlausibleRange kLoopVolumeRange{1, 20, false, MixUp::kNone};
+inline constexpr PlausibleRange kBailoutRmvRange{6, 100, false, MixUp::kLitresPerSecond};
+inline constexpr PlausibleRange kGasToleranceRange{0.1, 10, true, MixUp::kFraction};
+inline constexpr PlausibleRange kFlowToleranceRange{0.5, 50, true, MixUp::kFraction};
+
 // How each field is given: its member, how many of the units a user gives make
 // one unit held (the gas is given in percent and held as a fraction: 100), and
-// nivalor-calc's option (without the dashes).
+// nivalor-calc's option (without the dashes); the values it can have, where a
+// setup's own equipment bounds them.
 struct SetupFieldDescription {
   SetupField id;
   double SetupInputs::*member;
   double given_per_held;
   const char* option;
   bool whole = false;  // a count, given and shown without decimals
+  std::optional<PlausibleRange> range = std::nullopt;
 };
 
 inline constexpr std::array<SetupFieldDescription, 14> kSetupFields = {{
     {SetupField::kGas, &SetupInputs::fo2, 100, "gas"},
     {SetupField::kFlow, &SetupInputs::flow, 1, "flow"},
-    {SetupField::kCylinder, &SetupInputs::cylinder, 1, "cylinder"},
-    {SetupField::kFill, &SetupInputs::fill, 1, "fill"},
-    {SetupField::kReserve, &SetupInputs::reserve, 1, "reserve"},
+    {SetupField::kCylinder, &SetupInputs::cylinder, 1, "cylinder", false, kCylinderRange},
+    {SetupField::kFill, &SetupInputs::fill, 1, "fill", false, kFillRange},
+    {SetupField::kReserve, &SetupInputs::reserve, 1, "reserve", false, kReserveRange},
     {SetupField::kBottomTime, &SetupInputs::bottom_time, 1, "time"},
-    {SetupField::kGasTolerance, &SetupInputs::gas_tolerance, 1, "gas-tolerance"},
-    {SetupField::kFlowTolerance, &SetupInputs::flow_tolerance, 1, "flow-tolerance"},
-    {SetupField::kIntermediatePressure, &SetupInputs::intermediate_pressure, 1, "ip"},
+    {SetupField::kGasTolerance, &SetupInputs::gas_tolerance, 1, "gas-tolerance", false,
+     kGasToleranceRange},
+    {SetupField::kFlowTolerance, &SetupInputs::flow_tolerance, 1, "flow-tolerance", false,
+     kFlowToleranceRange},
+    {SetupField::kIntermediatePressure, &SetupInputs::intermediate_pressure, 1, "ip", false,
+     kIntermediatePressureRange},
     {SetupField::kGfLow, &SetupInputs::gf_low, 1, "gf-low"},
     {SetupField::kGfHigh, &SetupInputs::gf_high, 1, "gf-high"},
-    {SetupField::kLoopVolume, &SetupInputs::loop_volume, 1, "loop-volume"},
+    {SetupField::kLoopVolume, &SetupInputs::loop_volume, 1, "loop-volume", false, kLoopVolumeRange},
     {SetupField::kFlushes, &SetupInputs::flushes, 1, "flushes", true},
-    {SetupField::kBailoutRmv, &SetupInputs::bailout_rmv, 1, "bailout-rmv"},
+    {SetupField::kBailoutRmv, &SetupInputs::bailout_rmv, 1, "bailout-rmv", false, kBailoutRmvRange},
 }};
 
 const SetupFieldDescription& Describe(SetupField field);
@@ -98,6 +131,23 @@ double GivenOf(const SetupFieldDescription& field, double held);
 
 // The first field that holds an impossible value, if any (every number must be finite).
 std::optional<SetupField> FirstImpossibleField(const SetupInputs& setup);
+
+// A field's range in `setup` [the units given]: the reserve's top is the fill.
+PlausibleRange RangeOf(const SetupFieldDescription& field, const SetupInputs& setup);
+
+// The first field outside its range, if any.
+std::optional<SetupField> FirstFieldOutOfRange(const SetupInputs& setup);
+
+// The first field that no setup a diver has can hold: FirstImpossibleField,
+// then FirstFieldOutOfRange.
+std::optional<SetupField> FirstRefusedField(const SetupInputs& setup);
+
+// What a value outside its field's range [as given] would be in the field's
+// unit, had it been given in the unit of the field's likely mix-up: where it
+// lies beyond the field's range on that unit's side (psi and cubic feet above
+// it, fractions and l/s below) and means a value within it. A cylinder in
+// cubic feet is read at the setup's fill, where that is in its range.
+std::optional<double> MixedUp(const SetupFieldDescription& field, const SetupInputs& setup);
 
 // The tolerances that a setup's fields give.
 Tolerances TolerancesOf(const SetupInputs& setup);

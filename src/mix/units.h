@@ -25,6 +25,12 @@ inline constexpr double kN2GramsPerLitreBar = 1.165;
 // (2 / (γ + 1))^(γ / (γ - 1)) with γ = 1.4).
 inline constexpr double kChokedPressureRatio = 0.528;
 
+// The units a diver may give a value in by mistake: a pound per square inch is
+// 6894.757 Pa (NIST SP 811), a cubic foot 0.3048³ m³ exactly.
+inline constexpr double kBarPerPsi = 0.06894757;
+inline constexpr double kLitresPerCubicFoot = 28.316846592;
+inline constexpr double kSecondsPerMinute = 60.0;
+
 // What the checks count as rounding, not as crossing an edge: a loop pO2 [bar]
 // within this of a limit is on it (a plan pins two corners to the limits); a
 // fraction within this of a bound (0, 1, air); a depth [m] within this of the

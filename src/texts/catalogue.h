@@ -293,6 +293,14 @@ class Catalogue {
   // The setup check.
   virtual std::string SetupFieldName(mix::SetupField field) const = 0;
   virtual std::string ImpossibleSetupField(mix::SetupField field) const = 0;
+  // A field mix::FirstRefusedField names: for a field with a range, its value,
+  // the range and, where a unit is likely mixed up, what the value means in
+  // that unit; ImpossibleSetupField for the others.
+  virtual std::string RefusedSetupField(mix::SetupField field, const mix::SetupInputs& setup,
+                                        mix::NumberStyle style) const = 0;
+  // The range of a field that has one, for the help: "7 bis 20", "0 oder 0,1
+  // bis 10"; for the bottom time its least, the descent.
+  virtual std::string SetupFieldRange(mix::SetupField field, mix::NumberStyle style) const = 0;
   // One row of a checked setup; SetupRowsOf gives all of them.
   virtual Row<SetupRow> SetupRowOf(SetupRow id, const mix::SetupInputs& setup,
                                    const mix::SetupResult& result,
@@ -313,6 +321,9 @@ class Catalogue {
   virtual std::string MovedAsideText(const std::string& file, const std::string& backup) const = 0;
   // A saved setup that cannot be used, asked for by name.
   virtual std::string SkippedSetupNamed(const settings::SkippedSetup& skipped) const = 0;
+  // A saved setup asked for by name whose value `reason` refuses.
+  virtual std::string UnusableSavedSetup(const std::string& name,
+                                         const std::string& reason) const = 0;
   // A saved value that the window's field for it cannot hold: the setup is not taken.
   virtual std::string OutsideTheField(const std::string& name, mix::SetupField field, double value,
                                       double low, double high, mix::NumberStyle style) const = 0;
@@ -325,6 +336,10 @@ class Catalogue {
   // A level that makes the list no dive; `level` is the one it names.
   virtual std::string BadLevelText(const mix::BadLevel& bad, const mix::DiveLevel& level,
                                    mix::NumberStyle style) const = 0;
+  // The one level of a dive without levels that makes it no dive: the bottom
+  // time at the maximum depth.
+  virtual std::string BadBottomTimeText(const mix::BadLevel& bad, const mix::DiveLevel& level,
+                                        mix::NumberStyle style) const = 0;
   // A --level value that is no "DEPTH:MINUTES", a --gf value that is no "LOW/HIGH".
   virtual std::string NotALevel(const std::string& text) const = 0;
   // A depth deeper than any dive, as the reason a depth is refused.

@@ -53,27 +53,41 @@ constexpr InputBoxDesign kInputBoxes[] = {
 };
 
 // Each setup field's box, in the order of mix::SetupField: wide enough for any
-// setup a diver can have, so that a saved one is taken as it is.
+// setup a diver can have, so that a saved one is taken as it is. A field with a
+// range (mix::kSetupFields) takes its bounds from there: kFromRange here.
 struct SetupBoxDesign {
   mix::SetupField id;
   BoxDesign design;
 };
+constexpr double kFromRange = 0;
 constexpr SetupBoxDesign kSetupBoxes[] = {
     {mix::SetupField::kGas, {0.1, 100, 1, mix::kMostPlanDecimals, 0.5}},
     {mix::SetupField::kFlow, {0.01, 1000, 2, mix::kMostPlanDecimals, 0.1}},
-    {mix::SetupField::kCylinder, {0.1, 1000, 1, 3, 0.5}},
-    {mix::SetupField::kFill, {0.01, 1000, 0, 2, 10}},
-    {mix::SetupField::kReserve, {0, 1000, 0, 2, 10}},
+    {mix::SetupField::kCylinder, {kFromRange, kFromRange, 1, 3, 0.5}},
+    {mix::SetupField::kFill, {kFromRange, kFromRange, 0, 2, 10}},
+    {mix::SetupField::kReserve, {kFromRange, kFromRange, 0, 2, 10}},
     {mix::SetupField::kBottomTime, {0, 100000, 0, 1, 5}},
-    {mix::SetupField::kGasTolerance, {0, 99.9, 1, 2, 0.5}},
-    {mix::SetupField::kFlowTolerance, {0, 99.9, 1, 2, 1}},
-    {mix::SetupField::kIntermediatePressure, {0, 100, 1, 2, 0.5}},
+    {mix::SetupField::kGasTolerance, {kFromRange, kFromRange, 1, 2, 0.5}},
+    {mix::SetupField::kFlowTolerance, {kFromRange, kFromRange, 1, 2, 1}},
+    {mix::SetupField::kIntermediatePressure, {kFromRange, kFromRange, 1, 2, 0.5}},
     {mix::SetupField::kGfLow, {1, 100, 0, 1, 5}},
     {mix::SetupField::kGfHigh, {1, 100, 0, 1, 5}},
-    {mix::SetupField::kLoopVolume, {0.1, 100, 1, 2, 0.5}},
+    {mix::SetupField::kLoopVolume, {kFromRange, kFromRange, 1, 2, 0.5}},
     {mix::SetupField::kFlushes, {0, mix::kMostFlushes, 0, 0, 1}},
-    {mix::SetupField::kBailoutRmv, {1, 200, 0, 1, 1}},
+    {mix::SetupField::kBailoutRmv, {kFromRange, kFromRange, 0, 1, 1}},
 };
+
+// A field's box: bounded by the field's range where it has one, from 0 where 0
+// stands on its own for "not known" or "none" (the check refuses what lies
+// between).
+BoxDesign DesignOf(mix::SetupField field) {
+  BoxDesign design = kSetupBoxes[static_cast<std::size_t>(field)].design;
+  if (const std::optional<mix::PlausibleRange>& range = mix::Describe(field).range) {
+    design.min = range->zero_allowed ? 0 : range->low;
+    design.max = range->high;
+  }
+  return design;
+}
 
 template <class Table, class Ids>
 constexpr bool KeyedInOrder(const Table& table, const Ids& ids) {
@@ -240,9 +254,8 @@ void SetupCheckWindow::BuildLayout() {
        {std::pair{std::span<const mix::SetupField>(kEquipmentFields), setup_group},
         std::pair{std::span<const mix::SetupField>(kDiveFields), dive_group}}) {
     for (const mix::SetupField field : fields) {
-      const auto index = static_cast<std::size_t>(field);
-      setup_boxes_[index] =
-          new NumberBox(kSetupBoxes[index].design, Q(texts_.SetupFieldName(field)), group_box);
+      setup_boxes_[static_cast<std::size_t>(field)] =
+          new NumberBox(DesignOf(field), Q(texts_.SetupFieldName(field)), group_box);
     }
   }
   for (const mix::SetupField field : kEquipmentFields) {
@@ -384,15 +397,24 @@ void SetupCheckWindow::Check() {
   ShowProfile(setup);
   checked_.reset();
   try {
-    if (const std::optional<mix::SetupField> field = mix::FirstImpossibleField(setup)) {
-      throw std::invalid_argument(texts_.ImpossibleSetupField(*field));
+    if (const std::optional<mix::SetupField> field = mix::FirstRefusedField(setup)) {
+      throw std::invalid_argument(texts_.RefusedSetupField(*field, setup, style_));
+    }
+    // The level table's levels, or the one level at the maximum depth for the
+    // bottom time: one rule for both.
+    const std::vector<mix::DiveLevel> levels = mix::LevelsOf(setup);
+    if (const std::optional<mix::BadLevel> bad = mix::FirstBadLevel(levels)) {
+      const mix::DiveLevel& named = levels[std::min(bad->index, levels.size() - 1)];
+      throw std::invalid_argument(setup.levels.empty()
+                                      ? texts_.BadBottomTimeText(*bad, named, style_)
+                                      : texts_.BadLevelText(*bad, named, style_));
     }
     checked_.emplace(Checked{setup, mix::CheckSetup(setup)});
     ShowResults(setup, checked_->result);
     ShowProblems(checked_->result.problems);
     chart_->Show(chart::SetupChart(setup, checked_->result, style_, texts_));
   } catch (const std::exception& error) {
-    // The spin boxes' ranges keep every number possible; should one not be, say so.
+    // A field outside its range, or a bottom time shorter than its descent: say so.
     warnings_->setText(Q(texts_.ErrorMessage(error)));
     notices_->clear();
     levels_->ShowResults(nullptr);

@@ -229,10 +229,17 @@ const SafetyCase kSafetyCases[] = {
      {"hypoxic_within_tolerance"},
      {"loop_leaner_than_air", "small_workload_margin"}},
     {"setup_worked_example", kCheckArgs, kExitOk, {}, {}},
+    // 0 stands for no tolerance and for a nozzle not checked.
+    {"setup_without_tolerances",
+     With(kCheckArgs, {"--gas-tolerance", "0", "--flow-tolerance", "0", "--ip", "0"}),
+     kExitOk,
+     {},
+     {}},
     {"setup_nozzle_choked_to_48_m", With(kCheckArgs, {"--ip", "10"}), kExitOk, {}, {}},
-    // The nozzle limits the usable depth, and the dive's one level lies below it.
-    {"setup_nozzle_choked_only_to_16_m",
-     With(kCheckArgs, {"--ip", "4"}),
+    // 7 bar, the least a first stage gives, keeps the nozzle choked to 32,24 m: it limits the
+    // usable depth, and the dive's one level lies below it.
+    {"setup_nozzle_choked_only_to_32_m",
+     With(kCheckArgs, {"--ip", "7", "--t-max", "32.5", "--reserve", "80"}),
      kExitPlanProblem,
      {"nozzle_not_choked", "level_below_max_depth"},
      {}},
@@ -429,9 +436,9 @@ TEST(CalcSafety, TheNumbersBehindTheChecks) {
   EXPECT_EQ(start.value("gas_tolerance_pp").toDouble(), 1.0);
   EXPECT_EQ(start.value("flow_tolerance_percent").toDouble(), 5.0);
 
-  // The nozzle at 4 bar over ambient: choked while 1 + d/10 < 0,528 * 5.
-  const QJsonObject nozzle = Json(Calc(With(kCheckArgs, {"--ip", "4", "--json"})));
-  EXPECT_NEAR(nozzle.value("check").toObject().value("nozzle_depth_m").toDouble(), 16.4, 1e-12);
+  // The nozzle at 7 bar over ambient: choked while 1 + d/10 < 0,528 * 8.
+  const QJsonObject nozzle = Json(Calc(With(kCheckArgs, {"--ip", "7", "--json"})));
+  EXPECT_NEAR(nozzle.value("check").toObject().value("nozzle_depth_m").toDouble(), 32.24, 1e-12);
   EXPECT_EQ(nozzle.value("check").toObject().value("max_depth_limited_by"), "nozzle");
   EXPECT_TRUE(Json(Calc(With(kCheckArgs, {"--json"})))
                   .value("check")
@@ -706,6 +713,25 @@ TEST(CalcCheck, ASavedSetupWithImpossibleValuesSaysWhy) {
             "muss zwischen 0 und dem Fülldruck liegen\n");
 }
 
+// A saved value outside its field's range is named with the setup, not as an
+// option; the same value given as an option is the option's.
+TEST(CalcCheck, ASavedSetupOutsideARangeSaysWhichAndWhy) {
+  const Setups setups;
+  ASSERT_FALSE(setups.Store().Put({"Dolphin", 0.32, 12, 5, 3000, 50}).problem.has_value());
+  const CalcResult saved = Calc({"--setup", "Dolphin"}, ',', setups);
+  EXPECT_EQ(saved.status, kExitBadInput);
+  EXPECT_EQ(
+      saved.err,
+      "nivalor-calc: die gespeicherte Ausrüstung 'Dolphin' ist unbrauchbar: 3000,0 bar "
+      "Fülldruck? Fülldruck in bar, etwa 50,0 bis 320,0; in psi wären 3000,0 psi 206,8 bar\n");
+  const CalcResult given = Calc({"--setup", "Dolphin", "--fill", "4000"}, ',', setups);
+  EXPECT_EQ(given.status, kExitBadInput);
+  EXPECT_TRUE(given.err.starts_with("nivalor-calc: Option --fill: 4000,0 bar Fülldruck?"))
+      << given.err;
+  // Checked: its warnings are the default dive's (60 minutes at 40 m need stops).
+  EXPECT_EQ(Calc({"--setup", "Dolphin", "--fill", "207"}, ',', setups).status, kExitPlanProblem);
+}
+
 struct BadInputCase {
   const char* name;
   std::vector<std::string> args;
@@ -747,7 +773,8 @@ const BadInputCase kBadInputs[] = {
      "nivalor-calc: Option --gas: Das Dosiergas muss mehr als 0 und höchstens 100 % O2 haben\n"},
     {"reserve_above_the_fill",
      {"--gas", "32", "--flow", "12", "--fill", "50", "--reserve", "60"},
-     "nivalor-calc: Option --reserve: Die Reserve muss zwischen 0 und dem Fülldruck liegen\n"},
+     "nivalor-calc: Option --reserve: 60,0 bar Reserve? Reserve in bar, 0,0 bis 50,0 (höchstens "
+     "der Fülldruck)\n"},
     {"unknown_setup",
      {"--setup", "Dolphin"},
      "nivalor-calc: keine gespeicherte Ausrüstung namens 'Dolphin'\n"},
@@ -792,6 +819,49 @@ const BadInputCase kBadInputs[] = {
      {"--gas", "32", "--flow", "12", "--level", "2e9:1e9"},
      "nivalor-calc: Option --level: Stufe 1 (2000000000,0 m, 1000000000,0 min): Tiefer als "
      "1000,0 m taucht niemand\n"},
+    // What a diver types: no time for the descent, psi for bar, fractions for
+    // points and percent, l/s for l/min.
+    {"no_time_for_the_descent",
+     {"--gas", "32", "--flow", "12", "--time", "0"},
+     "nivalor-calc: Option --time: Grundzeit 0,0 min auf 40,0 m: Der Weg dorthin allein dauert "
+     "2,0 min (abwärts 20,0 m/min, aufwärts 10,0 m/min)\n"},
+    {"time_shorter_than_the_descent",
+     {"--gas", "32", "--flow", "12", "--t-max", "30", "--time", "1,4"},
+     "nivalor-calc: Option --time: Grundzeit 1,4 min auf 30,0 m: Der Weg dorthin allein dauert "
+     "1,5 min (abwärts 20,0 m/min, aufwärts 10,0 m/min)\n"},
+    {"intermediate_pressure_in_psi",
+     {"--gas", "32", "--flow", "12", "--ip", "116"},
+     "nivalor-calc: Option --ip: 116,0 bar Mitteldruck? Mitteldruck in bar, etwa 7,0 bis 20,0 (0: "
+     "nicht geprüft); in psi wären 116,0 psi 8,0 bar\n"},
+    {"fill_and_reserve_in_psi",
+     {"--gas", "32", "--flow", "12", "--fill", "3000", "--reserve", "500"},
+     "nivalor-calc: Option --fill: 3000,0 bar Fülldruck? Fülldruck in bar, etwa 50,0 bis 320,0; "
+     "in psi wären 3000,0 psi 206,8 bar\n"},
+    {"reserve_in_psi",
+     {"--gas", "32", "--flow", "12", "--reserve", "500"},
+     "nivalor-calc: Option --reserve: 500,0 bar Reserve? Reserve in bar, 0,0 bis 200,0 (höchstens "
+     "der Fülldruck); in psi wären 500,0 psi 34,5 bar\n"},
+    {"cylinder_in_cubic_feet",
+     {"--gas", "32", "--flow", "12", "--cylinder", "80"},
+     "nivalor-calc: Option --cylinder: 80,0 l Flaschenvolumen? Flaschenvolumen in Litern, etwa "
+     "0,2 bis 30,0; als Kubikfuß Gas gelesen wären 80,0 cu ft bei 200,0 bar 11,3 l\n"},
+    {"loop_volume_beyond_any_loop",
+     {"--gas", "32", "--flow", "12", "--loop-volume", "25"},
+     "nivalor-calc: Option --loop-volume: 25,0 l Loopvolumen? Loopvolumen in Litern, etwa 1,0 bis "
+     "20,0\n"},
+    {"bailout_breathing_rate_in_litres_per_second",
+     {"--gas", "32", "--flow", "12", "--bailout-rmv", "0.7"},
+     "nivalor-calc: Option --bailout-rmv: 0,7 l/min Atemminutenvolumen beim Bailout? "
+     "Atemminutenvolumen in l/min, etwa 6,0 bis 100,0; in l/s wären 0,7 l/s 42,0 l/min\n"},
+    {"tolerances_as_fractions_in_a_plan",
+     {"--gas-tolerance", "0.01", "--flow-tolerance", "0.05"},
+     "nivalor-calc: Option --gas-tolerance: 0,01 Prozentpunkte Toleranz der Gasanalyse? Toleranz "
+     "in Prozentpunkten, etwa 0,1 bis 10,0 (0: keine Toleranz); als Anteil gelesen: 0,01 = 1,0 "
+     "Prozentpunkte\n"},
+    {"flow_tolerance_as_a_fraction_in_a_check",
+     {"--gas", "32", "--flow", "12", "--flow-tolerance", "0.05"},
+     "nivalor-calc: Option --flow-tolerance: 0,05 % Toleranz des Dosierflusses? Toleranz in "
+     "Prozent, etwa 0,5 bis 50,0 (0: keine Toleranz); als Anteil gelesen: 0,05 = 5,0 %\n"},
     {"calculation_overflows",
      {"--t-max", "1.7e308", "--po2-max", "-1.7e308", "--vo2-min", "1", "--vo2-max", "1",
       "--po2-min", "0"},

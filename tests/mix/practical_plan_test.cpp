@@ -69,7 +69,7 @@ SetupInputs SetupAsPrinted(const PracticalCase& c, const PracticalPlan& practica
   setup.flow =
       HeldFrom(Describe(SetupField::kFlow),
                ParseNumber(FormatFixed(TenthsValue(practical.flow_steps), 1, point), point));
-  setup.cylinder = 50;
+  setup.cylinder = 30;
   setup.fill = 300;
   setup.reserve = 150;
   setup.bottom_time = c.inputs.t_max / 20 + 1;
@@ -100,7 +100,7 @@ TEST_P(PracticalPlans, HoldAsPrintedWithTheLowestFlow) {
   const SetupInputs setup = SetupAsPrinted(c, practical);
   EXPECT_EQ(setup.fo2, practical.dosing->fo2_dosiergas);
   EXPECT_EQ(setup.flow, practical.dosing->dosierung);
-  ASSERT_FALSE(FirstImpossibleField(setup).has_value());
+  ASSERT_FALSE(FirstRefusedField(setup).has_value());
   const std::vector<PlanProblem> problems = CheckSetup(setup).problems;
   std::vector<Kind> kinds;
   for (const PlanProblem& problem : problems) kinds.push_back(problem.kind);

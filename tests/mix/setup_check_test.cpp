@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "support/kind_names.h"
@@ -218,11 +220,11 @@ INSTANTIATE_TEST_SUITE_P(Table, SetupEdges, testing::ValuesIn(kEdgeCases),
 
 TEST(CheckSetup, TheNozzleBindsTheUsableDepthWhereItIsShallowest) {
   SetupInputs setup = Example();
-  setup.intermediate_pressure = 6;  // (0,528 × 7 − 1) × 10 = 26,96 m
+  setup.intermediate_pressure = 7;  // (0,528 × 8 − 1) × 10 = 32,24 m
   const SetupResult r = CheckSetup(setup);
   ASSERT_TRUE(r.nozzle_depth.has_value());
-  EXPECT_NEAR(*r.nozzle_depth, 26.96, 1e-12);
-  EXPECT_NEAR(*r.max_depth, 26.96, 1e-12);
+  EXPECT_NEAR(*r.nozzle_depth, 32.24, 1e-12);
+  EXPECT_NEAR(*r.max_depth, 32.24, 1e-12);
   EXPECT_EQ(r.max_depth_limited_by, DepthLimit::kNozzle);
   EXPECT_FALSE(CheckSetup(Example()).nozzle_depth.has_value());
 }
@@ -262,7 +264,7 @@ TEST(CheckSetup, OneLevelGivenEitherWayIsOneDive) {
       {"past_the_loop_window", [](SetupInputs&) {}, {38.3, 5}},
       {"past_the_gas_mod", [](SetupInputs& s) { s.plan.po2_max = 1.6; }, {39, 5}},
       {"past_the_no_stop_limit", [](SetupInputs&) {}, {30, 60}},
-      {"nozzle_choked_too_shallow", [](SetupInputs& s) { s.intermediate_pressure = 6; }, {30, 5}},
+      {"nozzle_choked_too_shallow", [](SetupInputs& s) { s.intermediate_pressure = 7; }, {33, 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -272,6 +274,7 @@ TEST(CheckSetup, OneLevelGivenEitherWayIsOneDive) {
     by_time.plan.t_min = by_time.plan.t_max = c.level.depth;
     by_time.bottom_time = c.level.minutes;
     by_level.levels = {c.level};
+    ASSERT_FALSE(FirstRefusedField(by_time).has_value());
     const SetupResult a = CheckSetup(by_time);
     const SetupResult b = CheckSetup(by_level);
     std::vector<Kind> kinds_a, kinds_b;
@@ -374,6 +377,102 @@ TEST(FirstImpossibleField, AcceptsTheEdgesThatArePossible) {
   setup.gf_low = setup.gf_high = 100;
   setup.flushes = 0;
   EXPECT_FALSE(FirstImpossibleField(setup).has_value());
+}
+
+// The ranges of the fields a diver's equipment bounds: each just inside, just
+// outside, and the unit a value outside is likely given in. From the worked
+// example with a 40 bar reserve (so that the least fill holds it).
+struct RangeCase {
+  const char* name;
+  SetupField field;
+  double given;
+  bool refused;
+  std::optional<double> meant;  // what MixedUp reads the value as
+};
+
+const RangeCase kRangeCases[] = {
+    {"ip_not_known", SetupField::kIntermediatePressure, 0, false, std::nullopt},
+    {"ip_least", SetupField::kIntermediatePressure, 7, false, std::nullopt},
+    {"ip_most", SetupField::kIntermediatePressure, 20, false, std::nullopt},
+    {"ip_below", SetupField::kIntermediatePressure, 6.99, true, std::nullopt},
+    {"ip_above", SetupField::kIntermediatePressure, 20.01, true, std::nullopt},
+    {"ip_in_psi", SetupField::kIntermediatePressure, 116, true, 116 * 0.06894757},
+    {"fill_least", SetupField::kFill, 50, false, std::nullopt},
+    {"fill_most", SetupField::kFill, 320, false, std::nullopt},
+    {"fill_below", SetupField::kFill, 49.9, true, std::nullopt},
+    {"fill_above", SetupField::kFill, 320.1, true, std::nullopt},  // 22 bar in psi
+    {"fill_in_psi", SetupField::kFill, 3000, true, 3000 * 0.06894757},
+    {"reserve_none", SetupField::kReserve, 0, false, std::nullopt},
+    {"reserve_the_fill", SetupField::kReserve, 200, false, std::nullopt},
+    {"reserve_above_the_fill", SetupField::kReserve, 200.1, true, std::nullopt},
+    {"reserve_negative", SetupField::kReserve, -0.1, true, std::nullopt},
+    {"reserve_in_psi", SetupField::kReserve, 500, true, 500 * 0.06894757},
+    {"cylinder_least", SetupField::kCylinder, 0.2, false, std::nullopt},
+    {"cylinder_most", SetupField::kCylinder, 30, false, std::nullopt},
+    {"cylinder_below", SetupField::kCylinder, 0.19, true, std::nullopt},
+    // Above 30 l a number names the cubic feet of gas (an AL80) at the fill.
+    {"cylinder_above", SetupField::kCylinder, 30.1, true, 30.1 * 28.316846592 / 200},
+    {"cylinder_in_cubic_feet", SetupField::kCylinder, 80, true, 80 * 28.316846592 / 200},
+    {"loop_least", SetupField::kLoopVolume, 1, false, std::nullopt},
+    {"loop_most", SetupField::kLoopVolume, 20, false, std::nullopt},
+    {"loop_below", SetupField::kLoopVolume, 0.9, true, std::nullopt},
+    {"loop_above", SetupField::kLoopVolume, 20.1, true, std::nullopt},
+    {"bailout_least", SetupField::kBailoutRmv, 6, false, std::nullopt},
+    {"bailout_most", SetupField::kBailoutRmv, 100, false, std::nullopt},
+    {"bailout_below", SetupField::kBailoutRmv, 5.9, true, std::nullopt},  // 354 l/min in l/s
+    {"bailout_above", SetupField::kBailoutRmv, 100.1, true, std::nullopt},
+    {"bailout_in_litres_per_second", SetupField::kBailoutRmv, 0.7, true, 42},
+    {"gas_tolerance_none", SetupField::kGasTolerance, 0, false, std::nullopt},
+    {"gas_tolerance_least", SetupField::kGasTolerance, 0.1, false, std::nullopt},
+    {"gas_tolerance_most", SetupField::kGasTolerance, 10, false, std::nullopt},
+    {"gas_tolerance_below", SetupField::kGasTolerance, 0.09, true, 9},
+    {"gas_tolerance_above", SetupField::kGasTolerance, 10.1, true, std::nullopt},
+    {"gas_tolerance_as_a_fraction", SetupField::kGasTolerance, 0.01, true, 1},
+    {"flow_tolerance_none", SetupField::kFlowTolerance, 0, false, std::nullopt},
+    {"flow_tolerance_least", SetupField::kFlowTolerance, 0.5, false, std::nullopt},
+    {"flow_tolerance_most", SetupField::kFlowTolerance, 50, false, std::nullopt},
+    {"flow_tolerance_below", SetupField::kFlowTolerance, 0.49, true, 49},
+    {"flow_tolerance_above", SetupField::kFlowTolerance, 50.1, true, std::nullopt},
+    {"flow_tolerance_as_a_fraction", SetupField::kFlowTolerance, 0.05, true, 5},
+};
+
+class SetupFieldRanges : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(SetupFieldRanges, RefuseWhatLiesOutsideAndNameTheLikelyUnit) {
+  const RangeCase& c = GetParam();
+  SetupInputs setup = Example();
+  setup.reserve = 40;
+  ASSERT_FALSE(FirstRefusedField(setup).has_value());
+  const SetupFieldDescription& field = Describe(c.field);
+  setup.*field.member = HeldFrom(field, Ext{c.given});
+  EXPECT_EQ(FirstFieldOutOfRange(setup), c.refused ? std::optional(c.field) : std::nullopt);
+  EXPECT_EQ(FirstRefusedField(setup), c.refused ? std::optional(c.field) : std::nullopt);
+  const std::optional<double> meant = MixedUp(field, setup);
+  ASSERT_EQ(meant.has_value(), c.meant.has_value());
+  if (meant) {
+    EXPECT_NEAR(*meant, *c.meant, 1e-12 * *c.meant);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SetupFieldRanges, testing::ValuesIn(kRangeCases),
+                         testing_support::CaseName());
+
+TEST(SetupFieldRanges, EveryRangedFieldIsInTheTableAndTheDefaultsAreInside) {
+  std::vector<SetupField> ranged;
+  for (const SetupFieldDescription& field : kSetupFields) {
+    if (field.range) ranged.push_back(field.id);
+  }
+  EXPECT_EQ(ranged.size(), 8u);
+  for (const SetupField field : ranged) {
+    EXPECT_TRUE(std::any_of(std::begin(kRangeCases), std::end(kRangeCases),
+                            [field](const RangeCase& c) { return c.field == field && c.refused; }));
+  }
+  EXPECT_FALSE(FirstRefusedField(SetupInputs{}).has_value());
+  // The reserve's top is the fill given.
+  SetupInputs setup;
+  setup.fill = 150;
+  EXPECT_EQ(RangeOf(Describe(SetupField::kReserve), setup).high, 150.0);
+  EXPECT_EQ(RangeOf(Describe(SetupField::kFill), setup).high, kFillRange.high);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "mix/math_error.h"
 #include "mix/plan_check.h"
 #include "mix/practical_plan.h"
+#include "mix/setup_check.h"
 #include "support/named_case.h"
 #include "support/number_styles.h"
 #include "texts/catalogue.h"
@@ -354,6 +355,28 @@ TEST(CalcUsage, ListsEveryInputOptionWithItsStartValue) {
   }
   EXPECT_NE(usage.find("  --t-min M     min. Einsatztiefe [m] (Startwert 0)\n"), std::string::npos);
   EXPECT_NE(usage.find("  --vo2-max L   max. O2 Verbrauch [l/min] (Startwert 2.0)\n"),
+            std::string::npos);
+}
+
+// Each ranged setup field's line is followed by its range, and the bottom time's
+// by its least.
+TEST(CalcUsage, NamesTheRangeOfEachSetupField) {
+  const std::string usage = Texts().CalcUsage();
+  EXPECT_NE(usage.find("  --ip X              Mitteldruck [bar] (Standard: nicht geprüft)\n"
+                       "                      erlaubt: 0 oder 7.0 bis 20.0\n"),
+            std::string::npos);
+  EXPECT_NE(usage.find("  --reserve X         Reserve [bar] (Standard 50.0)\n"
+                       "                      erlaubt: 0.0 bis zum Fülldruck\n"),
+            std::string::npos);
+  for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
+    const std::size_t line = usage.find("  --" + std::string(field.option) + " X");
+    ASSERT_NE(line, std::string::npos) << field.option;
+    const std::size_t next = usage.find('\n', line) + 1;
+    const bool ranged = usage.compare(next, 30, std::string(22, ' ') + "erlaubt:") == 0;
+    EXPECT_EQ(ranged, field.range.has_value() || field.id == mix::SetupField::kBottomTime)
+        << field.option;
+  }
+  EXPECT_NE(usage.find("erlaubt: mindestens der Weg hinab auf --t-max (20.0 m/min)"),
             std::string::npos);
 }
 

@@ -119,7 +119,7 @@ TEST_F(SetupWindowTest, OpensWithThePlansRangesAndItsGasAndFlowFindingWhatThePla
 }
 
 // A nozzle keeps its flow while the ambient pressure stays below 0,528 of the
-// absolute intermediate pressure: at 10 bar down to 48,1 m, at 4 bar only to 16,4 m.
+// absolute intermediate pressure: at 10 bar down to 48,1 m, at 7 bar only to 32,2 m.
 TEST_F(SetupWindowTest, TheNozzleIsCheckedOnlyWithAnIntermediatePressure) {
   const auto window = Open();
   QDoubleSpinBox* pressure = window->SetupBox(mix::SetupField::kIntermediatePressure);
@@ -132,13 +132,13 @@ TEST_F(SetupWindowTest, TheNozzleIsCheckedOnlyWithAnIntermediatePressure) {
   EXPECT_EQ(nozzle->text(), "48,1 m");
   EXPECT_NE(nozzle->palette().color(QPalette::WindowText), warning);
 
-  pressure->setValue(4);
-  EXPECT_EQ(nozzle->text(), "16,4 m");
-  EXPECT_EQ(window->ResultValue(SetupRow::kMaxDepth)->text(), "16,4 m (die Düse begrenzt)");
+  pressure->setValue(7);
+  EXPECT_EQ(nozzle->text(), "32,2 m");
+  EXPECT_EQ(window->ResultValue(SetupRow::kMaxDepth)->text(), "32,2 m (die Düse begrenzt)");
   EXPECT_EQ(nozzle->palette().color(QPalette::WindowText), warning);
   EXPECT_TRUE(
-      nozzle->toolTip().startsWith("Die Düse hält ihren Fluss mit einem Mitteldruck von 4,0 "
-                                   "bar nur bis 16,4 m"))
+      nozzle->toolTip().startsWith("Die Düse hält ihren Fluss mit einem Mitteldruck von 7,0 "
+                                   "bar nur bis 32,2 m"))
       << nozzle->toolTip().toStdString();
   QAccessible::setActive(true);
   EXPECT_TRUE(nozzle->accessibleDescription().contains("Dosierfluss"))
@@ -184,6 +184,44 @@ TEST_F(SetupWindowTest, ResultsFollowEveryChange) {
       << no_stop->toolTip().toStdString();
   EXPECT_TRUE(no_stop->accessibleDescription().contains("plant keine Dekompression"));
   EXPECT_TRUE(window->Warnings()->text().startsWith("Warnung: Dekompression nötig"));
+}
+
+// The boxes take the fields' ranges from the field table; what lies between 0
+// and a range, and a bottom time shorter than its descent, are refused with
+// their reason, and the results stay as they were.
+TEST_F(SetupWindowTest, TheFieldsTakeTheirRangesAndATimeTooShortIsRefused) {
+  const auto window = Open();
+  for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
+    if (!field.range || field.id == mix::SetupField::kReserve) continue;
+    SCOPED_TRACE(field.option);
+    EXPECT_EQ(window->SetupBox(field.id)->minimum(),
+              field.range->zero_allowed ? 0 : field.range->low);
+    EXPECT_EQ(window->SetupBox(field.id)->maximum(), field.range->high);
+  }
+  EnterWorkedExample(*window);
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kReserve)->minimum(), 0.0);
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kReserve)->maximum(), 200.0);
+  const QString endurance = window->ResultValue(SetupRow::kEndurance)->text();
+  EXPECT_FALSE(window->Warnings()->isVisibleTo(window.get()));
+
+  // 30 m take 1,5 min to reach.
+  window->SetupBox(mix::SetupField::kBottomTime)->setValue(1);
+  EXPECT_TRUE(window->Warnings()->text().contains(
+      "Grundzeit 1,0 min auf 30,0 m: Der Weg dorthin allein dauert 1,5 min"))
+      << window->Warnings()->text().toStdString();
+  EXPECT_EQ(window->SetupBox(mix::SetupField::kBottomTime)->value(), 1.0);
+  window->SetupBox(mix::SetupField::kBottomTime)->setValue(10);
+  EXPECT_FALSE(window->Warnings()->isVisibleTo(window.get()));
+
+  window->SetupBox(mix::SetupField::kGasTolerance)->setValue(0.05);
+  EXPECT_TRUE(window->Warnings()->text().contains(
+      "0,05 Prozentpunkte Toleranz der Gasanalyse? Toleranz in Prozentpunkten, etwa 0,1 bis 10,0 "
+      "(0: keine Toleranz); als Anteil gelesen: 0,05 = 5,0 Prozentpunkte"))
+      << window->Warnings()->text().toStdString();
+  window->SetupBox(mix::SetupField::kGasTolerance)->setValue(0);
+  EXPECT_FALSE(window->Warnings()->isVisibleTo(window.get()));
+  window->SetupBox(mix::SetupField::kGasTolerance)->setValue(1);
+  EXPECT_EQ(window->ResultValue(SetupRow::kEndurance)->text(), endurance);
 }
 
 // The level table: levels added, edited and removed; what makes the list no dive

@@ -175,6 +175,11 @@ manufacturer.
         <source>Schreibfehler bei der Ausgabe: %1</source>
         <translation>write error on the output: %1</translation>
     </message>
+    <message>
+        <source>erlaubt: %1</source>
+        <extracomment>The values a setup field takes, on the line below its name in the help.</extracomment>
+        <translation>allowed: %1</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -419,6 +424,11 @@ manufacturer.
     <message>
         <source>Tiefer als %1 m taucht niemand</source>
         <translation>No one dives deeper than %1 m</translation>
+    </message>
+    <message>
+        <source>Grundzeit %1 min auf %2 m: </source>
+        <extracomment>The bottom time of a dive without levels, and the depth of its one level.</extracomment>
+        <translation>Bottom time %1 min at %2 m: </translation>
     </message>
 </context>
 <context>
@@ -1489,6 +1499,76 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>Die Liste ist voll: höchstens %1 Ausrüstungen. Bitte zuerst eine löschen.</source>
         <translation>The list is full: at most %1 setups. Please delete one first.</translation>
+    </message>
+    <message>
+        <source>%1 l Flaschenvolumen? Flaschenvolumen in Litern, etwa %2 bis %3</source>
+        <translation>%1 l cylinder volume? Cylinder volume in litres, about %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 bar Fülldruck? Fülldruck in bar, etwa %2 bis %3</source>
+        <translation>%1 bar fill pressure? Fill pressure in bar, about %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 bar Reserve? Reserve in bar, %2 bis %3 (höchstens der Fülldruck)</source>
+        <translation>%1 bar reserve? Reserve in bar, %2 to %3 (at most the fill pressure)</translation>
+    </message>
+    <message>
+        <source>%1 Prozentpunkte Toleranz der Gasanalyse? Toleranz in Prozentpunkten, etwa %2 bis %3 (0: keine Toleranz)</source>
+        <translation>%1 percentage points gas analysis tolerance? Tolerance in percentage points, about %2 to %3 (0: no tolerance)</translation>
+    </message>
+    <message>
+        <source>%1 % Toleranz des Dosierflusses? Toleranz in Prozent, etwa %2 bis %3 (0: keine Toleranz)</source>
+        <translation>%1 % dosing flow tolerance? Tolerance in percent, about %2 to %3 (0: no tolerance)</translation>
+    </message>
+    <message>
+        <source>%1 bar Mitteldruck? Mitteldruck in bar, etwa %2 bis %3 (0: nicht geprüft)</source>
+        <translation>%1 bar intermediate pressure? Intermediate pressure in bar, about %2 to %3 (0: not checked)</translation>
+    </message>
+    <message>
+        <source>%1 l Loopvolumen? Loopvolumen in Litern, etwa %2 bis %3</source>
+        <translation>%1 l loop volume? Loop volume in litres, about %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 l/min Atemminutenvolumen beim Bailout? Atemminutenvolumen in l/min, etwa %2 bis %3</source>
+        <translation>%1 l/min bailout breathing rate? Breathing rate in l/min, about %2 to %3</translation>
+    </message>
+    <message>
+        <source>; in psi wären %1 psi %2 bar</source>
+        <translation>; in psi, %1 psi would be %2 bar</translation>
+    </message>
+    <message>
+        <source>; als Kubikfuß Gas gelesen wären %1 cu ft bei %2 bar %3 l</source>
+        <extracomment>%2 is the fill pressure the cubic feet of gas are held at.</extracomment>
+        <translation>; read as cubic feet of gas, %1 cu ft at %2 bar would be %3 l</translation>
+    </message>
+    <message>
+        <source>; als Anteil gelesen: %1 = %2 Prozentpunkte</source>
+        <translation>; read as a fraction: %1 = %2 percentage points</translation>
+    </message>
+    <message>
+        <source>; als Anteil gelesen: %1 = %2 %</source>
+        <translation>; read as a fraction: %1 = %2 %</translation>
+    </message>
+    <message>
+        <source>; in l/s wären %1 l/s %2 l/min</source>
+        <translation>; in l/s, %1 l/s would be %2 l/min</translation>
+    </message>
+    <message>
+        <source>%1 bis zum Fülldruck</source>
+        <translation>%1 up to the fill pressure</translation>
+    </message>
+    <message>
+        <source>0 oder %1 bis %2</source>
+        <extracomment>The range of a field where 0 stands for &quot;not known&quot; or &quot;none&quot;.</extracomment>
+        <translation>0 or %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>mindestens der Weg hinab auf --t-max (%1 m/min)</source>
+        <translation>at least the way down to --t-max (%1 m/min)</translation>
     </message>
 </context>
 <context>

@@ -92,7 +92,8 @@ std::string RowSections(const std::vector<Row<Id>>& rows) {
   return text;
 }
 
-// "  --cylinder X        Flaschenvolumen [l] (Standard 5)"
+// "  --cylinder X        Flaschenvolumen [l] (Standard 5)", and below it the
+// field's range where it has one.
 std::string SetupUsageLine(const Catalogue& texts, const mix::SetupFieldDescription& field) {
   const mix::SetupInputs defaults;
   std::string line = "  --" + std::string(field.option) + " X";
@@ -106,7 +107,14 @@ std::string SetupUsageLine(const Catalogue& texts, const mix::SetupFieldDescript
                   .arg(Q(GivenText(field, mix::GivenOf(field, defaults.*field.member),
                                    NumberStyle{'.'}))));
   }
-  return line + "\n";
+  line += "\n";
+  if (field.range || field.id == mix::SetupField::kBottomTime) {
+    //: The values a setup field takes, on the line below its name in the help.
+    line += std::string(22, ' ') +
+            S(Tr("Calc", "erlaubt: %1").arg(Q(texts.SetupFieldRange(field.id, NumberStyle{'.'})))) +
+            "\n";
+  }
+  return line;
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ class WordedCatalogue final : public Catalogue {
   std::string FieldReason(const std::string& field, const std::string& reason) const override;
   std::string SetupFieldName(mix::SetupField field) const override;
   std::string ImpossibleSetupField(mix::SetupField field) const override;
+  std::string RefusedSetupField(mix::SetupField field, const mix::SetupInputs& setup,
+                                mix::NumberStyle style) const override;
+  std::string SetupFieldRange(mix::SetupField field, mix::NumberStyle style) const override;
   Row<SetupRow> SetupRowOf(SetupRow id, const mix::SetupInputs& setup,
                            const mix::SetupResult& result, mix::NumberStyle style) const override;
   std::string SetupWindowText(SetupText text) const override;
@@ -43,6 +46,8 @@ class WordedCatalogue final : public Catalogue {
                                       mix::NumberStyle style) const override;
   std::string BadLevelText(const mix::BadLevel& bad, const mix::DiveLevel& level,
                            mix::NumberStyle style) const override;
+  std::string BadBottomTimeText(const mix::BadLevel& bad, const mix::DiveLevel& level,
+                                mix::NumberStyle style) const override;
   std::string NotALevel(const std::string& text) const override;
   std::string DeeperThanAnyDive(mix::NumberStyle style) const override;
   std::string NotAGfPair(const std::string& text) const override;
@@ -53,6 +58,7 @@ class WordedCatalogue final : public Catalogue {
                                 const std::string& file) const override;
   std::string MovedAsideText(const std::string& file, const std::string& backup) const override;
   std::string SkippedSetupNamed(const settings::SkippedSetup& skipped) const override;
+  std::string UnusableSavedSetup(const std::string& name, const std::string& reason) const override;
   std::string OutsideTheField(const std::string& name, mix::SetupField field, double value,
                               double low, double high, mix::NumberStyle style) const override;
   std::string ChartWord(ChartText text) const override;

@@ -54,32 +54,59 @@ std::vector<std::string> WordedCatalogue::LevelCells(const mix::DiveResult& dive
           mix::FormatFixed(level.gas_l, 1, style) + " l"};
 }
 
+namespace {
+
+// What is wrong with a level, after the words that name it; a level too short
+// for the way to it (none of its minutes left for the level) names that way.
+QString LevelFaultText(const Catalogue& texts, const mix::BadLevel& bad, NumberStyle style) {
+  switch (bad.fault) {
+    case mix::LevelFault::kTooMany:
+      return Tr("Dive", "Mehr als %1 Stufen").arg(mix::kMostDiveLevels);
+    case mix::LevelFault::kDepthNotPossible:
+      return Tr("Dive", "Die Tiefe darf nicht negativ sein");
+    case mix::LevelFault::kTooDeep:
+      return Q(texts.DeeperThanAnyDive(style));
+    case mix::LevelFault::kMinutesNotPositive:
+      return Tr("Dive", "Die Minuten müssen größer als 0 sein");
+    case mix::LevelFault::kShorterThanTravel:
+      //: %1 is the minutes the way takes, %2 and %3 the descent and ascent rates.
+      return Tr("Dive",
+                "Der Weg dorthin allein dauert %1 min (abwärts %2 m/min, aufwärts %3 "
+                "m/min)")
+          .arg(Q(mix::FormatFixed(bad.travel, 1, style)),
+               Q(mix::FormatReadable(mix::kDescentMetresPerMinute, style)),
+               Q(mix::FormatReadable(mix::kAscentMetresPerMinute, style)));
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string WordedCatalogue::BadLevelText(const mix::BadLevel& bad, const mix::DiveLevel& level,
                                           NumberStyle style) const {
+  if (bad.fault == mix::LevelFault::kTooMany) return S(LevelFaultText(*this, bad, style));
   //: A level of the table: its number, depth and minutes, before what is wrong with it.
   const QString which =
       Tr("Dive", "Stufe %1 (%2 m, %3 min): ")
           .arg(QString::number(bad.index + 1), Q(mix::FormatReadable(level.depth, style)),
                Q(mix::FormatReadable(level.minutes, style)));
-  switch (bad.fault) {
-    case mix::LevelFault::kTooMany:
-      return S(Tr("Dive", "Mehr als %1 Stufen").arg(mix::kMostDiveLevels));
-    case mix::LevelFault::kDepthNotPossible:
-      return S(which + Tr("Dive", "Die Tiefe darf nicht negativ sein"));
-    case mix::LevelFault::kTooDeep:
-      return S(which) + DeeperThanAnyDive(style);
-    case mix::LevelFault::kMinutesNotPositive:
-      return S(which + Tr("Dive", "Die Minuten müssen größer als 0 sein"));
-    case mix::LevelFault::kShorterThanTravel:
-      //: %1 is the minutes the way takes, %2 and %3 the descent and ascent rates.
-      return S(which + Tr("Dive",
-                          "Der Weg dorthin allein dauert %1 min (abwärts %2 m/min, aufwärts %3 "
-                          "m/min)")
-                           .arg(Q(mix::FormatFixed(bad.travel, 1, style)),
-                                Q(mix::FormatReadable(mix::kDescentMetresPerMinute, style)),
-                                Q(mix::FormatReadable(mix::kAscentMetresPerMinute, style))));
+  return S(which + LevelFaultText(*this, bad, style));
+}
+
+std::string WordedCatalogue::BadBottomTimeText(const mix::BadLevel& bad,
+                                               const mix::DiveLevel& level,
+                                               NumberStyle style) const {
+  if (bad.fault == mix::LevelFault::kTooDeep) return DeeperThanAnyDive(style);
+  // No minutes at all are, at a depth, a time too short for its descent.
+  mix::BadLevel named = bad;
+  if (bad.fault == mix::LevelFault::kMinutesNotPositive && bad.travel > 0) {
+    named.fault = mix::LevelFault::kShorterThanTravel;
   }
-  return S(which);
+  //: The bottom time of a dive without levels, and the depth of its one level.
+  return S(Tr("Dive", "Grundzeit %1 min auf %2 m: ")
+               .arg(Q(mix::FormatReadable(level.minutes, style)),
+                    Q(mix::FormatReadable(level.depth, style))) +
+           LevelFaultText(*this, named, style));
 }
 
 std::string WordedCatalogue::DeeperThanAnyDive(NumberStyle style) const {

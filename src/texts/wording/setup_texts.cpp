@@ -4,6 +4,7 @@
 // The setup check's texts: its fields, its results, its window.
 #include <QStringList>
 
+#include "mix/decompression.h"
 #include "texts/translated.h"
 #include "texts/wording/catalogue.h"
 #include "texts/wording/words.h"
@@ -80,6 +81,97 @@ std::string WordedCatalogue::ImpossibleSetupField(SetupField field) const {
       return S(Tr("Setup", "Das Atemminutenvolumen beim Bailout muss größer als 0 sein"));
   }
   return "";
+}
+
+namespace {
+
+// "%1 bar Mitteldruck? Mitteldruck in bar, etwa %2 bis %3 (0: nicht geprüft)": the
+// value, and the range it is refused by.
+QString OutOfRangeTemplate(SetupField field) {
+  switch (field) {
+    case SetupField::kCylinder:
+      return Tr("Setup", "%1 l Flaschenvolumen? Flaschenvolumen in Litern, etwa %2 bis %3");
+    case SetupField::kFill:
+      return Tr("Setup", "%1 bar Fülldruck? Fülldruck in bar, etwa %2 bis %3");
+    case SetupField::kReserve:
+      return Tr("Setup", "%1 bar Reserve? Reserve in bar, %2 bis %3 (höchstens der Fülldruck)");
+    case SetupField::kGasTolerance:
+      return Tr("Setup",
+                "%1 Prozentpunkte Toleranz der Gasanalyse? Toleranz in Prozentpunkten, etwa %2 "
+                "bis %3 (0: keine Toleranz)");
+    case SetupField::kFlowTolerance:
+      return Tr("Setup",
+                "%1 % Toleranz des Dosierflusses? Toleranz in Prozent, etwa %2 bis %3 (0: keine "
+                "Toleranz)");
+    case SetupField::kIntermediatePressure:
+      return Tr("Setup",
+                "%1 bar Mitteldruck? Mitteldruck in bar, etwa %2 bis %3 (0: nicht geprüft)");
+    case SetupField::kLoopVolume:
+      return Tr("Setup", "%1 l Loopvolumen? Loopvolumen in Litern, etwa %2 bis %3");
+    case SetupField::kBailoutRmv:
+      return Tr("Setup",
+                "%1 l/min Atemminutenvolumen beim Bailout? Atemminutenvolumen in l/min, etwa %2 "
+                "bis %3");
+    default:
+      return {};
+  }
+}
+
+// "; in psi wären 116,0 psi 8,0 bar": what the value means in the unit it was
+// likely given in.
+QString MixedUpText(const mix::SetupFieldDescription& field, const mix::SetupInputs& setup,
+                    NumberStyle style) {
+  const std::optional<double> meant = mix::MixedUp(field, setup);
+  if (!meant) return {};
+  const QString given = Q(mix::FormatReadable(mix::GivenOf(field, setup.*field.member), style));
+  const QString value = Q(mix::FormatFixed(*meant, 1, style));
+  switch (mix::RangeOf(field, setup).mix_up) {
+    case mix::MixUp::kNone:
+      return {};
+    case mix::MixUp::kPsi:
+      return Tr("Setup", "; in psi wären %1 psi %2 bar").arg(given, value);
+    case mix::MixUp::kCubicFeet:
+      //: %2 is the fill pressure the cubic feet of gas are held at.
+      return Tr("Setup", "; als Kubikfuß Gas gelesen wären %1 cu ft bei %2 bar %3 l")
+          .arg(given, Q(mix::FormatReadable(setup.fill, style)), value);
+    case mix::MixUp::kFraction:
+      return field.id == SetupField::kGasTolerance
+                 ? Tr("Setup", "; als Anteil gelesen: %1 = %2 Prozentpunkte").arg(given, value)
+                 : Tr("Setup", "; als Anteil gelesen: %1 = %2 %").arg(given, value);
+    case mix::MixUp::kLitresPerSecond:
+      return Tr("Setup", "; in l/s wären %1 l/s %2 l/min").arg(given, value);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string WordedCatalogue::RefusedSetupField(SetupField field, const mix::SetupInputs& setup,
+                                               NumberStyle style) const {
+  const mix::SetupFieldDescription& description = mix::Describe(field);
+  if (!description.range) return ImpossibleSetupField(field);
+  const mix::PlausibleRange range = mix::RangeOf(description, setup);
+  return S(OutOfRangeTemplate(field).arg(
+               Q(mix::FormatReadable(mix::GivenOf(description, setup.*description.member), style)),
+               Q(mix::FormatReadable(range.low, style)),
+               Q(mix::FormatReadable(range.high, style))) +
+           MixedUpText(description, setup, style));
+}
+
+std::string WordedCatalogue::SetupFieldRange(SetupField field, NumberStyle style) const {
+  if (field == SetupField::kBottomTime) {
+    return S(Tr("Setup", "mindestens der Weg hinab auf --t-max (%1 m/min)")
+                 .arg(Q(mix::FormatReadable(mix::kDescentMetresPerMinute, style))));
+  }
+  const mix::PlausibleRange range = *mix::Describe(field).range;
+  const QString low = Q(mix::FormatReadable(range.low, style));
+  if (field == SetupField::kReserve) {
+    return S(Tr("Setup", "%1 bis zum Fülldruck").arg(low));
+  }
+  const QString high = Q(mix::FormatReadable(range.high, style));
+  //: The range of a field where 0 stands for "not known" or "none".
+  if (range.zero_allowed) return S(Tr("Setup", "0 oder %1 bis %2").arg(low, high));
+  return S(Tr("Setup", "%1 bis %2").arg(low, high));
 }
 
 std::string WordedCatalogue::SetupWindowText(SetupText text) const {
@@ -231,8 +323,13 @@ std::string WordedCatalogue::MovedAsideText(const std::string& file,
 }
 
 std::string WordedCatalogue::SkippedSetupNamed(const settings::SkippedSetup& skipped) const {
-  return S(Tr("Setup", "die gespeicherte Ausrüstung '%1' ist unbrauchbar: %2")
-               .arg(Q(skipped.name), Q(SkipReasonText(*this, skipped))));
+  return UnusableSavedSetup(skipped.name, SkipReasonText(*this, skipped));
+}
+
+std::string WordedCatalogue::UnusableSavedSetup(const std::string& name,
+                                                const std::string& reason) const {
+  return S(
+      Tr("Setup", "die gespeicherte Ausrüstung '%1' ist unbrauchbar: %2").arg(Q(name), Q(reason)));
 }
 
 std::string WordedCatalogue::OutsideTheField(const std::string& name, mix::SetupField field,
