@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "chart/chart_drawing.h"
+#include "mix/practical_plan.h"
 #include "look/cue_colours.h"
 #include "nivalor_version.h"
 
@@ -176,11 +177,32 @@ CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
   const texts::PlanRows rows = texts.PlanRowsOf(plan, style);
   card.sections = Sections(rows, texts);
   using texts::PlanRow;
-  card.key_figures = KeyFigures(
-      rows, {PlanRow::kDosingGas, PlanRow::kDosingFlow, PlanRow::kDosingGasMod, PlanRow::kTMax});
+  const mix::PracticalPlan& practical = plan.facts.practical;
+  if (practical.dosing) {
+    // The values to mix and set are the key figures, and the card's verdict is
+    // theirs; what the unrounded solution would break is listed apart.
+    card.key_figures = KeyFigures(rows, {PlanRow::kTMax});
+    const auto figures = texts.PracticalFigures(practical, style);
+    card.key_figures.insert(card.key_figures.begin(),
+                            {{figures[0].first, figures[0].second},
+                             {figures[1].first, figures[1].second}});
+    const std::vector<mix::PlanProblem> problems =
+        mix::CheckLoopWithSuggestions(plan.model, *practical.dosing, plan.facts.tolerances);
+    card.verdict = VerdictOf(problems, texts);
+    SortProblems(problems, style, texts, card);
+    card.exact_heading = texts.ChartWord(texts::ChartText::kExactSolutionHeading);
+    for (const mix::PlanProblem& problem : plan.problems) {
+      if (mix::LevelOf(problem.kind) == mix::Level::kWarning) {
+        card.exact_warnings.push_back(texts.ProblemText(problem, style));
+      }
+    }
+  } else {
+    card.key_figures = KeyFigures(
+        rows, {PlanRow::kDosingGas, PlanRow::kDosingFlow, PlanRow::kDosingGasMod, PlanRow::kTMax});
+    card.verdict = VerdictOf(plan.problems, texts);  // the key figures are the plan's own values
+    SortProblems(plan.problems, style, texts, card);
+  }
   card.subject = card.title + ": " + card.key_figures[0].value + ", " + card.key_figures[1].value;
-  card.verdict = VerdictOf(plan.problems, texts);  // the key figures are the plan's own values
-  SortProblems(plan.problems, style, texts, card);
   card.chart = PlanChart(plan, style, texts);
   card.chart.notes.clear();
   card.chart.headline.clear();  // the card writes its warnings above the chart
@@ -248,6 +270,7 @@ class CardLayout {
     Levels();
     Problems(card_.warnings_heading, card_.warnings, look::WarningColour());
     Problems(card_.notices_heading, card_.notices, look::NoticeColour());
+    Problems(card_.exact_heading, card_.exact_warnings, QColor(60, 60, 60));
     Chart();
     SafetyNote();
     return page_number_;

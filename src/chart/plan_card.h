@@ -46,8 +46,8 @@ struct CardVerdict {
 };
 
 // The verdict of values whose check found `problems`. The builders give it the
-// problems of the values their key figures show (today the plan's or the
-// setup's own); key figures that show other values take those values' problems.
+// problems of the values their key figures show: a plan's practical plan where
+// it has one, else the plan's own; a setup's own.
 CardVerdict VerdictOf(const std::vector<mix::PlanProblem>& problems, const texts::Catalogue& texts);
 
 // The plan card: what a diver takes along on paper.
@@ -62,6 +62,10 @@ struct CardContent {
   CardTable levels;  // the dive's levels; none on a plan's card
   std::string warnings_heading, notices_heading;
   std::vector<std::string> warnings, notices;
+  // What the unrounded flow and gas would break, where the key figures show
+  // other values (the practical plan); none where they show those.
+  std::string exact_heading;
+  std::vector<std::string> exact_warnings;
   ChartContent chart;  // without notes: the card writes them out in full
   std::string safety_note;
   // "Seite 2 von 3", beside the title line on every page; none where it is empty.

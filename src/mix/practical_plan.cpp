@@ -111,6 +111,14 @@ std::vector<PlanProblem> CheckLoop(const TMixModel& inputs, const Dosing& dosing
   return CheckGivenDosing(m, PlanCorners(m), FactsOf(m, tolerances));
 }
 
+std::vector<PlanProblem> CheckLoopWithSuggestions(const TMixModel& inputs, const Dosing& dosing,
+                                                  const Tolerances& tolerances) {
+  const TMixModel m = GivenDosingModel(inputs, dosing);
+  PlanFacts facts = FactsOf(m, tolerances);
+  AddSuggestions(inputs, facts);
+  return CheckGivenDosing(m, PlanCorners(m), facts);
+}
+
 Dosing OnSteps(int flow_steps, int gas_steps) {
   static_assert(kGasStepsPerPercent == 10 && kFlowStepsPerLitre == 10, "steps are tenths");
   const NumberStyle point{'.'};

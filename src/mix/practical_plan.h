@@ -31,6 +31,11 @@ bool HoldsAsSet(const std::vector<PlanProblem>& problems);
 std::vector<PlanProblem> CheckLoop(const TMixModel& inputs, const Dosing& dosing,
                                    const Tolerances& tolerances);
 
+// CheckLoop's problems as a report shows them: their details offer the
+// suggestions (AddSuggestions) for the six inputs of `inputs`.
+std::vector<PlanProblem> CheckLoopWithSuggestions(const TMixModel& inputs, const Dosing& dosing,
+                                                  const Tolerances& tolerances);
+
 // The gas and flow a diver can mix and set for the six inputs of `inputs`:
 // for each flow step from the lowest up, every condition is linear in the
 // gas, which gives an interval of gases; the gases on the grid in and around

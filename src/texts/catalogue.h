@@ -6,6 +6,7 @@
 #include <array>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/file_fault.h"
@@ -243,6 +244,8 @@ enum class ChartText {
   kSignedBlank,      // for the date and a signature
   kDoNotDive,        // the band over a card whose key figures have warnings
   kMindTheNotices,   // the band over a card whose key figures have notices only
+  kExactSolutionHeading,  // over what the unrounded flow and gas would break, on a card
+                          // whose key figures are the practical plan
 };
 
 // Every word a user reads, composed from what the calculation reports. One
@@ -358,6 +361,11 @@ class Catalogue {
   virtual std::string LineBeyondAxis(double po2, double depth, mix::NumberStyle style) const = 0;
   // Over a chart whose plan has `warnings` warnings.
   virtual std::string ChartHeadline(std::size_t warnings) const = 0;
+  // The practical plan's gas and flow as a card's key figures, each its caption
+  // and value: "Mischen", "31,0 % O2"; "Einstellen", "16,9 l/min". For a plan
+  // that has one.
+  virtual std::array<std::pair<std::string, std::string>, 2> PracticalFigures(
+      const mix::PracticalPlan& practical, mix::NumberStyle style) const = 0;
   // Under a card's band: how many warnings, or notices, its key figures have.
   virtual std::string CardWarningCount(std::size_t warnings) const = 0;
   virtual std::string CardNoticeCount(std::size_t notices) const = 0;

@@ -26,6 +26,7 @@
 #include "mix/mix_model.h"
 #include "mix/plan.h"
 #include "mix/plan_check.h"
+#include "mix/practical_plan.h"
 #include "mix/setup_check.h"
 #include "support/number_styles.h"
 
@@ -279,16 +280,20 @@ class CardFiles : public ::testing::Test {
   QTemporaryDir folder_;
 };
 
+// A plan hypoxic at the surface as calculated, whose practical plan holds: the card shows
+// the practical plan in its key figures and what the unrounded solution would break apart.
 TEST_F(CardFiles, ThePdfHoldsThePlanOnOnePageThatRenders) {
-  const mix::TMixModel plan = Plan(5, 40, 0.3, 2.0, 0.2, 1.6);  // hypoxic at the surface
+  const mix::TMixModel plan = Plan(5, 40, 0.3, 2.0, 0.2, 1.6);
   const CardContent card = PlanCard(mix::Plan(plan), kComma, texts::Texts(), QDate(2026, 12, 15));
   const QString pdf = CardPdf(card, QPageSize::A4, "card.pdf");
   const QString text = Run("pdftotext", {"-layout", pdf, "-"}).simplified();
   for (const char* expected :
        {"Nivalor – Gasplanung für ein aktives SCR", "erstellt am 15.12.2026 mit Nivalor",
         "min. Einsatztiefe [m]: 5,0", "Dosierung [l/min]: 8,2", "bei 5,0 m und 2,0 l/min: 0,20 bar",
-        "WARNUNG, diese Planung taugt nicht zum Tauchen", "Hypoxie beim Aufstieg",
-        "HINWEIS, diese Planung braucht Aufmerksamkeit", "Tiefe [m]", "Planungshilfe"}) {
+        "Hinweise beachten", "Mischen", "Einstellen",
+        "Die ungerundete Lösung (Dosierung und %O2 Dosiergas in den Ergebnissen) bräche",
+        "Hypoxie beim Aufstieg", "HINWEIS, diese Planung braucht Aufmerksamkeit", "Tiefe [m]",
+        "Planungshilfe"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                             << text.toStdString();
   }
@@ -387,9 +392,17 @@ struct ExpectedVerdict {
   QString headline, count;
 };
 
-// The start plan (warned), a plan of wide consumption and a setup that holds,
-// each with the verdict of its own problems, and the start plan's card given the
-// verdict of another list, as a card whose key figures show other values is.
+// The problems of the values a plan's card shows: its practical plan's, checked as
+// the setup check judges them, where it has one; the plan's own where it has none.
+std::vector<mix::PlanProblem> ShownOf(const mix::PlanResult& plan) {
+  const mix::PracticalPlan& practical = plan.facts.practical;
+  if (!practical.dosing) return plan.problems;
+  return mix::CheckLoopWithSuggestions(plan.model, *practical.dosing, plan.facts.tolerances);
+}
+
+// The start plan (its practical plan with notices), a plan of wide consumption (no
+// practical plan, warned) and a setup that holds, each with the verdict of the values
+// it shows, and the start plan's card given the verdict of another list.
 std::vector<VerdictCase> VerdictCases() {
   const QDate date(2026, 12, 15);
   mix::TMixModel start;
@@ -409,8 +422,8 @@ std::vector<VerdictCase> VerdictCases() {
   CardContent other = PlanCard(start_plan, kComma, texts::Texts(), date);
   other.verdict = VerdictOf(notices, texts::Texts());
   return {
-      {"start plan", PlanCard(start_plan, kComma, texts::Texts(), date), start_plan.problems},
-      {"wide consumption", PlanCard(wide, kComma, texts::Texts(), date), wide.problems},
+      {"start plan", PlanCard(start_plan, kComma, texts::Texts(), date), ShownOf(start_plan)},
+      {"wide consumption", PlanCard(wide, kComma, texts::Texts(), date), ShownOf(wide)},
       {"holding setup", SetupCard(holding, checked, kComma, texts::Texts(), date),
        checked.problems},
       {"notices of another list", other, notices},

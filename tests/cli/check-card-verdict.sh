@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # nivalor-calc --card on A4 and A5 (PAPERSIZE): a card whose key figures have
 # warnings says "NICHT TAUCHEN" and how many above them, one with notices only
-# "Hinweise beachten", a clean one neither, as the report's JSON counts them;
+# "Hinweise beachten", a clean one neither, as the report's JSON counts them (a
+# plan's key figures are its practical plan where it has one: then as the setup
+# check counts the problems of those values);
 # every page, in a PDF and an SVG, carries the title and "Seite n von m"; in
 # English as well, with the plural's forms.
 # Usage: check-card-verdict.sh NIVALOR_CALC
@@ -22,8 +24,18 @@ run() {  # PAPER LANGUAGE, then the options
   env PAPERSIZE="$paper" LANGUAGE="$language" LC_ALL="$locale" "$calc" "$@" || status=$?
   [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || fail "nivalor-calc $*: status $status"
 }
-# The report's warnings and notices, counted in its JSON: "WARNINGS NOTICES".
+# The warnings and notices of the values a card's key figures show, counted in
+# the report's JSON: "WARNINGS NOTICES". For a plan with a practical plan, those
+# of its gas and flow on a short dive with gas to spare, as the setup check finds them.
 counts() {
+  local practical
+  practical=$(run a4 de "$@" --json | python3 -c 'import json, sys
+plan = json.load(sys.stdin).get("practical_plan")
+print("%.1f %.1f" % (plan["fo2_percent"], plan["dosierung"]) if plan else "")')
+  if [ -n "$practical" ]; then
+    read -r gas flow <<<"$practical"
+    set -- "$@" --gas "$gas" --flow "$flow" --time 3 --cylinder 30 --fill 300 --reserve 150
+  fi
   run a4 de "$@" --json | awk '/^    "warnings": \[/ { list = "w" } /^    "notices": \[/ { list = "n" }
     /^    \]/ { list = "" } /"kind":/ { if (list == "w") w++; if (list == "n") n++ }
     END { print w + 0, n + 0 }'
@@ -35,7 +47,8 @@ line_of() { { grep -nF -- "$2" <<<"$1" || echo 0; } | head -n 1 | cut -d: -f1; }
 # The options of the plan NAME, into `options`.
 options_of() {
   case $1 in
-    warned) options=() ;;  # the start plan
+    start) options=() ;;
+    deep) options=(--t-max 50 --vo2-max 1.0 --po2-max 1.4) ;;  # past the density limit
     wide) options=(--t-min 0 --t-max 40 --vo2-min 0.3 --vo2-max 2.5 --po2-min 0.2 --po2-max 1.4) ;;
     shallow) options=(--t-max 30 --vo2-min 0.5 --vo2-max 1.5 --po2-max 1.4) ;;
     holding) options=(--gas 32 --flow 12 --t-max 30 --vo2-min 0.5 --vo2-max 1.5 --po2-max 1.4
@@ -43,7 +56,7 @@ options_of() {
   esac
 }
 checked=0 bands=0 clean=0
-for name in warned wide shallow holding; do
+for name in start wide deep shallow holding; do
   options_of "$name"
   read -r warnings notices < <(counts "${options[@]}")
   headline="" count=""
@@ -67,7 +80,8 @@ for name in warned wide shallow holding; do
       checked=$((checked + 1))
     done
     first=$(pdftotext -f 1 -l 1 "$file" -)
-    at_figure=$(line_of "$first" "Dosiergas")  # the first key figure's caption
+    # The first key figure's caption: the gas to mix, or the plan's own gas.
+    at_figure=$({ grep -nE "Mischen|Dosiergas" <<<"$first" || echo 0; } | head -n 1 | cut -d: -f1)
     [ "$at_figure" -gt 0 ] || fail "$file: no key figures"
     if [ -n "$headline" ]; then
       at_band=$(line_of "$first" "$headline")
@@ -89,16 +103,16 @@ if [ "$bands" -eq 0 ] || [ "$clean" -eq 0 ]; then
 fi
 
 # The SVG of a card over two pages numbers both, from the start.
-run a5 de --card warned.svg >/dev/null
-pages=$(pages_of warned-a5.pdf)
-[ "$pages" -ge 2 ] || fail "the warned A5 card has $pages page(s); this check needs two or more"
+run a5 de --card start.svg >/dev/null
+pages=$(pages_of start-a5.pdf)
+[ "$pages" -ge 2 ] || fail "the start plan's A5 card has $pages page(s); this check needs two or more"
 for ((page = 1; page <= pages; page++)); do
-  grep -qF "Seite $page von $pages" warned.svg || fail "warned.svg: no \"Seite $page von $pages\""
+  grep -qF "Seite $page von $pages" start.svg || fail "start.svg: no \"Seite $page von $pages\""
 done
 
-# In English, with the plural's forms: the start plan's card and the shallow plan's.
+# In English, with the plural's forms: the cards of two plans without a practical plan.
 forms=""
-for name in warned shallow; do
+for name in wide deep; do
   options_of "$name"
   read -r warnings _ < <(counts "${options[@]}")
   [ "$warnings" -gt 0 ] || continue

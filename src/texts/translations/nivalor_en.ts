@@ -345,6 +345,19 @@ manufacturer.
             <numerusform>%n notices on the values of this card; they follow below</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Die ungerundete Lösung (Dosierung und %O2 Dosiergas in den Ergebnissen) bräche, die Werte oben nicht:</source>
+        <translation>The unrounded solution (dosing flow and dosing gas in the results) would break, the values above do not:</translation>
+    </message>
+    <message>
+        <source>Mischen</source>
+        <extracomment>The card&apos;s key figures of the practical plan: the gas to mix, the flow to set.</extracomment>
+        <translation>Mix</translation>
+    </message>
+    <message>
+        <source>Einstellen</source>
+        <translation>Set</translation>
+    </message>
 </context>
 <context>
     <name>Dive</name>

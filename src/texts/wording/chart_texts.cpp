@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The chart's and the plan card's words.
+#include "mix/practical_plan.h"
 #include "texts/translated.h"
 #include "texts/wording/catalogue.h"
 #include "texts/wording/words.h"
@@ -64,6 +65,10 @@ std::string WordedCatalogue::ChartWord(ChartText text) const {
       return S(Tr("Chart", "NICHT TAUCHEN"));
     case ChartText::kMindTheNotices:
       return S(Tr("Chart", "Hinweise beachten"));
+    case ChartText::kExactSolutionHeading:
+      return S(Tr("Chart",
+                  "Die ungerundete Lösung (Dosierung und %O2 Dosiergas in den Ergebnissen) "
+                  "bräche, die Werte oben nicht:"));
   }
   return "";
 }
@@ -112,6 +117,16 @@ std::string WordedCatalogue::PlannedDepths(double shallowest, double deepest,
   return S(
       Tr("Chart", "geplant %1 bis %2 m")
           .arg(Q(mix::FormatFixed(shallowest, 1, style)), Q(mix::FormatFixed(deepest, 1, style))));
+}
+
+std::array<std::pair<std::string, std::string>, 2> WordedCatalogue::PracticalFigures(
+    const mix::PracticalPlan& practical, NumberStyle style) const {
+  const auto tenths = [style](int steps) {
+    return mix::FormatFixed(mix::TenthsValue(steps), 1, style);
+  };
+  //: The card's key figures of the practical plan: the gas to mix, the flow to set.
+  return {{{S(Tr("Chart", "Mischen")), tenths(practical.gas_steps) + " % O2"},
+           {S(Tr("Chart", "Einstellen")), tenths(practical.flow_steps) + " l/min"}}};
 }
 
 std::string WordedCatalogue::CardWarningCount(std::size_t warnings) const {
