@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "chart/chart_drawing.h"
-#include "mix/practical_plan.h"
 #include "look/cue_colours.h"
+#include "mix/practical_plan.h"
 #include "nivalor_version.h"
 
 namespace nivalor::chart {
@@ -183,9 +183,8 @@ CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
     // theirs; what the unrounded solution would break is listed apart.
     card.key_figures = KeyFigures(rows, {PlanRow::kTMax});
     const auto figures = texts.PracticalFigures(practical, style);
-    card.key_figures.insert(card.key_figures.begin(),
-                            {{figures[0].first, figures[0].second},
-                             {figures[1].first, figures[1].second}});
+    card.key_figures.insert(card.key_figures.begin(), {{figures[0].first, figures[0].second},
+                                                       {figures[1].first, figures[1].second}});
     const std::vector<mix::PlanProblem> problems =
         mix::CheckLoopWithSuggestions(plan.model, *practical.dosing, plan.facts.tolerances);
     card.verdict = VerdictOf(problems, texts);

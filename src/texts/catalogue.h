@@ -244,8 +244,9 @@ enum class ChartText {
   kSignedBlank,      // for the date and a signature
   kDoNotDive,        // the band over a card whose key figures have warnings
   kMindTheNotices,   // the band over a card whose key figures have notices only
-  kExactSolutionHeading,  // over what the unrounded flow and gas would break, on a card
-                          // whose key figures are the practical plan
+  // Over what the unrounded flow and gas would break, on a card whose key
+  // figures are the practical plan.
+  kExactSolutionHeading,
 };
 
 // Every word a user reads, composed from what the calculation reports. One
