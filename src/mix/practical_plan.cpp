@@ -20,9 +20,10 @@ namespace nivalor::mix {
 
 namespace {
 
-// The gas steps beside the interval that are checked as well: the interval's
-// ends are worked out in doubles, the check decides.
-constexpr int kSlackSteps = 2;
+// How far beyond the interval's ends [a fraction] a gas step is checked as
+// well: the ends are worked out in doubles, and the check counts a loop pO2
+// within kRoundingBar of a limit as on it; the check decides.
+constexpr double kSlackFraction = 1e-7;
 constexpr int kMostGasSteps = 100 * kGasStepsPerPercent;
 
 struct Bound {
@@ -68,27 +69,48 @@ std::pair<Bound, Bound> GasBounds(const TMixModel& m, const Tolerances& t, doubl
           *std::min_element(std::begin(upper), std::end(upper), by_fraction)};
 }
 
+enum class Verdict { kHolds, kFails, kNoDive };
+
 // Whether the loop of `dosing` holds; a loop whose numbers leave the double
-// range (inputs far beyond any dive) does not.
-bool Holds(const TMixModel& m, const Tolerances& t, const Dosing& dosing) {
+// range (inputs far beyond any dive) does not. Where the six inputs themselves
+// are no dive, no gas and flow mends them.
+Verdict Judge(const TMixModel& m, const Tolerances& t, const Dosing& dosing) {
+  std::vector<PlanProblem> problems;
   try {
-    return HoldsAsSet(CheckLoop(m, dosing, t));
+    problems = CheckLoop(m, dosing, t);
   } catch (const EMathError&) {
-    return false;
+    return Verdict::kFails;
   }
+  const bool no_dive = std::any_of(problems.begin(), problems.end(), [](const PlanProblem& p) {
+    return p.kind == PlanProblemKind::kInputNotPhysical ||
+           p.kind == PlanProblemKind::kLimitOutsidePhysiology;
+  });
+  if (no_dive) return Verdict::kNoDive;
+  return HoldsAsSet(problems) ? Verdict::kHolds : Verdict::kFails;
 }
 
-// The first gas step from the middle of [first, last] outwards whose loop holds.
-std::optional<int> HoldingGas(const TMixModel& m, const Tolerances& t, int flow_steps, int first,
-                              int last) {
+// The first gas step from the middle of [first, last] outwards whose loop
+// holds, if any; or that the inputs are no dive.
+struct Found {
+  std::optional<int> gas_steps;
+  bool no_dive = false;
+};
+Found HoldingGas(const TMixModel& m, const Tolerances& t, int flow_steps, int first, int last) {
   const int middle = first + (last - first) / 2;
   for (int distance = 0; distance <= last - first; ++distance) {
     for (const int steps : {middle - distance, middle + distance + 1}) {
       if (steps < first || steps > last) continue;
-      if (Holds(m, t, OnSteps(flow_steps, steps))) return steps;
+      switch (Judge(m, t, OnSteps(flow_steps, steps))) {
+        case Verdict::kHolds:
+          return {steps};
+        case Verdict::kNoDive:
+          return {std::nullopt, true};
+        case Verdict::kFails:
+          break;
+      }
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 // The text of `steps` tenths, as a user types it: "133" gives "13.3".
@@ -139,8 +161,8 @@ PracticalPlan PracticalPlanOf(const TMixModel& m, const Tolerances& t) {
   const int most_flow_steps = static_cast<int>(kMostPracticalFlow * kFlowStepsPerLitre);
   PracticalPlan plan;
   for (int flow_steps = 1; flow_steps <= most_flow_steps; ++flow_steps) {
-    const double flow = OnSteps(flow_steps, 0).dosierung;
-    const auto [lower, upper] = GasBounds(m, t, flow);
+    // The bounds need the flow only to their slack; the check takes it as typed.
+    const auto [lower, upper] = GasBounds(m, t, TenthsValue(flow_steps));
     plan.lower = lower.limit;
     plan.upper = upper.limit;
     if (lower.limit == GasBound::kSteadyState ||
@@ -150,14 +172,17 @@ PracticalPlan PracticalPlanOf(const TMixModel& m, const Tolerances& t) {
     const auto step = [](double steps) {
       return static_cast<int>(std::clamp(steps, 0.0, kMostGasSteps + 1.0));
     };
-    const int first = std::max(1, step(std::ceil(lower.fraction * kMostGasSteps) - kSlackSteps));
-    const int last =
-        std::min(kMostGasSteps, step(std::floor(upper.fraction * kMostGasSteps) + kSlackSteps));
+    const int first =
+        std::max(1, step(std::ceil((lower.fraction - kSlackFraction) * kMostGasSteps)));
+    const int last = std::min(kMostGasSteps,
+                              step(std::floor((upper.fraction + kSlackFraction) * kMostGasSteps)));
     if (first > last) continue;
-    if (const std::optional<int> gas_steps = HoldingGas(m, t, flow_steps, first, last)) {
-      plan.dosing = OnSteps(flow_steps, *gas_steps);
+    const Found found = HoldingGas(m, t, flow_steps, first, last);
+    if (found.no_dive) return plan;
+    if (found.gas_steps) {
+      plan.dosing = OnSteps(flow_steps, *found.gas_steps);
       plan.flow_steps = flow_steps;
-      plan.gas_steps = *gas_steps;
+      plan.gas_steps = *found.gas_steps;
       return plan;
     }
   }
