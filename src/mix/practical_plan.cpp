@@ -37,37 +37,52 @@ double GasFor(double fraction, double flow, double vo2) {
   return (fraction * (flow - vo2) + vo2) / flow;
 }
 
-// The bounds on the gas at `flow`, each with the limit it stands for; an
-// upper bound at or beyond pure oxygen is pure oxygen.
-std::pair<Bound, Bound> GasBounds(const TMixModel& m, const Tolerances& t, double flow) {
-  const double g = t.gas_points / 100;
-  const double low_flow = flow * (1 - t.flow_percent / 100);
-  const double high_flow = flow * (1 + t.flow_percent / 100);
-  const double p_min = AmbientPressure(m.t_min);
-  const double p_max = AmbientPressure(std::max(m.t_max, 0.0));
-  if (!(low_flow > m.vo2_max)) {
-    return {{GasBound::kSteadyState, 2.0}, {GasBound::kPureOxygen, 1.0}};
+// What bounds the gas at every flow of one search: the inputs' pressures and
+// the tolerances, worked out once.
+class GasBounds {
+ public:
+  GasBounds(const TMixModel& m, const Tolerances& t)
+      : m_(m),
+        g_(t.gas_points / 100),
+        low_(1 - t.flow_percent / 100),
+        high_(1 + t.flow_percent / 100),
+        p_min_(AmbientPressure(m.t_min)),
+        p_max_(AmbientPressure(std::max(m.t_max, 0.0))),
+        // The densest loop gas: the richest loop as set at the deepest point.
+        densest_((kGasDensityLimitGramsPerLitre / p_max_ - kN2GramsPerLitreBar) /
+                 (kO2GramsPerLitreBar - kN2GramsPerLitreBar)) {}
+
+  // The bounds at `flow`, each with the limit it stands for; an upper bound at
+  // or beyond pure oxygen is pure oxygen.
+  std::pair<Bound, Bound> At(double flow) const {
+    const double low_flow = flow * low_;
+    const double high_flow = flow * high_;
+    if (!(low_flow > m_.vo2_max)) {
+      return {{GasBound::kSteadyState, 2.0}, {GasBound::kPureOxygen, 1.0}};
+    }
+    const Bound lower[] = {
+        {GasBound::kLoopMinimum, g_ + GasFor(m_.po2_min / p_min_, low_flow, m_.vo2_max)},
+        {GasBound::kHypoxiaFloor,
+         g_ + GasFor(kHypoxiaFloorBar / kSurfaceBar, low_flow, m_.vo2_max)},
+        {GasBound::kWorkloadMargin,
+         g_ + kHypoxiaFloorBar + (1 - kHypoxiaFloorBar) * kWorkloadMargin * m_.vo2_max / low_flow},
+    };
+    const Bound upper[] = {
+        {GasBound::kLoopMaximum, GasFor(m_.po2_max / p_max_, high_flow, m_.vo2_min) - g_},
+        {GasBound::kCeiling, GasFor(kHyperoxiaCeilingBar / p_max_, high_flow, m_.vo2_min) - g_},
+        {GasBound::kDosingGasMod, kHyperoxiaCeilingBar / p_max_ - g_},
+        {GasBound::kGasDensity, GasFor(densest_, flow, m_.vo2_min)},
+        {GasBound::kPureOxygen, 1.0},
+    };
+    const auto by_fraction = [](const Bound& a, const Bound& b) { return a.fraction < b.fraction; };
+    return {*std::max_element(std::begin(lower), std::end(lower), by_fraction),
+            *std::min_element(std::begin(upper), std::end(upper), by_fraction)};
   }
-  const Bound lower[] = {
-      {GasBound::kLoopMinimum, g + GasFor(m.po2_min / p_min, low_flow, m.vo2_max)},
-      {GasBound::kHypoxiaFloor, g + GasFor(kHypoxiaFloorBar / kSurfaceBar, low_flow, m.vo2_max)},
-      {GasBound::kWorkloadMargin,
-       g + kHypoxiaFloorBar + (1 - kHypoxiaFloorBar) * kWorkloadMargin * m.vo2_max / low_flow},
-  };
-  // The densest loop gas: the richest loop as set at the deepest point.
-  const double densest = (kGasDensityLimitGramsPerLitre / p_max - kN2GramsPerLitreBar) /
-                         (kO2GramsPerLitreBar - kN2GramsPerLitreBar);
-  const Bound upper[] = {
-      {GasBound::kLoopMaximum, GasFor(m.po2_max / p_max, high_flow, m.vo2_min) - g},
-      {GasBound::kCeiling, GasFor(kHyperoxiaCeilingBar / p_max, high_flow, m.vo2_min) - g},
-      {GasBound::kDosingGasMod, kHyperoxiaCeilingBar / p_max - g},
-      {GasBound::kGasDensity, GasFor(densest, flow, m.vo2_min)},
-      {GasBound::kPureOxygen, 1.0},
-  };
-  const auto by_fraction = [](const Bound& a, const Bound& b) { return a.fraction < b.fraction; };
-  return {*std::max_element(std::begin(lower), std::end(lower), by_fraction),
-          *std::min_element(std::begin(upper), std::end(upper), by_fraction)};
-}
+
+ private:
+  const TMixModel& m_;
+  double g_, low_, high_, p_min_, p_max_, densest_;
+};
 
 enum class Verdict { kHolds, kFails, kNoDive };
 
@@ -160,9 +175,10 @@ void AddSuggestions(const TMixModel& inputs, PlanFacts& facts) {
 PracticalPlan PracticalPlanOf(const TMixModel& m, const Tolerances& t) {
   const int most_flow_steps = static_cast<int>(kMostPracticalFlow * kFlowStepsPerLitre);
   PracticalPlan plan;
+  const GasBounds bounds(m, t);
   for (int flow_steps = 1; flow_steps <= most_flow_steps; ++flow_steps) {
     // The bounds need the flow only to their slack; the check takes it as typed.
-    const auto [lower, upper] = GasBounds(m, t, TenthsValue(flow_steps));
+    const auto [lower, upper] = bounds.At(TenthsValue(flow_steps));
     plan.lower = lower.limit;
     plan.upper = upper.limit;
     if (lower.limit == GasBound::kSteadyState ||
