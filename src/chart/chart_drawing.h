@@ -6,9 +6,13 @@
 #include <QColor>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "chart/chart_content.h"
@@ -25,28 +29,55 @@ struct AxisTick {
 // map from depth and pO2 to points in it, and the size of its letters.
 class ChartGeometry {
  public:
-  ChartGeometry(const ChartContent& content, const QRectF& area);
+  // `unlabelled` is the note of the words that found no room in the plot, written
+  // after the content's notes; none where it is empty.
+  ChartGeometry(const ChartContent& content, const QRectF& area,
+                const std::string& unlabelled = {});
 
   const QRectF& Plot() const { return plot_; }
   QPointF At(double depth, double po2) const;
+  // The band of the plot between two pO2s, cut to the plot.
+  QRectF Between(double low_po2, double high_po2) const;
   double FontPixels() const { return font_; }
+  // The width of a hair line; the radius of a corner's dot; the size of the arrow
+  // where a line leaves the plot; the length of a tick.
+  double Unit() const { return font_ / 11.0; }
+  double DotRadius() const { return 3.6 * Unit(); }
+  double ArrowSize() const { return 4 * Unit(); }
+  double TickLength() const { return 0.4 * font_; }
+  // Whether a corner lies in the plot, and is marked with its dot.
+  bool ShowsDot(const ChartMarker& marker) const;
+  // Where a line leaves the top of the plot, if it does; the box its arrow takes.
+  std::optional<QPointF> Exit(const ChartLine& line) const;
+  QRectF ArrowBox(QPointF exit) const;
   // The headline over the plot; the legend under the axis titles, the notes under it,
   // each note wrapped whole into the width of `NotesWidth`.
   QRectF Headline() const { return headline_; }
   double LegendTop() const { return legend_top_; }
+  QRectF LegendBox() const;
   // The legend's rows (its entries in two columns, or in one where they are long)
   // and the width of its first column.
   std::size_t LegendRows() const { return legend_rows_; }
   double LegendColumn() const { return legend_column_; }
   double NotesTop() const { return notes_top_; }
+  // The content's notes, then the note of the words left out of the plot.
   const std::vector<QRectF>& Notes() const { return notes_; }
+  const std::string& Unlabelled() const { return unlabelled_; }
   double LineHeight() const { return line_; }
   // The depth axis's ticks: round steps, as many as their labels fit side by
   // side (at most about eight), labelled in the chart's number style.
   std::vector<AxisTick> DepthTicks() const;
+  // The pO2 axis's: as many as their labels fit one over the other (at most about eight).
+  std::vector<AxisTick> Po2Ticks() const;
+  double Po2LabelWidth() const;
+  // Where the tick labels of both axes are written.
+  std::vector<QRectF> TickLabelBoxes() const;
+  QRectF DepthLabelBox(const AxisTick& tick) const;
+  QRectF Po2LabelBox(const AxisTick& tick) const;
 
  private:
   const ChartContent& content_;
+  std::string unlabelled_;
   double font_;
   double line_;
   QRectF plot_;
@@ -86,7 +117,38 @@ ChartInk ScreenInk(const QPalette& palette);
 // straight (each with a line style of its own, so the chart reads in black and
 // white), the four corners labelled, axes, a legend under the plot, and the
 // warnings and notices in their colours under that.
+// Its words are placed where they collide with nothing (see ChartLayout); those
+// that find no room are named in a note instead.
 void DrawChart(QPainter& painter, const QRectF& area, const ChartContent& content,
                const ChartInk& ink = PaperInk());
+
+// What the background of a chart is drawn from: the area, the plot, the axes, the
+// limits and the headline.
+struct ChartBackground {
+  QSizeF area;
+  double pixel_ratio;
+  QRectF plot, headline;
+  double depth_end, po2_end, band_low, band_high, floor, ceiling;
+  QStringList words;  // the headline, the axes' titles and tick labels, where they go
+  bool operator==(const ChartBackground&) const = default;
+};
+
+// Draws a chart again and again on a screen, as it changes: what stays between two
+// drawings (the paper, the headline, the regions, the band, the grid, the limits and
+// the axes) is drawn once into a picture at the screen's pixel ratio and reused
+// while it stays; the lines, the corners, the words in the plot, the legend and the
+// notes are drawn over it each time.
+class ChartCanvas {
+ public:
+  void Draw(QPainter& painter, const QRectF& area, const ChartContent& content, const ChartInk& ink,
+            double pixel_ratio);
+  // The picture is drawn anew at the next drawing: the colours, the language or
+  // the numbers' style changed.
+  void Forget() { drawn_.reset(); }
+
+ private:
+  QPixmap background_;
+  std::optional<ChartBackground> drawn_;
+};
 
 }  // namespace nivalor::chart

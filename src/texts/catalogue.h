@@ -241,6 +241,7 @@ enum class ChartText {
   kAnalysedBlank,    // the card's field for the O2 % the diver analysed
   kMeasuredBlank,    // for the flow the diver measured
   kSignedBlank,      // for the date and a signature
+  kUnlabelled,       // the chart's note for the words that found no room in the plot
 };
 
 // Every word a user reads, composed from what the calculation reports. One
@@ -337,8 +338,9 @@ class Catalogue {
   virtual std::string CeilingLine(double ceiling, mix::NumberStyle style) const = 0;
   virtual std::string PlannedDepths(double shallowest, double deepest,
                                     mix::NumberStyle style) const = 0;
-  // Where a line leaves the plot: "3,45 bar bei 46 m".
-  virtual std::string LineBeyondAxis(double po2, double depth, mix::NumberStyle style) const = 0;
+  // A pO2 at a depth: where a line leaves the plot, a corner whose label found no
+  // room ("3,45 bar bei 46 m").
+  virtual std::string PressureAtDepth(double po2, double depth, mix::NumberStyle style) const = 0;
   // Over a chart whose plan has `warnings` warnings.
   virtual std::string ChartHeadline(std::size_t warnings) const = 0;
   // "erstellt am 15.12.2026 mit Nivalor 0.1.0"
