@@ -117,7 +117,6 @@ class Drawing {
     p_.save();
     p_.setRenderHint(QPainter::Antialiasing, true);
     Fill(p_, area, ink_.paper);
-    Headline();
     Regions();
     Grid();
     p_.save();
@@ -129,11 +128,12 @@ class Drawing {
     p_.restore();
   }
 
-  // What follows the plan: the planned range, the lines, the corners, the words in
-  // the plot, the legend and the notes.
+  // What follows the plan: the headline, the planned range, the lines, the corners,
+  // the words in the plot, the legend and the notes.
   void Foreground() {
     p_.save();
     p_.setRenderHint(QPainter::Antialiasing, true);
+    Headline();
     Planned();
     p_.save();
     p_.setClipRect(g_.Plot());
@@ -585,7 +585,7 @@ namespace {
 ChartBackground BackgroundOf(const ChartContent& content, const ChartLayout& layout,
                              const QRectF& area, double pixel_ratio) {
   const ChartGeometry& g = layout.Geometry();
-  QStringList words{Q(content.headline)};
+  QStringList words;
   for (const ChartLabel& label : layout.AxisLabels()) {
     words << label.text
           << QStringLiteral("%1 %2 %3 %4")
@@ -597,17 +597,8 @@ ChartBackground BackgroundOf(const ChartContent& content, const ChartLayout& lay
   for (const std::vector<AxisTick>& ticks : {g.DepthTicks(), g.Po2Ticks()}) {
     for (const AxisTick& tick : ticks) words << tick.label;
   }
-  return {area.size(),
-          pixel_ratio,
-          g.Plot(),
-          g.Headline(),
-          content.depth_end,
-          content.po2_end,
-          content.band_low,
-          content.band_high,
-          content.floor,
-          content.ceiling,
-          words};
+  return {area.size(),      pixel_ratio,       g.Plot(),      content.depth_end, content.po2_end,
+          content.band_low, content.band_high, content.floor, content.ceiling,   words};
 }
 
 }  // namespace

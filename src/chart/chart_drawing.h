@@ -122,22 +122,22 @@ ChartInk ScreenInk(const QPalette& palette);
 void DrawChart(QPainter& painter, const QRectF& area, const ChartContent& content,
                const ChartInk& ink = PaperInk());
 
-// What the background of a chart is drawn from: the area, the plot, the axes, the
-// limits and the headline.
+// What the background of a chart is drawn from: the area, the plot, the axes and
+// the limits.
 struct ChartBackground {
   QSizeF area;
   double pixel_ratio;
-  QRectF plot, headline;
+  QRectF plot;
   double depth_end, po2_end, band_low, band_high, floor, ceiling;
-  QStringList words;  // the headline, the axes' titles and tick labels, where they go
+  QStringList words;  // the axes' titles and tick labels, where they go
   bool operator==(const ChartBackground&) const = default;
 };
 
 // Draws a chart again and again on a screen, as it changes: what stays between two
-// drawings (the paper, the headline, the regions, the band, the grid, the limits and
-// the axes) is drawn once into a picture at the screen's pixel ratio and reused
-// while it stays; the lines, the corners, the words in the plot, the legend and the
-// notes are drawn over it each time.
+// drawings (the paper, the regions, the band, the grid, the limits and the axes) is
+// drawn once into a picture at the screen's pixel ratio and reused while it stays;
+// the headline, the planned range, the lines, the corners, the words in the plot,
+// the legend and the notes are drawn over it each time.
 class ChartCanvas {
  public:
   void Draw(QPainter& painter, const QRectF& area, const ChartContent& content, const ChartInk& ink,
