@@ -104,10 +104,11 @@ void Hatch(QPainter& painter, const QRectF& region, bool rising, double spacing,
 class Drawing {
  public:
   Drawing(QPainter& painter, const ChartContent& content, const ChartLayout& layout,
-          const ChartInk& ink)
+          const ChartInk& ink, TextLayouts& layouts)
       : p_(painter),
         c_(content),
         layout_(layout),
+        layouts_(layouts),
         g_(layout.Geometry()),
         ink_(ink),
         unit_(g_.Unit()) {}
@@ -217,9 +218,11 @@ class Drawing {
 
   void Headline() {
     if (c_.headline.empty()) return;
-    p_.setFont(ChartFont(g_.FontPixels() * 1.15, true));
+    const QFont font = ChartFont(g_.FontPixels() * 1.15, true);
+    p_.setFont(font);
     p_.setPen(ink_.warning);
-    p_.drawText(g_.Headline(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, Q(c_.headline));
+    p_.drawStaticText(g_.Headline().topLeft(),
+                      layouts_.Laid(Q(c_.headline), font, g_.Headline().width(), true));
   }
 
   void Corners() {
@@ -242,7 +245,9 @@ class Drawing {
     p_.setFont(ChartFont(g_.FontPixels(), label.bold));
     p_.setPen(ink_.*label.colour);
     if (!label.upright) {
-      p_.drawText(label.box, Qt::AlignCenter | Qt::TextDontClip, label.text);
+      const QStaticText text = layouts_.Laid(label.text, p_.font(), label.box.width(), false);
+      p_.drawStaticText(label.box.center() - QPointF(text.size().width(), text.size().height()) / 2,
+                        text);
       return;
     }
     p_.save();
@@ -313,27 +318,31 @@ class Drawing {
       }
       p_.setPen(ink_.ink);
       const double room = width - sample - kAroundSampleLines * line;
-      p_.drawText(QRectF(swatch.right() + 0.5 * line, y, room, line),
-                  Qt::AlignLeft | Qt::AlignVCenter,
-                  metrics.elidedText(entry.text, Qt::ElideRight, room));
+      const QStaticText text = layouts_.Laid(entry.text, p_.font(), room, false);
+      p_.drawStaticText(QPointF(swatch.right() + 0.5 * line, y + (line - metrics.height()) / 2),
+                        text);
     }
   }
 
   // Each note whole, wrapped where it is long.
   void Notes() {
     p_.setFont(ChartFont(g_.FontPixels()));
+    const QFont font = ChartFont(g_.FontPixels());
     for (std::size_t i = 0; i < g_.Notes().size(); ++i) {
       const bool unlabelled = i == c_.notes.size();
       const bool warning = !unlabelled && c_.notes[i].level == mix::Level::kWarning;
       p_.setPen(warning ? ink_.warning : ink_.notice);
-      p_.drawText(g_.Notes()[i], Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                  Q(unlabelled ? g_.Unlabelled() : c_.notes[i].text));
+      const QRectF& box = g_.Notes()[i];
+      p_.drawStaticText(box.topLeft(),
+                        layouts_.Laid(Q(unlabelled ? g_.Unlabelled() : c_.notes[i].text), font,
+                                      box.width(), true));
     }
   }
 
   QPainter& p_;
   const ChartContent& c_;
   const ChartLayout& layout_;
+  TextLayouts& layouts_;
   const ChartGeometry& g_;
   const ChartInk& ink_;
   double unit_;
@@ -402,7 +411,7 @@ ChartInk ScreenInk(const QPalette& palette) {
 }
 
 ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area,
-                             const std::string& unlabelled)
+                             const std::string& unlabelled, TextLayouts* layouts)
     : content_(content),
       unlabelled_(unlabelled),
       font_(std::clamp(std::min(area.height() / 34, area.width() / 60), 7.0, 16.0)),
@@ -410,12 +419,14 @@ ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area,
   const double left = area.left() + 6 * line_;
   const double right = area.right() - line_;
   // Texts wrap within the area's width, less a line's margin on each side.
+  TextLayouts own;
+  TextLayouts& laid = layouts != nullptr ? *layouts : own;
   const auto wrapped = [&](const std::string& text, const QFont& font) {
-    return QFontMetricsF(font)
-        .boundingRect(QRectF(0, 0, area.width() - 2 * line_, 1e6), Qt::TextWordWrap,
-                      QString::fromStdString(text))
+    return laid.Laid(QString::fromStdString(text), font, area.width() - 2 * line_, true)
+        .size()
         .height();
   };
+
   double top = area.top() + 0.6 * line_;
   if (!content.headline.empty()) {
     const double height = wrapped(content.headline, ChartFont(font_ * 1.15, true));
@@ -459,6 +470,8 @@ ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area,
   legend_top_ = notes_top_ - (static_cast<double>(legend_rows_) + 0.6) * line_;
   const double bottom = legend_top_ - 2.6 * line_;
   plot_ = QRectF(QPointF(left, top), QPointF(right, std::max(bottom, top + line_)));
+  depth_ticks_ = ChooseDepthTicks();
+  po2_ticks_ = ChoosePo2Ticks();
 }
 
 namespace {
@@ -477,7 +490,7 @@ QString TickLabel(double value, double step, mix::NumberStyle style) {
 
 }  // namespace
 
-std::vector<AxisTick> ChartGeometry::DepthTicks() const {
+std::vector<AxisTick> ChartGeometry::ChooseDepthTicks() const {
   const QFontMetricsF metrics(ChartFont(font_));
   std::vector<AxisTick> ticks;
   if (!(content_.depth_end > 0) || !std::isfinite(content_.depth_end)) return ticks;
@@ -501,7 +514,7 @@ QPointF ChartGeometry::At(double depth, double po2) const {
           plot_.bottom() - po2 / content_.po2_end * plot_.height()};
 }
 
-std::vector<AxisTick> ChartGeometry::Po2Ticks() const {
+std::vector<AxisTick> ChartGeometry::ChoosePo2Ticks() const {
   const QFontMetricsF metrics(ChartFont(font_));
   std::vector<AxisTick> ticks;
   if (!(content_.po2_end > 0) || !std::isfinite(content_.po2_end)) return ticks;
@@ -574,8 +587,9 @@ QRectF ChartGeometry::LegendBox() const {
 
 void DrawChart(QPainter& painter, const QRectF& area, const ChartContent& content,
                const ChartInk& ink) {
-  const ChartLayout layout(content, area);
-  Drawing drawing(painter, content, layout, ink);
+  TextLayouts layouts;
+  const ChartLayout layout(content, area, &layouts);
+  Drawing drawing(painter, content, layout, ink, layouts);
   drawing.Background(area);
   drawing.Foreground();
 }
@@ -594,8 +608,8 @@ ChartBackground BackgroundOf(const ChartContent& content, const ChartLayout& lay
                  .arg(label.box.width())
                  .arg(label.box.height());
   }
-  for (const std::vector<AxisTick>& ticks : {g.DepthTicks(), g.Po2Ticks()}) {
-    for (const AxisTick& tick : ticks) words << tick.label;
+  for (const std::vector<AxisTick>* ticks : {&g.DepthTicks(), &g.Po2Ticks()}) {
+    for (const AxisTick& tick : *ticks) words << tick.label;
   }
   return {area.size(),      pixel_ratio,       g.Plot(),      content.depth_end, content.po2_end,
           content.band_low, content.band_high, content.floor, content.ceiling,   words};
@@ -605,20 +619,28 @@ ChartBackground BackgroundOf(const ChartContent& content, const ChartLayout& lay
 
 void ChartCanvas::Draw(QPainter& painter, const QRectF& area, const ChartContent& content,
                        const ChartInk& ink, double pixel_ratio) {
-  const ChartLayout layout(content, area);
-  Drawing drawing(painter, content, layout, ink);
+  const ChartLayout layout(content, area, &layouts_);
+  Drawing drawing(painter, content, layout, ink, layouts_);
+  constexpr std::size_t kKept = 2;
   ChartBackground wanted = BackgroundOf(content, layout, area, pixel_ratio);
-  if (!drawn_ || !(*drawn_ == wanted)) {
-    const QSize pixels = (area.size() * pixel_ratio).toSize();
-    background_ = QPixmap(pixels);
-    background_.setDevicePixelRatio(pixel_ratio);
-    QPainter picture(&background_);
-    picture.translate(-area.topLeft());
-    Drawing(picture, content, layout, ink).Background(area);
-    drawn_ = std::move(wanted);
+  const auto kept = std::find_if(backgrounds_.begin(), backgrounds_.end(),
+                                 [&wanted](const Background& b) { return b.drawn_for == wanted; });
+  if (kept != backgrounds_.end()) {
+    std::rotate(backgrounds_.begin(), kept, kept + 1);
+  } else {
+    QPixmap picture((area.size() * pixel_ratio).toSize());
+    picture.setDevicePixelRatio(pixel_ratio);
+    {
+      QPainter on_picture(&picture);
+      on_picture.translate(-area.topLeft());
+      Drawing(on_picture, content, layout, ink, layouts_).Background(area);
+    }
+    backgrounds_.insert(backgrounds_.begin(), {std::move(wanted), std::move(picture)});
+    if (backgrounds_.size() > kKept) backgrounds_.pop_back();
   }
-  painter.drawPixmap(area.topLeft(), background_);
+  painter.drawPixmap(area.topLeft(), backgrounds_.front().picture);
   drawing.Foreground();
+  layouts_.Sweep();
 }
 
 }  // namespace nivalor::chart

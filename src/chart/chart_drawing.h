@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "chart/chart_content.h"
+#include "chart/text_layouts.h"
 
 namespace nivalor::chart {
 
@@ -31,8 +32,9 @@ class ChartGeometry {
  public:
   // `unlabelled` is the note of the words that found no room in the plot, written
   // after the content's notes; none where it is empty.
-  ChartGeometry(const ChartContent& content, const QRectF& area,
-                const std::string& unlabelled = {});
+  // Its texts are measured as `layouts` lays them out, where given.
+  ChartGeometry(const ChartContent& content, const QRectF& area, const std::string& unlabelled = {},
+                TextLayouts* layouts = nullptr);
 
   const QRectF& Plot() const { return plot_; }
   QPointF At(double depth, double po2) const;
@@ -66,9 +68,9 @@ class ChartGeometry {
   double LineHeight() const { return line_; }
   // The depth axis's ticks: round steps, as many as their labels fit side by
   // side (at most about eight), labelled in the chart's number style.
-  std::vector<AxisTick> DepthTicks() const;
+  const std::vector<AxisTick>& DepthTicks() const { return depth_ticks_; }
   // The pO2 axis's: as many as their labels fit one over the other (at most about eight).
-  std::vector<AxisTick> Po2Ticks() const;
+  const std::vector<AxisTick>& Po2Ticks() const { return po2_ticks_; }
   double Po2LabelWidth() const;
   // Where the tick labels of both axes are written.
   std::vector<QRectF> TickLabelBoxes() const;
@@ -87,6 +89,10 @@ class ChartGeometry {
   double legend_column_;
   double notes_top_;
   std::vector<QRectF> notes_;
+  std::vector<AxisTick> depth_ticks_, po2_ticks_;
+
+  std::vector<AxisTick> ChooseDepthTicks() const;
+  std::vector<AxisTick> ChoosePo2Ticks() const;
 };
 
 // The font charts and cards are written in, `pixels` high (at least 1).
@@ -137,18 +143,25 @@ struct ChartBackground {
 // drawings (the paper, the regions, the band, the grid, the limits and the axes) is
 // drawn once into a picture at the screen's pixel ratio and reused while it stays;
 // the headline, the planned range, the lines, the corners, the words in the plot,
-// the legend and the notes are drawn over it each time.
+// the legend and the notes are drawn over it each time, their texts' layouts kept
+// while they stay. The pictures of the last two backgrounds are kept: a slider
+// stepping to and fro over a depth where a note comes or goes (and the plot with
+// it grows or shrinks) draws neither anew.
 class ChartCanvas {
  public:
   void Draw(QPainter& painter, const QRectF& area, const ChartContent& content, const ChartInk& ink,
             double pixel_ratio);
-  // The picture is drawn anew at the next drawing: the colours, the language or
+  // The pictures are drawn anew at the next drawing: the colours, the language or
   // the numbers' style changed.
-  void Forget() { drawn_.reset(); }
+  void Forget() { backgrounds_.clear(); }
 
  private:
-  QPixmap background_;
-  std::optional<ChartBackground> drawn_;
+  struct Background {
+    ChartBackground drawn_for;
+    QPixmap picture;
+  };
+  std::vector<Background> backgrounds_;  // the one drawn last first
+  TextLayouts layouts_;
 };
 
 }  // namespace nivalor::chart

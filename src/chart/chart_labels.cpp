@@ -242,14 +242,14 @@ std::vector<ChartLabel> Placed(std::vector<Wanted> wanted, const LabelSpace& spa
 
 }  // namespace
 
-ChartLayout::ChartLayout(const ChartContent& content, const QRectF& area) {
+ChartLayout::ChartLayout(const ChartContent& content, const QRectF& area, TextLayouts* layouts) {
   QStringList left_out;
   for (;;) {
     const qsizetype dropped = left_out.size();
     const QString note = left_out.isEmpty()
                              ? QString()
                              : Q(content.unlabelled).arg(left_out.join(QStringLiteral("; ")));
-    geometry_.emplace(content, area, note.toStdString());
+    geometry_.emplace(content, area, note.toStdString(), layouts);
     const Placing placing(content, *geometry_);
     plot_labels_ = Placed(placing.InPlot(), placing.PlotSpace(), left_out);
     axis_labels_ = Placed(placing.BesidePlot(), placing.AxisSpace(area), left_out);

@@ -30,7 +30,8 @@ struct ChartLabel {
 // takes room from the plot in turn: laid out again until no further word drops.
 class ChartLayout {
  public:
-  ChartLayout(const ChartContent& content, const QRectF& area);
+  // Its texts measured as `layouts` lays them out, where given.
+  ChartLayout(const ChartContent& content, const QRectF& area, TextLayouts* layouts = nullptr);
 
   const ChartGeometry& Geometry() const { return *geometry_; }
   // In the plot: the corners', the lines' and the regions' words.
