@@ -35,11 +35,19 @@ QSizeF TextSize(const QFontMetricsF& metrics, const QString& text, double pad) {
 QRectF Box(double left, double top, QSizeF size) { return {QPointF(left, top), size}; }
 
 // Around a corner's dot: right of it, then left, then over and under it, each
-// first close, then a line further out.
+// first close, then a line further out; then beside a neighbour's label on its right;
+// then two lines out.
 std::vector<QRectF> AroundDot(QPointF dot, double gap, QSizeF size) {
   std::vector<QRectF> boxes;
   const double w = size.width(), h = size.height();
   for (const double out : {0.0, h, 2 * h}) {
+    if (out == 2 * h) {
+      for (const double beside : {w + gap, 2 * (w + gap)}) {
+        for (const double y : {dot.y() - 0.2 * h - h, dot.y() + 0.2 * h, dot.y() - h / 2}) {
+          boxes.push_back(Box(dot.x() + gap + beside, y, size));
+        }
+      }
+    }
     const double right = dot.x() + gap, left = dot.x() - gap - w;
     const double above = dot.y() - 0.2 * h - h - out, below = dot.y() + 0.2 * h + out;
     for (const auto& [x, y] : {std::pair{right, above},
