@@ -140,7 +140,8 @@ using Clock = std::chrono::steady_clock;
 // The felt step of the planner against that of a plain Qt form with the same
 // widgets and visible updates, in turn within one run so that both see the
 // same machine. The time is the planner's; plain_us and ratio go beside it.
-void BM_FeltStepAgainstPlainForm(benchmark::State& state) {
+// `watched` is the widget whose paint ends the planner's step.
+void FeltStepsAgainstPlainForm(benchmark::State& state, QWidget* watched) {
   TForm1& form = Form();
   PlainForm plain(form);
   if (plain.CopiedWidgets() != 47) {
@@ -150,7 +151,7 @@ void BM_FeltStepAgainstPlainForm(benchmark::State& state) {
   plain.show();
   QSlider* plain_slider = plain.SliderNamed(QStringLiteral("Tmax"));
   QWidget* planner_slider = form.Tmax.Widget();
-  PaintCounter planner_paints(planner_slider);
+  PaintCounter planner_paints(watched != nullptr ? watched : planner_slider);
   PaintCounter plain_paints(plain_slider);
   Clock::duration planner_time{}, plain_time{};
   bool right = true;
@@ -176,7 +177,7 @@ void BM_FeltStepAgainstPlainForm(benchmark::State& state) {
     right = !right;
   }
   if (planner_paints.Paints() < state.iterations() || plain_paints.Paints() < state.iterations()) {
-    state.SkipWithError("a step ended without the slider painted");
+    state.SkipWithError("a step ended without the watched widget painted");
     return;
   }
   state.counters["plain_us"] =
@@ -186,39 +187,43 @@ void BM_FeltStepAgainstPlainForm(benchmark::State& state) {
                             std::chrono::duration<double>(plain_time).count();
   ActivateWithFocus(*planner_slider);
 }
+void BM_FeltStepAgainstPlainForm(benchmark::State& state) {
+  FeltStepsAgainstPlainForm(state, nullptr);
+}
 BENCHMARK(BM_FeltStepAgainstPlainForm)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // With the chart window open a step also redraws the chart. The slider step
 // alone (handler, calculation, texts, the chart's new content) and the felt
-// step (the chart painted too).
-void StepsWithChartOpen(benchmark::State& state, bool painted) {
+// step (the chart painted too), the latter in turn with the plain form's.
+void BM_SliderStepWithChartOpen(benchmark::State& state) {
   TForm1& form = Form();
   form.OpenChart();
   if (!QTest::qWaitForWindowExposed(form.Chart())) {
     state.SkipWithError("the chart window was never shown");
     return;
   }
-  PaintCounter chart_paints(form.Chart()->View());
   QWidget* slider = form.Tmax.Widget();
   bool right = true;
   for (auto _ : state) {
-    if (painted) {
-      FeltStep(slider, right);
-    } else {
-      QTest::keyClick(slider, right ? Qt::Key_Right : Qt::Key_Left);
-    }
+    QTest::keyClick(slider, right ? Qt::Key_Right : Qt::Key_Left);
     right = !right;
-  }
-  if (painted && chart_paints.Paints() < state.iterations()) {
-    state.SkipWithError("a step ended without the chart painted");
   }
   form.Chart()->close();
   QApplication::processEvents();
 }
-void BM_SliderStepWithChartOpen(benchmark::State& state) { StepsWithChartOpen(state, false); }
-void BM_FeltStepWithChartOpen(benchmark::State& state) { StepsWithChartOpen(state, true); }
+void BM_FeltStepWithChartOpen(benchmark::State& state) {
+  TForm1& form = Form();
+  form.OpenChart();
+  if (!QTest::qWaitForWindowExposed(form.Chart())) {
+    state.SkipWithError("the chart window was never shown");
+    return;
+  }
+  FeltStepsAgainstPlainForm(state, form.Chart()->View());
+  form.Chart()->close();
+  QApplication::processEvents();
+}
 BENCHMARK(BM_SliderStepWithChartOpen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FeltStepWithChartOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FeltStepWithChartOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Startwerte after the user moved one slider.
 void BM_StartwerteClick(benchmark::State& state) {

@@ -53,13 +53,15 @@ ChartContent Common(const mix::TMixModel& m, const std::array<mix::PlanCorner, 4
   c.ceiling_label = texts.CeilingLine(c.ceiling, style);
   c.hypoxic_label = texts.ChartWord(texts::ChartText::kHypoxicRegion);
   c.hyperoxic_label = texts.ChartWord(texts::ChartText::kHyperoxicRegion);
+  c.unlabelled = texts.ChartWord(texts::ChartText::kUnlabelled);
   c.planned_min = std::min(m.t_min, m.t_max);
   c.planned_max = std::max(m.t_min, m.t_max);
   c.planned_label = texts.PlannedDepths(m.t_min, m.t_max, style);
   for (std::size_t i = 0; i < corners.size(); ++i) {
     if (!corners[i].po2) continue;
-    c.corners.push_back(
-        {corners[i].depth, *corners[i].po2, corner_labels[i], CornerWarned(corners[i], problems)});
+    c.corners.push_back({corners[i].depth, *corners[i].po2, corner_labels[i],
+                         CornerWarned(corners[i], problems),
+                         texts.PressureAtDepth(*corners[i].po2, corners[i].depth, style)});
   }
   for (const mix::PlanProblem& problem : problems) {
     c.notes.push_back({texts.ProblemText(problem, style), mix::LevelOf(problem.kind)});
@@ -74,7 +76,7 @@ ChartContent Common(const mix::TMixModel& m, const std::array<mix::PlanCorner, 4
   const double deepest_pressure = mix::AmbientPressure(c.depth_end);
   for (ChartLine& line : c.lines) {
     const double at_end = line.fraction * deepest_pressure;
-    if (at_end > c.po2_end) line.beyond = texts.LineBeyondAxis(at_end, c.depth_end, style);
+    if (at_end > c.po2_end) line.beyond = texts.PressureAtDepth(at_end, c.depth_end, style);
   }
   const auto warnings = std::count_if(problems.begin(), problems.end(), [](const auto& problem) {
     return mix::LevelOf(problem.kind) == mix::Level::kWarning;

@@ -38,6 +38,9 @@ struct ChartMarker {
   double po2;
   std::string label;
   bool warned;  // the corner lies outside the tolerated pO2
+  // Its pO2 and depth in words ("1,60 bar bei 40,0 m"), for the note where its
+  // label finds no room in the plot.
+  std::string spelled = {};
 };
 
 // A warning or a notice, written under the plot in its colour.
@@ -60,6 +63,9 @@ struct ChartContent {
   std::string planned_label;
   std::vector<ChartMarker> corners;
   std::vector<ChartNote> notes;
+  // The note under the plot for the words that found no room in it: "%1" stands
+  // for their list.
+  std::string unlabelled;
   double depth_end = 0;  // the depth axis runs from 0 to here
   double po2_end = 0;    // the pO2 axis runs from 0 to here
   mix::NumberStyle style;

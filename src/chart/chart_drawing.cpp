@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/chart_labels.h"
 #include "look/cue_colours.h"
 #include "mix/units.h"
 
@@ -70,6 +71,8 @@ QColor PlannedColour() { return {120, 140, 190, 40}; }
 
 QPen LimitPen(double unit, const ChartInk& ink) { return Pen(ink.limit, 1.6 * unit, Qt::DashLine); }
 
+QColor BandEdgeColour() { return BandColour().darker(150); }
+
 // Shades and boxes have straight edges: filled without antialiasing, which costs a
 // fraction of the time on screen and changes nothing on paper.
 void Fill(QPainter& painter, const QRectF& rect, const QColor& colour) {
@@ -100,25 +103,46 @@ void Hatch(QPainter& painter, const QRectF& region, bool rising, double spacing,
 
 class Drawing {
  public:
-  Drawing(QPainter& painter, const ChartContent& content, const ChartGeometry& geometry,
-          const ChartInk& ink)
-      : p_(painter), c_(content), g_(geometry), ink_(ink), unit_(geometry.FontPixels() / 11.0) {}
+  Drawing(QPainter& painter, const ChartContent& content, const ChartLayout& layout,
+          const ChartInk& ink, TextLayouts& layouts)
+      : p_(painter),
+        c_(content),
+        layout_(layout),
+        layouts_(layouts),
+        g_(layout.Geometry()),
+        ink_(ink),
+        unit_(g_.Unit()) {}
 
-  void Draw(const QRectF& area) {
+  // What stays while the plot, the axes and the limits do.
+  void Background(const QRectF& area) {
     p_.save();
     p_.setRenderHint(QPainter::Antialiasing, true);
     Fill(p_, area, ink_.paper);
-    Headline();
     Regions();
     Grid();
     p_.save();
     p_.setClipRect(g_.Plot());
     Limits();
+    p_.restore();
+    Axes();
+    for (const ChartLabel& label : layout_.AxisLabels()) Label(label);
+    p_.restore();
+  }
+
+  // What follows the plan: the headline, the planned range, the lines, the corners,
+  // the words in the plot, the legend and the notes.
+  void Foreground() {
+    p_.save();
+    p_.setRenderHint(QPainter::Antialiasing, true);
+    Headline();
+    Planned();
+    p_.save();
+    p_.setClipRect(g_.Plot());
     Lines();
     p_.restore();
-    Beyond();
+    Arrows();
     Corners();
-    Axes();
+    for (const ChartLabel& label : layout_.PlotLabels()) Label(label);
     Legend();
     Notes();
     p_.restore();
@@ -128,31 +152,19 @@ class Drawing {
   double Y(double po2) const { return g_.At(0, po2).y(); }
   double X(double depth) const { return g_.At(depth, 0).x(); }
 
-  QRectF Between(double low_po2, double high_po2) const {
-    const QRectF& plot = g_.Plot();
-    const double top = std::clamp(Y(high_po2), plot.top(), plot.bottom());
-    const double bottom = std::clamp(Y(low_po2), plot.top(), plot.bottom());
-    return QRectF(plot.left(), top, plot.width(), bottom - top);
+  void Regions() {
+    Hatch(p_, g_.Between(c_.ceiling, c_.po2_end), true, 6 * unit_, 0.8 * unit_, ink_);
+    Hatch(p_, g_.Between(0, c_.floor), false, 6 * unit_, 0.8 * unit_, ink_);
+    QColor band = BandColour();
+    band.setAlpha(110);
+    Fill(p_, g_.Between(std::max(c_.band_low, 0.0), std::min(c_.band_high, c_.po2_end)), band);
   }
 
-  void Regions() {
+  void Planned() {
     const QRectF& plot = g_.Plot();
-    Hatch(p_, Between(c_.ceiling, c_.po2_end), true, 6 * unit_, 0.8 * unit_, ink_);
-    Hatch(p_, Between(0, c_.floor), false, 6 * unit_, 0.8 * unit_, ink_);
     const double left = std::clamp(X(c_.planned_min), plot.left(), plot.right());
     const double right = std::clamp(X(c_.planned_max), plot.left(), plot.right());
     Fill(p_, QRectF(left, plot.top(), std::max(right - left, 1.0), plot.height()), PlannedColour());
-    QColor band = BandColour();
-    band.setAlpha(110);
-    Fill(p_, Between(std::max(c_.band_low, 0.0), std::min(c_.band_high, c_.po2_end)), band);
-
-    p_.setFont(ChartFont(g_.FontPixels(), true));
-    p_.setPen(ink_.region_text);
-    const double inset = 0.4 * g_.FontPixels();
-    p_.drawText(Between(c_.ceiling, c_.po2_end).adjusted(inset, 0, -inset, 0),
-                Qt::AlignLeft | Qt::AlignVCenter, Q(c_.hyperoxic_label));
-    p_.drawText(Between(0, c_.floor).adjusted(inset, 0, -inset, 0),
-                Qt::AlignLeft | Qt::AlignVCenter, Q(c_.hypoxic_label));
   }
 
   void Grid() {
@@ -161,8 +173,8 @@ class Drawing {
     for (const AxisTick& tick : g_.DepthTicks()) {
       lines << QLineF(X(tick.value), plot.top(), X(tick.value), plot.bottom());
     }
-    for (double po2 = 0; po2 <= c_.po2_end + 1e-9; po2 += Po2Step()) {
-      lines << QLineF(plot.left(), Y(po2), plot.right(), Y(po2));
+    for (const AxisTick& tick : g_.Po2Ticks()) {
+      lines << QLineF(plot.left(), Y(tick.value), plot.right(), Y(tick.value));
     }
     p_.setPen(Pen(ink_.grid, 0.8 * unit_));
     p_.drawLines(lines);
@@ -170,8 +182,7 @@ class Drawing {
 
   void Limits() {
     const QRectF& plot = g_.Plot();
-    QColor edge = BandColour().darker(150);
-    p_.setPen(Pen(edge, 1.0 * unit_));
+    p_.setPen(Pen(BandEdgeColour(), 1.0 * unit_));
     for (const double po2 : {c_.band_low, c_.band_high}) {
       p_.drawLine(QPointF(plot.left(), Y(po2)), QPointF(plot.right(), Y(po2)));
     }
@@ -190,97 +201,79 @@ class Drawing {
     }
   }
 
-  // Where a line leaves the top of the plot: an arrow there, and the pO2 it
+  // Where a line leaves the top of the plot, an arrow; its label says the pO2 it
   // reaches at the end of the depth axis.
-  void Beyond() {
-    p_.setFont(ChartFont(g_.FontPixels(), true));
-    const QFontMetricsF metrics(p_.font());
-    const QRectF& plot = g_.Plot();
-    double label_y = plot.top() + 1.6 * g_.LineHeight();
+  void Arrows() {
+    p_.setPen(Qt::NoPen);
     for (const ChartLine& line : c_.lines) {
-      if (line.beyond.empty() || !(line.fraction > 0)) continue;
-      const double depth = (c_.po2_end / line.fraction - mix::kSurfaceBar) * mix::kMetresPerBar;
-      const QPointF exit(std::clamp(X(depth), plot.left(), plot.right()), plot.top());
-      const QColor colour = LinePen(line.style, unit_, ink_).color();
-      const double size = 4 * unit_;
-      p_.setPen(Qt::NoPen);
-      p_.setBrush(colour);
-      p_.drawPolygon(
-          QPolygonF({exit + QPointF(-size, size * 1.6), exit, exit + QPointF(size, size * 1.6)}));
-      p_.setBrush(Qt::NoBrush);
-      const QString label = QStringLiteral("↑ ") + Q(line.beyond);
-      const double width = metrics.horizontalAdvance(label);
-      const double left = std::clamp(exit.x() - width / 2, plot.left() + 2 * unit_,
-                                     plot.right() - width - 2 * unit_);
-      const QRectF box(left - unit_, label_y - metrics.ascent() - unit_, width + 2 * unit_,
-                       metrics.height() + 2 * unit_);
-      QColor behind = ink_.paper;
-      behind.setAlpha(220);
-      Fill(p_, box, behind);
-      p_.setPen(colour);
-      p_.drawText(QPointF(left, label_y), label);
-      label_y += g_.LineHeight();
-    }
-  }
-
-  void Headline() {
-    if (c_.headline.empty()) return;
-    p_.setFont(ChartFont(g_.FontPixels() * 1.15, true));
-    p_.setPen(ink_.warning);
-    p_.drawText(g_.Headline(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, Q(c_.headline));
-  }
-
-  void Corners() {
-    const double radius = 3.6 * unit_;
-    p_.setFont(ChartFont(g_.FontPixels(), true));
-    const QFontMetricsF metrics(p_.font());
-    for (const ChartMarker& marker : c_.corners) {
-      const QPointF at = g_.At(marker.depth, marker.po2);
-      if (!g_.Plot().adjusted(-1, -1, 1, 1).contains(at)) continue;
-      const QColor colour = marker.warned ? ink_.warning : ink_.ink;
-      p_.setPen(Pen(ink_.paper, 1.2 * unit_));
-      p_.setBrush(colour);
-      p_.drawEllipse(at, radius, radius);
-      const QString label = Q(marker.label);
-      // Right of the marker, or left where the plot ends.
-      QPointF text_at = at + QPointF(radius + 2 * unit_, -radius);
-      if (text_at.x() + metrics.horizontalAdvance(label) > g_.Plot().right()) {
-        text_at.setX(at.x() - radius - 2 * unit_ - metrics.horizontalAdvance(label));
-      }
-      p_.setPen(colour);
-      p_.drawText(text_at, label);
+      const std::optional<QPointF> exit = g_.Exit(line);
+      if (!exit) continue;
+      const double size = g_.ArrowSize();
+      p_.setBrush(LinePen(line.style, unit_, ink_).color());
+      p_.drawPolygon(QPolygonF(
+          {*exit + QPointF(-size, size * 1.6), *exit, *exit + QPointF(size, size * 1.6)}));
     }
     p_.setBrush(Qt::NoBrush);
   }
 
-  double Po2Step() const { return TickStep(c_.po2_end, 8); }
+  void Headline() {
+    if (c_.headline.empty()) return;
+    const QFont font = ChartFont(g_.FontPixels() * 1.15, true);
+    p_.setFont(font);
+    p_.setPen(ink_.warning);
+    p_.drawStaticText(g_.Headline().topLeft(),
+                      layouts_.Laid(Q(c_.headline), font, g_.Headline().width(), true));
+  }
+
+  void Corners() {
+    const double radius = g_.DotRadius();
+    for (const ChartMarker& marker : c_.corners) {
+      if (!g_.ShowsDot(marker)) continue;
+      p_.setPen(Pen(ink_.paper, 1.2 * unit_));
+      p_.setBrush(marker.warned ? ink_.warning : ink_.ink);
+      p_.drawEllipse(g_.At(marker.depth, marker.po2), radius, radius);
+    }
+    p_.setBrush(Qt::NoBrush);
+  }
+
+  void Label(const ChartLabel& label) {
+    if (label.backed) {
+      QColor behind = ink_.paper;
+      behind.setAlpha(220);
+      Fill(p_, label.box, behind);
+    }
+    p_.setFont(ChartFont(g_.FontPixels(), label.bold));
+    p_.setPen(ink_.*label.colour);
+    if (!label.upright) {
+      const QStaticText text = layouts_.Laid(label.text, p_.font(), label.box.width(), false);
+      p_.drawStaticText(label.box.center() - QPointF(text.size().width(), text.size().height()) / 2,
+                        text);
+      return;
+    }
+    p_.save();
+    p_.translate(label.box.center());
+    p_.rotate(-90);
+    const QSizeF size = label.box.size().transposed();
+    p_.drawText(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size),
+                Qt::AlignCenter | Qt::TextDontClip, label.text);
+    p_.restore();
+  }
 
   void Axes() {
     const QRectF& plot = g_.Plot();
     p_.setPen(Pen(ink_.ink, 1.0 * unit_));
     p_.drawRect(plot);
     p_.setFont(ChartFont(g_.FontPixels()));
-    const double tick = 0.4 * g_.FontPixels();
-    const double line = g_.LineHeight();
+    const double tick = g_.TickLength();
     for (const AxisTick& depth : g_.DepthTicks()) {
       const double x = X(depth.value);
       p_.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + tick));
-      p_.drawText(QRectF(x - 3 * line, plot.bottom() + tick, 6 * line, line),
-                  Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, depth.label);
+      p_.drawText(g_.DepthLabelBox(depth), Qt::AlignCenter | Qt::TextDontClip, depth.label);
     }
-    for (double po2 = 0; po2 <= c_.po2_end + 1e-9; po2 += Po2Step()) {
-      p_.drawLine(QPointF(plot.left() - tick, Y(po2)), QPointF(plot.left(), Y(po2)));
-      p_.drawText(QRectF(plot.left() - tick - 4 * line, Y(po2) - line / 2, 4 * line - tick, line),
-                  Qt::AlignRight | Qt::AlignVCenter, Q(mix::FormatFixed(po2, 1, c_.style)));
+    for (const AxisTick& po2 : g_.Po2Ticks()) {
+      p_.drawLine(QPointF(plot.left() - tick, Y(po2.value)), QPointF(plot.left(), Y(po2.value)));
+      p_.drawText(g_.Po2LabelBox(po2), Qt::AlignCenter | Qt::TextDontClip, po2.label);
     }
-    p_.drawText(QRectF(plot.left(), plot.bottom() + tick + line, plot.width(), line),
-                Qt::AlignHCenter | Qt::AlignTop, Q(c_.depth_axis));
-    p_.save();
-    p_.translate(plot.left() - tick - 4.2 * line, plot.center().y());
-    p_.rotate(-90);
-    p_.drawText(QRectF(-plot.height() / 2, -line, plot.height(), line),
-                Qt::AlignHCenter | Qt::AlignBottom, Q(c_.po2_axis));
-    p_.restore();
   }
 
   // What each line and shade stands for, in a box.
@@ -307,8 +300,7 @@ class Drawing {
     const double sample = kSampleLines * line;
     const std::size_t rows = g_.LegendRows();
     const double column = g_.LegendColumn();
-    const QRectF box(g_.Plot().left(), g_.LegendTop(), g_.Plot().width(),
-                     static_cast<double>(rows) * line + 0.4 * line);
+    const QRectF box = g_.LegendBox();
     p_.setPen(Pen(ink_.frame, 0.8 * unit_));
     p_.drawRect(box);
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -326,24 +318,31 @@ class Drawing {
       }
       p_.setPen(ink_.ink);
       const double room = width - sample - kAroundSampleLines * line;
-      p_.drawText(QRectF(swatch.right() + 0.5 * line, y, room, line),
-                  Qt::AlignLeft | Qt::AlignVCenter,
-                  metrics.elidedText(entry.text, Qt::ElideRight, room));
+      const QStaticText text = layouts_.Laid(entry.text, p_.font(), room, false);
+      p_.drawStaticText(QPointF(swatch.right() + 0.5 * line, y + (line - metrics.height()) / 2),
+                        text);
     }
   }
 
   // Each note whole, wrapped where it is long.
   void Notes() {
     p_.setFont(ChartFont(g_.FontPixels()));
-    for (std::size_t i = 0; i < c_.notes.size() && i < g_.Notes().size(); ++i) {
-      const ChartNote& note = c_.notes[i];
-      p_.setPen(note.level == mix::Level::kWarning ? ink_.warning : ink_.notice);
-      p_.drawText(g_.Notes()[i], Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, Q(note.text));
+    const QFont font = ChartFont(g_.FontPixels());
+    for (std::size_t i = 0; i < g_.Notes().size(); ++i) {
+      const bool unlabelled = i == c_.notes.size();
+      const bool warning = !unlabelled && c_.notes[i].level == mix::Level::kWarning;
+      p_.setPen(warning ? ink_.warning : ink_.notice);
+      const QRectF& box = g_.Notes()[i];
+      p_.drawStaticText(box.topLeft(),
+                        layouts_.Laid(Q(unlabelled ? g_.Unlabelled() : c_.notes[i].text), font,
+                                      box.width(), true));
     }
   }
 
   QPainter& p_;
   const ChartContent& c_;
+  const ChartLayout& layout_;
+  TextLayouts& layouts_;
   const ChartGeometry& g_;
   const ChartInk& ink_;
   double unit_;
@@ -411,19 +410,23 @@ ChartInk ScreenInk(const QPalette& palette) {
           legible(paper.notice)};
 }
 
-ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area)
+ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area,
+                             const std::string& unlabelled, TextLayouts* layouts)
     : content_(content),
+      unlabelled_(unlabelled),
       font_(std::clamp(std::min(area.height() / 34, area.width() / 60), 7.0, 16.0)),
       line_(font_ * 1.3) {
   const double left = area.left() + 6 * line_;
   const double right = area.right() - line_;
   // Texts wrap within the area's width, less a line's margin on each side.
+  TextLayouts own;
+  TextLayouts& laid = layouts != nullptr ? *layouts : own;
   const auto wrapped = [&](const std::string& text, const QFont& font) {
-    return QFontMetricsF(font)
-        .boundingRect(QRectF(0, 0, area.width() - 2 * line_, 1e6), Qt::TextWordWrap,
-                      QString::fromStdString(text))
+    return laid.Laid(QString::fromStdString(text), font, area.width() - 2 * line_, true)
+        .size()
         .height();
   };
+
   double top = area.top() + 0.6 * line_;
   if (!content.headline.empty()) {
     const double height = wrapped(content.headline, ChartFont(font_ * 1.15, true));
@@ -434,6 +437,10 @@ ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area)
   std::vector<double> heights;
   for (const ChartNote& note : content.notes) {
     heights.push_back(wrapped(note.text, ChartFont(font_)));
+    notes_height += heights.back() + 0.2 * line_;
+  }
+  if (!unlabelled.empty()) {
+    heights.push_back(wrapped(unlabelled, ChartFont(font_)));
     notes_height += heights.back() + 0.2 * line_;
   }
   notes_top_ = area.bottom() - notes_height - 0.3 * line_;
@@ -463,6 +470,8 @@ ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area)
   legend_top_ = notes_top_ - (static_cast<double>(legend_rows_) + 0.6) * line_;
   const double bottom = legend_top_ - 2.6 * line_;
   plot_ = QRectF(QPointF(left, top), QPointF(right, std::max(bottom, top + line_)));
+  depth_ticks_ = ChooseDepthTicks();
+  po2_ticks_ = ChoosePo2Ticks();
 }
 
 namespace {
@@ -481,7 +490,7 @@ QString TickLabel(double value, double step, mix::NumberStyle style) {
 
 }  // namespace
 
-std::vector<AxisTick> ChartGeometry::DepthTicks() const {
+std::vector<AxisTick> ChartGeometry::ChooseDepthTicks() const {
   const QFontMetricsF metrics(ChartFont(font_));
   std::vector<AxisTick> ticks;
   if (!(content_.depth_end > 0) || !std::isfinite(content_.depth_end)) return ticks;
@@ -505,10 +514,133 @@ QPointF ChartGeometry::At(double depth, double po2) const {
           plot_.bottom() - po2 / content_.po2_end * plot_.height()};
 }
 
+std::vector<AxisTick> ChartGeometry::ChoosePo2Ticks() const {
+  const QFontMetricsF metrics(ChartFont(font_));
+  std::vector<AxisTick> ticks;
+  if (!(content_.po2_end > 0) || !std::isfinite(content_.po2_end)) return ticks;
+  for (int wanted = 8; wanted >= 1; --wanted) {
+    const double step = TickStep(content_.po2_end, wanted);
+    ticks.clear();
+    for (int i = 0; i * step <= content_.po2_end + 1e-9; ++i) {
+      ticks.push_back({i * step, Q(mix::FormatFixed(i * step, 1, content_.style))});
+    }
+    if (step / content_.po2_end * plot_.height() >= metrics.height() * 1.1) break;
+  }
+  return ticks;
+}
+
+double ChartGeometry::Po2LabelWidth() const {
+  const QFontMetricsF metrics(ChartFont(font_));
+  double widest = 0;
+  for (const AxisTick& tick : Po2Ticks()) {
+    widest = std::max(widest, metrics.horizontalAdvance(tick.label));
+  }
+  return widest;
+}
+
+QRectF ChartGeometry::DepthLabelBox(const AxisTick& tick) const {
+  const QFontMetricsF metrics(ChartFont(font_));
+  const double width = metrics.horizontalAdvance(tick.label);
+  return {At(tick.value, 0).x() - width / 2, plot_.bottom() + TickLength(), width,
+          metrics.height()};
+}
+
+QRectF ChartGeometry::Po2LabelBox(const AxisTick& tick) const {
+  const QFontMetricsF metrics(ChartFont(font_));
+  const double width = metrics.horizontalAdvance(tick.label);
+  return {plot_.left() - 1.5 * TickLength() - width, At(0, tick.value).y() - metrics.height() / 2,
+          width, metrics.height()};
+}
+
+std::vector<QRectF> ChartGeometry::TickLabelBoxes() const {
+  std::vector<QRectF> boxes;
+  for (const AxisTick& tick : DepthTicks()) boxes.push_back(DepthLabelBox(tick));
+  for (const AxisTick& tick : Po2Ticks()) boxes.push_back(Po2LabelBox(tick));
+  return boxes;
+}
+
+QRectF ChartGeometry::Between(double low_po2, double high_po2) const {
+  const double top = std::clamp(At(0, high_po2).y(), plot_.top(), plot_.bottom());
+  const double bottom = std::clamp(At(0, low_po2).y(), plot_.top(), plot_.bottom());
+  return {plot_.left(), top, plot_.width(), bottom - top};
+}
+
+bool ChartGeometry::ShowsDot(const ChartMarker& marker) const {
+  return plot_.adjusted(-1, -1, 1, 1).contains(At(marker.depth, marker.po2));
+}
+
+std::optional<QPointF> ChartGeometry::Exit(const ChartLine& line) const {
+  if (line.beyond.empty() || !(line.fraction > 0)) return std::nullopt;
+  const double depth = (content_.po2_end / line.fraction - mix::kSurfaceBar) * mix::kMetresPerBar;
+  return QPointF(std::clamp(At(depth, 0).x(), plot_.left(), plot_.right()), plot_.top());
+}
+
+QRectF ChartGeometry::ArrowBox(QPointF exit) const {
+  const double size = ArrowSize();
+  return {exit.x() - size, exit.y(), 2 * size, 1.6 * size};
+}
+
+QRectF ChartGeometry::LegendBox() const {
+  return {plot_.left(), legend_top_, plot_.width(),
+          (static_cast<double>(legend_rows_) + 0.4) * line_};
+}
+
 void DrawChart(QPainter& painter, const QRectF& area, const ChartContent& content,
                const ChartInk& ink) {
-  const ChartGeometry geometry(content, area);
-  Drawing(painter, content, geometry, ink).Draw(area);
+  TextLayouts layouts;
+  const ChartLayout layout(content, area, &layouts);
+  Drawing drawing(painter, content, layout, ink, layouts);
+  drawing.Background(area);
+  drawing.Foreground();
+}
+
+namespace {
+
+ChartBackground BackgroundOf(const ChartContent& content, const ChartLayout& layout,
+                             const QRectF& area, double pixel_ratio) {
+  const ChartGeometry& g = layout.Geometry();
+  QStringList words;
+  for (const ChartLabel& label : layout.AxisLabels()) {
+    words << label.text
+          << QStringLiteral("%1 %2 %3 %4")
+                 .arg(label.box.x())
+                 .arg(label.box.y())
+                 .arg(label.box.width())
+                 .arg(label.box.height());
+  }
+  for (const std::vector<AxisTick>* ticks : {&g.DepthTicks(), &g.Po2Ticks()}) {
+    for (const AxisTick& tick : *ticks) words << tick.label;
+  }
+  return {area.size(),      pixel_ratio,       g.Plot(),      content.depth_end, content.po2_end,
+          content.band_low, content.band_high, content.floor, content.ceiling,   words};
+}
+
+}  // namespace
+
+void ChartCanvas::Draw(QPainter& painter, const QRectF& area, const ChartContent& content,
+                       const ChartInk& ink, double pixel_ratio) {
+  const ChartLayout layout(content, area, &layouts_);
+  Drawing drawing(painter, content, layout, ink, layouts_);
+  constexpr std::size_t kKept = 2;
+  ChartBackground wanted = BackgroundOf(content, layout, area, pixel_ratio);
+  const auto kept = std::find_if(backgrounds_.begin(), backgrounds_.end(),
+                                 [&wanted](const Background& b) { return b.drawn_for == wanted; });
+  if (kept != backgrounds_.end()) {
+    std::rotate(backgrounds_.begin(), kept, kept + 1);
+  } else {
+    QPixmap picture((area.size() * pixel_ratio).toSize());
+    picture.setDevicePixelRatio(pixel_ratio);
+    {
+      QPainter on_picture(&picture);
+      on_picture.translate(-area.topLeft());
+      Drawing(on_picture, content, layout, ink, layouts_).Background(area);
+    }
+    backgrounds_.insert(backgrounds_.begin(), {std::move(wanted), std::move(picture)});
+    if (backgrounds_.size() > kKept) backgrounds_.pop_back();
+  }
+  painter.drawPixmap(area.topLeft(), backgrounds_.front().picture);
+  drawing.Foreground();
+  layouts_.Sweep();
 }
 
 }  // namespace nivalor::chart

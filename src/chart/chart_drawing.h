@@ -6,12 +6,17 @@
 #include <QColor>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "chart/chart_content.h"
+#include "chart/text_layouts.h"
 
 namespace nivalor::chart {
 
@@ -25,28 +30,56 @@ struct AxisTick {
 // map from depth and pO2 to points in it, and the size of its letters.
 class ChartGeometry {
  public:
-  ChartGeometry(const ChartContent& content, const QRectF& area);
+  // `unlabelled` is the note of the words that found no room in the plot, written
+  // after the content's notes; none where it is empty.
+  // Its texts are measured as `layouts` lays them out, where given.
+  ChartGeometry(const ChartContent& content, const QRectF& area, const std::string& unlabelled = {},
+                TextLayouts* layouts = nullptr);
 
   const QRectF& Plot() const { return plot_; }
   QPointF At(double depth, double po2) const;
+  // The band of the plot between two pO2s, cut to the plot.
+  QRectF Between(double low_po2, double high_po2) const;
   double FontPixels() const { return font_; }
+  // The width of a hair line; the radius of a corner's dot; the size of the arrow
+  // where a line leaves the plot; the length of a tick.
+  double Unit() const { return font_ / 11.0; }
+  double DotRadius() const { return 3.6 * Unit(); }
+  double ArrowSize() const { return 4 * Unit(); }
+  double TickLength() const { return 0.4 * font_; }
+  // Whether a corner lies in the plot, and is marked with its dot.
+  bool ShowsDot(const ChartMarker& marker) const;
+  // Where a line leaves the top of the plot, if it does; the box its arrow takes.
+  std::optional<QPointF> Exit(const ChartLine& line) const;
+  QRectF ArrowBox(QPointF exit) const;
   // The headline over the plot; the legend under the axis titles, the notes under it,
   // each note wrapped whole into the width of `NotesWidth`.
   QRectF Headline() const { return headline_; }
   double LegendTop() const { return legend_top_; }
+  QRectF LegendBox() const;
   // The legend's rows (its entries in two columns, or in one where they are long)
   // and the width of its first column.
   std::size_t LegendRows() const { return legend_rows_; }
   double LegendColumn() const { return legend_column_; }
   double NotesTop() const { return notes_top_; }
+  // The content's notes, then the note of the words left out of the plot.
   const std::vector<QRectF>& Notes() const { return notes_; }
+  const std::string& Unlabelled() const { return unlabelled_; }
   double LineHeight() const { return line_; }
   // The depth axis's ticks: round steps, as many as their labels fit side by
   // side (at most about eight), labelled in the chart's number style.
-  std::vector<AxisTick> DepthTicks() const;
+  const std::vector<AxisTick>& DepthTicks() const { return depth_ticks_; }
+  // The pO2 axis's: as many as their labels fit one over the other (at most about eight).
+  const std::vector<AxisTick>& Po2Ticks() const { return po2_ticks_; }
+  double Po2LabelWidth() const;
+  // Where the tick labels of both axes are written.
+  std::vector<QRectF> TickLabelBoxes() const;
+  QRectF DepthLabelBox(const AxisTick& tick) const;
+  QRectF Po2LabelBox(const AxisTick& tick) const;
 
  private:
   const ChartContent& content_;
+  std::string unlabelled_;
   double font_;
   double line_;
   QRectF plot_;
@@ -56,6 +89,10 @@ class ChartGeometry {
   double legend_column_;
   double notes_top_;
   std::vector<QRectF> notes_;
+  std::vector<AxisTick> depth_ticks_, po2_ticks_;
+
+  std::vector<AxisTick> ChooseDepthTicks() const;
+  std::vector<AxisTick> ChoosePo2Ticks() const;
 };
 
 // The font charts and cards are written in, `pixels` high (at least 1).
@@ -86,7 +123,45 @@ ChartInk ScreenInk(const QPalette& palette);
 // straight (each with a line style of its own, so the chart reads in black and
 // white), the four corners labelled, axes, a legend under the plot, and the
 // warnings and notices in their colours under that.
+// Its words are placed where they collide with nothing (see ChartLayout); those
+// that find no room are named in a note instead.
 void DrawChart(QPainter& painter, const QRectF& area, const ChartContent& content,
                const ChartInk& ink = PaperInk());
+
+// What the background of a chart is drawn from: the area, the plot, the axes and
+// the limits.
+struct ChartBackground {
+  QSizeF area;
+  double pixel_ratio;
+  QRectF plot;
+  double depth_end, po2_end, band_low, band_high, floor, ceiling;
+  QStringList words;  // the axes' titles and tick labels, where they go
+  bool operator==(const ChartBackground&) const = default;
+};
+
+// Draws a chart again and again on a screen, as it changes: what stays between two
+// drawings (the paper, the regions, the band, the grid, the limits and the axes) is
+// drawn once into a picture at the screen's pixel ratio and reused while it stays;
+// the headline, the planned range, the lines, the corners, the words in the plot,
+// the legend and the notes are drawn over it each time, their texts' layouts kept
+// while they stay. The pictures of the last two backgrounds are kept: a slider
+// stepping to and fro over a depth where a note comes or goes (and the plot with
+// it grows or shrinks) draws neither anew.
+class ChartCanvas {
+ public:
+  void Draw(QPainter& painter, const QRectF& area, const ChartContent& content, const ChartInk& ink,
+            double pixel_ratio);
+  // The pictures are drawn anew at the next drawing: the colours, the language or
+  // the numbers' style changed.
+  void Forget() { backgrounds_.clear(); }
+
+ private:
+  struct Background {
+    ChartBackground drawn_for;
+    QPixmap picture;
+  };
+  std::vector<Background> backgrounds_;  // the one drawn last first
+  TextLayouts layouts_;
+};
 
 }  // namespace nivalor::chart

@@ -247,6 +247,7 @@ enum class ChartText {
   // Over what the unrounded flow and gas would break, on a card whose key
   // figures are the practical plan.
   kExactSolutionHeading,
+  kUnlabelled,       // the chart's note for the words that found no room in the plot
 };
 
 // Every word a user reads, composed from what the calculation reports. One
@@ -358,8 +359,9 @@ class Catalogue {
   virtual std::string CeilingLine(double ceiling, mix::NumberStyle style) const = 0;
   virtual std::string PlannedDepths(double shallowest, double deepest,
                                     mix::NumberStyle style) const = 0;
-  // Where a line leaves the plot: "3,45 bar bei 46 m".
-  virtual std::string LineBeyondAxis(double po2, double depth, mix::NumberStyle style) const = 0;
+  // A pO2 at a depth: where a line leaves the plot, a corner whose label found no
+  // room ("3,45 bar bei 46 m").
+  virtual std::string PressureAtDepth(double po2, double depth, mix::NumberStyle style) const = 0;
   // Over a chart whose plan has `warnings` warnings.
   virtual std::string ChartHeadline(std::size_t warnings) const = 0;
   // The practical plan's gas and flow as a card's key figures, each its caption

@@ -3,13 +3,12 @@
 
 #include "window/chart_view.h"
 
+#include <QEvent>
 #include <QPainter>
-
-#include "chart/chart_drawing.h"
 
 namespace nivalor::window {
 
-ChartView::ChartView(QWidget* parent) : QWidget(parent) {
+ChartView::ChartView(QWidget* parent) : QWidget(parent), ink_(chart::ScreenInk(palette())) {
   setMinimumSize(360, 240);
   // Each paint covers the whole widget.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -28,7 +27,23 @@ void ChartView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::Base));
     return;
   }
-  chart::DrawChart(painter, rect(), content_, chart::ScreenInk(palette()));
+  canvas_.Draw(painter, rect(), content_, ink_, devicePixelRatioF());
+}
+
+void ChartView::changeEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::LanguageChange:
+    case QEvent::LocaleChange:
+    case QEvent::FontChange:
+      ink_ = chart::ScreenInk(palette());
+      canvas_.Forget();
+      update();
+      break;
+    default:
+      break;
+  }
+  QWidget::changeEvent(event);
 }
 
 }  // namespace nivalor::window

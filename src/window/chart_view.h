@@ -6,10 +6,13 @@
 #include <QWidget>
 
 #include "chart/chart_content.h"
+#include "chart/chart_drawing.h"
 
 namespace nivalor::window {
 
-// Shows a chart, drawn anew at every paint in whatever size the widget has.
+// Shows a chart in whatever size the widget has. What stays between two of its
+// contents is drawn once and kept (chart::ChartCanvas), until the widget's size,
+// palette, language or locale changes.
 class ChartView final : public QWidget {
  public:
   explicit ChartView(QWidget* parent = nullptr);
@@ -19,10 +22,13 @@ class ChartView final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   chart::ChartContent content_;
   bool shown_ = false;
+  chart::ChartInk ink_;
+  chart::ChartCanvas canvas_;
 };
 
 }  // namespace nivalor::window

@@ -20,6 +20,7 @@
 
 #include "chart/chart_content.h"
 #include "chart/chart_drawing.h"
+#include "chart/chart_labels.h"
 #include "chart/picture_file.h"
 #include "chart/plan_card.h"
 #include "look/cue_colours.h"
@@ -49,7 +50,9 @@ ChartContent ChartOf(const mix::TMixModel& m) {
 // The chart of `content` drawn into an image of `size`, and where it put things.
 struct Drawn {
   Drawn(const ChartContent& content, QSize size)
-      : image(size, QImage::Format_RGB32), geometry(content, QRectF(QPointF(0, 0), size)) {
+      : image(size, QImage::Format_RGB32),
+        layout(content, QRectF(QPointF(0, 0), size)),
+        geometry(layout.Geometry()) {
     image.fill(Qt::black);
     QPainter painter(&image);
     DrawChart(painter, QRectF(QPointF(0, 0), size), content);
@@ -60,7 +63,8 @@ struct Drawn {
   }
 
   QImage image;
-  ChartGeometry geometry;
+  ChartLayout layout;
+  const ChartGeometry& geometry;
 };
 
 double Distance(const QColor& a, const QColor& b) {
@@ -153,7 +157,8 @@ TEST(ScreenInk, FollowsThePaletteAndKeepsEveryLineAndWordLegible) {
   QPainter painter(&image);
   DrawChart(painter, QRectF(image.rect()), content, ScreenInk(dark));
   painter.end();
-  const ChartGeometry geometry(content, QRectF(image.rect()));
+  const ChartLayout layout(content, QRectF(image.rect()));
+  const ChartGeometry& geometry = layout.Geometry();
   EXPECT_EQ(image.pixelColor(geometry.At(47, 0.18).toPoint()), QColor(35, 35, 35));
   const QColor line = image.pixelColor(geometry.At(25, 0.32 * 3.5).toPoint());
   EXPECT_GT(look::Luminance(line), look::Luminance(LowestConsumptionColour()));
@@ -239,8 +244,8 @@ TEST(PlanChart, IsSharpAtAScaleFactorOfTwo) {
     QPainter painter(&image);
     DrawChart(painter, QRectF(0, 0, 900, 600), content);
   }
-  const ChartGeometry geometry(content, QRectF(0, 0, 900, 600));
-  const QPointF on_line = geometry.At(25, 0.32 * 3.5) * 2;
+  const ChartLayout layout(content, QRectF(0, 0, 900, 600));
+  const QPointF on_line = layout.Geometry().At(25, 0.32 * 3.5) * 2;
   EXPECT_LT(Distance(image.pixelColor(on_line.toPoint()), LowestConsumptionColour()), 40);
   // The line is drawn in device pixels: two pixels off its middle it is still solid.
   EXPECT_LT(

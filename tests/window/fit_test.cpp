@@ -18,7 +18,7 @@
 #include <QTest>
 #include <string>
 
-#include "chart/chart_drawing.h"
+#include "chart/chart_labels.h"
 #include "window/chart_window.h"
 #include "window/form1.h"
 #include "window/problems_window.h"
@@ -122,7 +122,8 @@ TEST_P(Fit, TheChartWindowShowsItsHeadlineAndEveryNoteWhole) {
   ChartWindow& chart = *form_->Chart();
   ExpectPlacedWhole(chart);
   const ChartView& view = *chart.View();
-  const chart::ChartGeometry geometry(view.Content(), QRectF(view.rect()));
+  const chart::ChartLayout layout(view.Content(), QRectF(view.rect()));
+  const chart::ChartGeometry& geometry = layout.Geometry();
   const QRectF area(view.rect());
   ASSERT_FALSE(geometry.Notes().empty()) << "the start plan has warnings and notices";
   EXPECT_TRUE(area.contains(geometry.Headline()));

@@ -277,7 +277,7 @@ manufacturer.
     </message>
     <message>
         <source>%1 bar bei %2 m</source>
-        <extracomment>Where a line leaves the plot: the pO2 it reaches (%1 bar) at the axis&apos;s end (%2 m).</extracomment>
+        <extracomment>A pO2 (%1 bar) at a depth (%2 m): where a line leaves the plot at the axis&apos;s end, or a corner of the plan.</extracomment>
         <translation>%1 bar at %2 m</translation>
     </message>
     <message>
@@ -357,6 +357,11 @@ manufacturer.
     <message>
         <source>Einstellen</source>
         <translation>Set</translation>
+    </message>
+    <message>
+        <source>Ohne Beschriftung im Diagramm, da dort kein Platz war: %1</source>
+        <extracomment>Under the chart: %1 lists the labels that had no room in the plot, by &quot;; &quot;.</extracomment>
+        <translation>Not labelled in the chart for lack of room there: %1</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,7 @@ class WordedCatalogue final : public Catalogue {
   std::string LoopLine(double vo2, mix::NumberStyle style) const override;
   std::string ToleratedBand(double low, double high, mix::NumberStyle style) const override;
   std::string FloorLine(double floor, mix::NumberStyle style) const override;
-  std::string LineBeyondAxis(double po2, double depth, mix::NumberStyle style) const override;
+  std::string PressureAtDepth(double po2, double depth, mix::NumberStyle style) const override;
   std::string ChartHeadline(std::size_t warnings) const override;
   std::string CeilingLine(double ceiling, mix::NumberStyle style) const override;
   std::string PlannedDepths(double shallowest, double deepest,

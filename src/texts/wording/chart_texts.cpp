@@ -69,6 +69,9 @@ std::string WordedCatalogue::ChartWord(ChartText text) const {
       return S(Tr("Chart",
                   "Die ungerundete Lösung (Dosierung und %O2 Dosiergas in den Ergebnissen) "
                   "bräche, die Werte oben nicht:"));
+    case ChartText::kUnlabelled:
+      //: Under the chart: %1 lists the labels that had no room in the plot, by "; ".
+      return S(Tr("Chart", "Ohne Beschriftung im Diagramm, da dort kein Platz war: %1"));
   }
   return "";
 }
@@ -84,8 +87,9 @@ std::string WordedCatalogue::ToleratedBand(double low, double high, NumberStyle 
                .arg(Q(mix::FormatFixed(low, 2, style)), Q(Bar(high, style))));
 }
 
-std::string WordedCatalogue::LineBeyondAxis(double po2, double depth, NumberStyle style) const {
-  //: Where a line leaves the plot: the pO2 it reaches (%1 bar) at the axis's end (%2 m).
+std::string WordedCatalogue::PressureAtDepth(double po2, double depth, NumberStyle style) const {
+  //: A pO2 (%1 bar) at a depth (%2 m): where a line leaves the plot at the axis's end, or a
+  //: corner of the plan.
   return S(Tr("Chart", "%1 bar bei %2 m")
                .arg(Q(mix::FormatFixed(po2, 2, style)), Q(mix::FormatReadable(depth, style))));
 }
