@@ -244,10 +244,10 @@ enum class ChartText {
   kSignedBlank,      // for the date and a signature
   kDoNotDive,        // the band over a card whose key figures have warnings
   kMindTheNotices,   // the band over a card whose key figures have notices only
+  kUnlabelled,       // the chart's note for the words that found no room in the plot
   // Over what the unrounded flow and gas would break, on a card whose key
   // figures are the practical plan.
   kExactSolutionHeading,
-  kUnlabelled,       // the chart's note for the words that found no room in the plot
 };
 
 // Every word a user reads, composed from what the calculation reports. One
