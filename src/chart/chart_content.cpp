@@ -105,7 +105,11 @@ ChartContent PlanChart(const mix::PlanResult& plan, mix::NumberStyle style,
   for (std::size_t i = 0; i < labels.size(); ++i) {
     labels[i] = texts.PlanRowOf(texts::PlanCornerRow(i), plan, style).value;
   }
-  return Common(m, plan.corners, labels, plan.problems, std::move(lines), style, texts);
+  ChartContent c = Common(m, plan.corners, labels, plan.problems, std::move(lines), style, texts);
+  // What to mix and set, after what the plan's problems say.
+  c.notes.push_back(
+      {texts::RowText(texts.PlanRowOf(texts::PlanRow::kPracticalPlan, plan, style)), std::nullopt});
+  return c;
 }
 
 ChartContent SetupChart(const mix::SetupInputs& setup, const mix::SetupResult& result,
@@ -127,6 +131,12 @@ ChartContent SetupChart(const mix::SetupInputs& setup, const mix::SetupResult& r
   }
   return Common(result.model, result.corners, labels, result.problems, std::move(lines), style,
                 texts);
+}
+
+ChartContent WithoutNotes(ChartContent content) {
+  content.notes.clear();
+  content.headline.clear();
+  return content;
 }
 
 }  // namespace nivalor::chart

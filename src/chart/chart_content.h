@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,11 @@ struct ChartMarker {
   std::string spelled = {};
 };
 
-// A warning or a notice, written under the plot in its colour.
+// A warning or a notice, written under the plot in its colour; or, without a
+// level, a line in the ink's colour (the plan's practical plan).
 struct ChartNote {
   std::string text;
-  mix::Level level;
+  std::optional<mix::Level> level;
 };
 
 // Everything the chart shows, in data units and words.
@@ -78,5 +80,9 @@ ChartContent PlanChart(const mix::PlanResult& plan, mix::NumberStyle style,
 // The chart of a checked setup.
 ChartContent SetupChart(const mix::SetupInputs& setup, const mix::SetupResult& result,
                         mix::NumberStyle style, const texts::Catalogue& texts);
+
+// The chart without its headline and notes, where they are written out beside
+// it (the card, the setup check's window).
+ChartContent WithoutNotes(ChartContent content);
 
 }  // namespace nivalor::chart

@@ -330,8 +330,9 @@ class Drawing {
     const QFont font = ChartFont(g_.FontPixels());
     for (std::size_t i = 0; i < g_.Notes().size(); ++i) {
       const bool unlabelled = i == c_.notes.size();
-      const bool warning = !unlabelled && c_.notes[i].level == mix::Level::kWarning;
-      p_.setPen(warning ? ink_.warning : ink_.notice);
+      const std::optional<mix::Level> level =
+          unlabelled ? std::optional(mix::Level::kNotice) : c_.notes[i].level;
+      p_.setPen(!level ? ink_.ink : level == mix::Level::kWarning ? ink_.warning : ink_.notice);
       const QRectF& box = g_.Notes()[i];
       p_.drawStaticText(box.topLeft(),
                         layouts_.Laid(Q(unlabelled ? g_.Unlabelled() : c_.notes[i].text), font,

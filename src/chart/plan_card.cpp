@@ -202,9 +202,7 @@ CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
     SortProblems(plan.problems, style, texts, card);
   }
   card.subject = card.title + ": " + card.key_figures[0].value + ", " + card.key_figures[1].value;
-  card.chart = PlanChart(plan, style, texts);
-  card.chart.notes.clear();
-  card.chart.headline.clear();  // the card writes its warnings above the chart
+  card.chart = WithoutNotes(PlanChart(plan, style, texts));  // the card writes them out
   return card;
 }
 
@@ -225,9 +223,7 @@ CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& res
   }
   card.verdict = VerdictOf(result.problems, texts);
   SortProblems(result.problems, style, texts, card);
-  card.chart = SetupChart(setup, result, style, texts);
-  card.chart.notes.clear();
-  card.chart.headline.clear();  // the card writes its warnings above the chart
+  card.chart = WithoutNotes(SetupChart(setup, result, style, texts));  // the card writes them out
   return card;
 }
 

@@ -412,7 +412,8 @@ void SetupCheckWindow::Check() {
     checked_.emplace(Checked{setup, mix::CheckSetup(setup)});
     ShowResults(setup, checked_->result);
     ShowProblems(checked_->result.problems);
-    chart_->Show(chart::SetupChart(setup, checked_->result, style_, texts_));
+    // The window lists the warnings and notices itself: the chart keeps its room for the loop.
+    chart_->Show(chart::WithoutNotes(chart::SetupChart(setup, checked_->result, style_, texts_)));
   } catch (const std::exception& error) {
     // A field outside its range, or a bottom time shorter than its descent: say so.
     warnings_->setText(Q(texts_.ErrorMessage(error)));

@@ -190,12 +190,15 @@ TEST(PlanChart, SpeaksGermanWithTheUsersDecimalMark) {
   EXPECT_EQ(content.planned_label, "geplant 0,0 bis 40,0 m");
   // The depth axis reaches a little beyond 40 m.
   EXPECT_EQ(content.depth_end, 50.0);
-  // Its two warnings first, then its three notices.
-  ASSERT_EQ(content.notes.size(), 5u);
+  // Its two warnings first, then its three notices, then what to mix and set.
+  ASSERT_EQ(content.notes.size(), 6u);
   EXPECT_EQ(content.notes[0].level, mix::Level::kWarning);
   EXPECT_EQ(content.notes[1].level, mix::Level::kWarning);
   EXPECT_EQ(content.notes[2].level, mix::Level::kNotice);
   EXPECT_EQ(content.notes[4].text.rfind("Gasdichte im Loop bei 40,0 m: 6,09 g/l", 0), 0u);
+  EXPECT_EQ(content.notes[5].text,
+            "Praktische Planung (±1,0 Prozentpunkte, ±5,0 %): 31,0 % O2, 16,9 l/min");
+  EXPECT_FALSE(content.notes[5].level.has_value());
 }
 
 // A warned plan says so over the plot; its lines that leave the plot say where
