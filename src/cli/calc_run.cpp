@@ -15,6 +15,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -272,18 +273,24 @@ int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
     err << "nivalor-calc: " << OneLine(message) << "\n";
     return kExitBadInput;
   };
+  // The answer written and flushed at once, so that a write that fails keeps its
+  // reason (the error of the write that failed, however long the answer is).
+  const auto written = [&out, &bad_input](const std::string& text) -> std::optional<int> {
+    errno = 0;
+    out << text;
+    out.flush();
+    if (out.good()) return std::nullopt;
+    const int error = errno;
+    return bad_input(Texts().OutputLost({files::FaultOf(error), "", error}));
+  };
   Outcome outcome;
   std::vector<files::PreparedFile> prepared;
   std::unique_ptr<QGuiApplication> pictures;
   try {
     Request request = ParseArguments(args);
-    if (request.help) {
-      out << Texts().CalcUsage();
-      return kExitOk;
-    }
-    if (request.version) {
-      out << "nivalor-calc " NIVALOR_VERSION "\n";
-      return kExitOk;
+    if (request.help || request.version) {
+      return written(request.help ? Texts().CalcUsage() : "nivalor-calc " NIVALOR_VERSION "\n")
+          .value_or(kExitOk);
     }
     outcome = request.check ? CheckOutcome(request, setups, style) : PlanOutcome(request, style);
     if (request.chart_file || request.card_file) pictures = PictureApplication();
@@ -293,13 +300,7 @@ int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
   }
   // The files are written beside their places; the report next: a report that
   // cannot be written is a failed run, and then no file takes its place either.
-  errno = 0;
-  out << outcome.report;
-  out.flush();
-  if (!out.good()) {
-    const int error = errno;
-    return bad_input(Texts().OutputLost({files::FaultOf(error), "", error}));
-  }
+  if (const std::optional<int> failed = written(outcome.report)) return *failed;
   // Each place once more, so that no file is placed where another one cannot be.
   for (const files::PreparedFile& file : prepared) {
     if (const std::optional<files::FileError> error = file.CheckPlace()) {

@@ -40,37 +40,6 @@
         <translation> (default %1)</translation>
     </message>
     <message>
-        <source>       nivalor-calc (--gas P --flow L | --setup NAME) [Optionen]
-
-Berechnet Dosierung und O2-Anteil des Dosiergases für ein aktives SCR mit
-konstanter Massenstromdosierung, dazu die EAD an der maximalen Tiefe und den
-pO2 im Loop an den vier Ecken der Planung, mit den Reserven: ab welchem
-Verbrauch der Loop hypoxisch wird, die MOD des Dosiergases, der Loop bei den
-ungünstigsten Toleranzen, die toleranzfeste und die spülsichere Planung und
-die Gasdichte. Mit --gas und --flow (oder --setup) prüft es stattdessen eine
-gegebene Ausrüstung: Tiefenbereich des Loops, MOD und, mit --ip, die Düse;
-dazu den Tauchgang: Nullzeit (ZH-L16C mit Gradientenfaktoren) aus dem Loop im
-ungünstigsten Fall für Stickstoff, Sauerstoffbelastung und Gasbedarf, über
-eine oder mehrere Stufen. Dekompression plant es nicht.
-
-</source>
-        <extracomment>nivalor-calc&apos;s help; keep the options as they are.</extracomment>
-        <translation>      nivalor-calc (--gas P --flow L | --setup NAME) [options]
-
-Calculates the dosing flow and the O2 fraction of the dosing gas for an active
-SCR with constant mass flow dosing, with the EAD at the maximum depth and the
-loop pO2 at the four corners of the plan, and the margins: the consumption at
-which the loop turns hypoxic, the MOD of the dosing gas, the loop under the
-worst tolerances, the tolerance-proof and the flush-safe plan and the gas
-density. With --gas and --flow (or --setup) it checks a given setup instead:
-the depth range of the loop, the MOD and, with --ip, the nozzle; and the dive:
-the no-stop limit (ZH-L16C with gradient factors) from the loop at its worst
-case for nitrogen, the oxygen exposure and the gas needed, over one or more
-levels. It plans no decompression.
-
-</translation>
-    </message>
-    <message>
         <source>  --json        Ergebnis als JSON-Objekt
   --chart DATEI schreibt auch das Diagramm in DATEI (.pdf, .svg oder .png)
   --card DATEI  schreibt auch die Planungskarte in DATEI (.pdf, .svg, .png)
@@ -179,6 +148,38 @@ manufacturer.
         <source>erlaubt: %1</source>
         <extracomment>The values a setup field takes, on the line below its name in the help.</extracomment>
         <translation>allowed: %1</translation>
+    </message>
+    <message>
+        <source>       nivalor-calc (--gas P --flow L | --setup NAME) [Optionen]
+
+Berechnet Dosierung und O2-Anteil des Dosiergases für ein aktives SCR mit
+konstanter Massenstromdosierung, dazu die EAD an der maximalen Tiefe und den
+pO2 im Loop an den vier Ecken der Planung, mit den Reserven: ab welchem
+Verbrauch der Loop hypoxisch wird, die MOD des Dosiergases, der Loop bei den
+ungünstigsten Toleranzen, die praktische Planung (Gas auf 0,1 %, Fluss auf
+0,1 l/min), die spülsichere Planung und die Gasdichte. Mit --gas und --flow
+(oder --setup) prüft es stattdessen eine gegebene Ausrüstung: Tiefenbereich
+des Loops, MOD und, mit --ip, die Düse; dazu den Tauchgang: Nullzeit (ZH-L16C
+mit Gradientenfaktoren) aus dem Loop im ungünstigsten Fall für Stickstoff,
+Sauerstoffbelastung und Gasbedarf, über eine oder mehrere Stufen.
+Dekompression plant es nicht.
+
+</source>
+        <extracomment>nivalor-calc&apos;s help; keep the options as they are.</extracomment>
+        <translation>      nivalor-calc (--gas P --flow L | --setup NAME) [options]
+
+Calculates the dosing flow and the O2 fraction of the dosing gas for an active
+SCR with constant mass flow dosing, with the EAD at the maximum depth and the
+loop pO2 at the four corners of the plan, and the margins: the consumption at
+which the loop turns hypoxic, the MOD of the dosing gas, the loop under the
+worst tolerances, the practical plan (the gas to 0.1 %, the flow to 0.1 l/min),
+the flush-safe plan and the gas density. With --gas and --flow (or --setup) it
+checks a given setup instead: the depth range of the loop, the MOD and, with
+--ip, the nozzle; and the dive: the no-stop limit (ZH-L16C with gradient
+factors) from the loop at its worst case for nitrogen, the oxygen exposure and
+the gas needed, over one or more levels. It plans no decompression.
+
+</translation>
     </message>
 </context>
 <context>

@@ -129,12 +129,13 @@ std::string WordedCatalogue::CalcUsage() const {
                 "konstanter Massenstromdosierung, dazu die EAD an der maximalen Tiefe und den\n"
                 "pO2 im Loop an den vier Ecken der Planung, mit den Reserven: ab welchem\n"
                 "Verbrauch der Loop hypoxisch wird, die MOD des Dosiergases, der Loop bei den\n"
-                "ungünstigsten Toleranzen, die toleranzfeste und die spülsichere Planung und\n"
-                "die Gasdichte. Mit --gas und --flow (oder --setup) prüft es stattdessen eine\n"
-                "gegebene Ausrüstung: Tiefenbereich des Loops, MOD und, mit --ip, die Düse;\n"
-                "dazu den Tauchgang: Nullzeit (ZH-L16C mit Gradientenfaktoren) aus dem Loop im\n"
-                "ungünstigsten Fall für Stickstoff, Sauerstoffbelastung und Gasbedarf, über\n"
-                "eine oder mehrere Stufen. Dekompression plant es nicht.\n"
+                "ungünstigsten Toleranzen, die praktische Planung (Gas auf 0,1 %, Fluss auf\n"
+                "0,1 l/min), die spülsichere Planung und die Gasdichte. Mit --gas und --flow\n"
+                "(oder --setup) prüft es stattdessen eine gegebene Ausrüstung: Tiefenbereich\n"
+                "des Loops, MOD und, mit --ip, die Düse; dazu den Tauchgang: Nullzeit (ZH-L16C\n"
+                "mit Gradientenfaktoren) aus dem Loop im ungünstigsten Fall für Stickstoff,\n"
+                "Sauerstoffbelastung und Gasbedarf, über eine oder mehrere Stufen.\n"
+                "Dekompression plant es nicht.\n"
                 "\n"));
   for (const mix::InputDescription& input : mix::kInputs) usage += UsageLine(*this, input);
   usage += S(Tr("Calc",
