@@ -404,6 +404,30 @@ TEST(CalcCheck, ThePracticalPlanPassesTheSetupCheckAsPrinted) {
   EXPECT_EQ(Json(checked).value("warnings"), QJsonArray());
 }
 
+// The review's suggestions that no nozzle delivers (298,1 l/min for 0–35 m, 264,7 l/min for
+// 0–50 m) and a gas too rich for its depth (60,5 % for 5–25 m): every suggestion now lies at
+// or below 30 l/min, its gas within 1,6 bar at the deepest point at the rich end of its
+// tolerance, or there is none (null).
+TEST(CalcSafety, SuggestionsStayWithinTheFlowLimitAndTheirGasWithinItsMod) {
+  const std::vector<std::vector<std::string>> plans = {
+      {"--t-max", "35"}, {"--t-max", "50"}, {"--t-min", "5", "--t-max", "25"}};
+  int offered = 0;
+  for (const std::vector<std::string>& plan : plans) {
+    const QJsonObject json = Json(Calc(With(plan, {"--json"})));
+    const double deepest = json.value("t_max").toDouble();
+    for (const char* key : {"practical_plan", "flush_safe"}) {
+      SCOPED_TRACE(plan.back() + " " + key);
+      const QJsonValue suggestion = json.value(key);
+      if (suggestion.isNull()) continue;
+      ++offered;
+      EXPECT_LE(suggestion.toObject().value("dosierung").toDouble(), 30.0);
+      const double rich = (suggestion.toObject().value("fo2_percent").toDouble() + 1) / 100;
+      EXPECT_LE(rich * (1 + deepest / 10), 1.6 + 1e-9);
+    }
+  }
+  EXPECT_GE(offered, 4);  // the 35 m and 5–25 m plans offer both
+}
+
 TEST(CalcSafety, TheNumbersBehindTheChecks) {
   const QJsonObject start = Json(Calc({"--json"}));
   EXPECT_NEAR(start.value("dosing_gas_mod_m").toDouble(), 37.40, 0.005);
