@@ -54,6 +54,7 @@ ChartContent Common(const mix::TMixModel& m, const std::array<mix::PlanCorner, 4
   c.hypoxic_label = texts.ChartWord(texts::ChartText::kHypoxicRegion);
   c.hyperoxic_label = texts.ChartWord(texts::ChartText::kHyperoxicRegion);
   c.unlabelled = texts.ChartWord(texts::ChartText::kUnlabelled);
+  c.notes_left_out = texts.ChartWord(texts::ChartText::kNotesLeftOut);
   c.planned_min = std::min(m.t_min, m.t_max);
   c.planned_max = std::max(m.t_min, m.t_max);
   c.planned_label = texts.PlannedDepths(m.t_min, m.t_max, style);

@@ -68,6 +68,8 @@ struct ChartContent {
   // The note under the plot for the words that found no room in it: "%1" stands
   // for their list.
   std::string unlabelled;
+  // The note in place of the notes that find no room under a small plot.
+  std::string notes_left_out;
   double depth_end = 0;  // the depth axis runs from 0 to here
   double po2_end = 0;    // the pO2 axis runs from 0 to here
   mix::NumberStyle style;

@@ -329,14 +329,11 @@ class Drawing {
     p_.setFont(ChartFont(g_.FontPixels()));
     const QFont font = ChartFont(g_.FontPixels());
     for (std::size_t i = 0; i < g_.Notes().size(); ++i) {
-      const bool unlabelled = i == c_.notes.size();
-      const std::optional<mix::Level> level =
-          unlabelled ? std::optional(mix::Level::kNotice) : c_.notes[i].level;
+      const ChartNote& note = g_.NoteTexts()[i];
+      const std::optional<mix::Level>& level = note.level;
       p_.setPen(!level ? ink_.ink : level == mix::Level::kWarning ? ink_.warning : ink_.notice);
       const QRectF& box = g_.Notes()[i];
-      p_.drawStaticText(box.topLeft(),
-                        layouts_.Laid(Q(unlabelled ? g_.Unlabelled() : c_.notes[i].text), font,
-                                      box.width(), true));
+      p_.drawStaticText(box.topLeft(), layouts_.Laid(Q(note.text), font, box.width(), true));
     }
   }
 
@@ -411,10 +408,13 @@ ChartInk ScreenInk(const QPalette& palette) {
           legible(paper.notice)};
 }
 
+// The plot's least height, in lines of the chart's text: below it the notes
+// make room (a plot of six lines still shows its corners and its limits apart).
+constexpr double kLeastPlotLines = 6;
+
 ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area,
                              const std::string& unlabelled, TextLayouts* layouts)
     : content_(content),
-      unlabelled_(unlabelled),
       font_(std::clamp(std::min(area.height() / 34, area.width() / 60), 7.0, 16.0)),
       line_(font_ * 1.3) {
   const double left = area.left() + 6 * line_;
@@ -434,22 +434,6 @@ ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area,
     headline_ = QRectF(area.left() + line_, top, area.width() - 2 * line_, height);
     top += height + 0.4 * line_;
   }
-  double notes_height = 0;
-  std::vector<double> heights;
-  for (const ChartNote& note : content.notes) {
-    heights.push_back(wrapped(note.text, ChartFont(font_)));
-    notes_height += heights.back() + 0.2 * line_;
-  }
-  if (!unlabelled.empty()) {
-    heights.push_back(wrapped(unlabelled, ChartFont(font_)));
-    notes_height += heights.back() + 0.2 * line_;
-  }
-  notes_top_ = area.bottom() - notes_height - 0.3 * line_;
-  double note_top = notes_top_;
-  for (const double height : heights) {
-    notes_.emplace_back(area.left() + line_, note_top, area.width() - 2 * line_, height);
-    note_top += height + 0.2 * line_;
-  }
   // The legend in two columns, the first as wide as its entries need, so that it
   // never covers what it explains; in one where an entry of the second would not fit.
   const std::vector<QString> legend = LegendTexts(content);
@@ -468,7 +452,51 @@ ChartGeometry::ChartGeometry(const ChartContent& content, const QRectF& area,
     legend_rows_ = legend.size();
     legend_column_ = width;
   }
-  legend_top_ = notes_top_ - (static_cast<double>(legend_rows_) + 0.6) * line_;
+  // The notes, as many as leave the plot its least height (six lines); those
+  // without room are named in one note of their own, in the colour of the gravest
+  // of them. Then the note of the words left out of the plot.
+  const double legend_height = (static_cast<double>(legend_rows_) + 0.6) * line_;
+  const double least_plot = kLeastPlotLines * line_;
+  const double room = area.bottom() - 0.3 * line_ - legend_height - 2.6 * line_ - least_plot - top;
+  const auto height_of = [&](const std::string& text) {
+    return wrapped(text, ChartFont(font_)) + 0.2 * line_;
+  };
+  double notes_height = unlabelled.empty() ? 0 : height_of(unlabelled);
+  const double left_out_height =
+      content.notes_left_out.empty() ? 0 : height_of(content.notes_left_out);
+  std::vector<double> heights;
+  double all_notes = 0;
+  for (const ChartNote& note : content.notes) {
+    heights.push_back(height_of(note.text));
+    all_notes += heights.back();
+  }
+  std::size_t shown = content.notes.size();
+  if (notes_height + all_notes > room) {
+    double kept = notes_height + left_out_height;
+    shown = 0;
+    while (shown < heights.size() && kept + heights[shown] <= room) kept += heights[shown++];
+  }
+  for (std::size_t i = 0; i < shown; ++i) note_texts_.push_back(content.notes[i]);
+  if (shown < content.notes.size()) {
+    ChartNote left_out{content.notes_left_out, mix::Level::kNotice};
+    for (std::size_t i = shown; i < content.notes.size(); ++i) {
+      if (content.notes[i].level == mix::Level::kWarning) left_out.level = mix::Level::kWarning;
+    }
+    note_texts_.push_back(left_out);
+  }
+  if (!unlabelled.empty()) note_texts_.push_back({unlabelled, mix::Level::kNotice});
+  std::vector<double> note_heights;
+  for (const ChartNote& note : note_texts_) note_heights.push_back(height_of(note.text));
+  notes_height = 0;
+  for (const double height : note_heights) notes_height += height;
+  notes_top_ = area.bottom() - notes_height - 0.3 * line_;
+  double note_top = notes_top_;
+  for (const double height : note_heights) {
+    notes_.emplace_back(area.left() + line_, note_top, area.width() - 2 * line_,
+                        height - 0.2 * line_);
+    note_top += height;
+  }
+  legend_top_ = notes_top_ - legend_height;
   const double bottom = legend_top_ - 2.6 * line_;
   plot_ = QRectF(QPointF(left, top), QPointF(right, std::max(bottom, top + line_)));
   depth_ticks_ = ChooseDepthTicks();

@@ -62,9 +62,11 @@ class ChartGeometry {
   std::size_t LegendRows() const { return legend_rows_; }
   double LegendColumn() const { return legend_column_; }
   double NotesTop() const { return notes_top_; }
-  // The content's notes, then the note of the words left out of the plot.
+  // The content's notes that have room (the plot keeps its least height), the
+  // note naming those without, then the note of the words left out of the plot:
+  // their boxes and their texts.
   const std::vector<QRectF>& Notes() const { return notes_; }
-  const std::string& Unlabelled() const { return unlabelled_; }
+  const std::vector<ChartNote>& NoteTexts() const { return note_texts_; }
   double LineHeight() const { return line_; }
   // The depth axis's ticks: round steps, as many as their labels fit side by
   // side (at most about eight), labelled in the chart's number style.
@@ -79,7 +81,6 @@ class ChartGeometry {
 
  private:
   const ChartContent& content_;
-  std::string unlabelled_;
   double font_;
   double line_;
   QRectF plot_;
@@ -89,6 +90,7 @@ class ChartGeometry {
   double legend_column_;
   double notes_top_;
   std::vector<QRectF> notes_;
+  std::vector<ChartNote> note_texts_;
   std::vector<AxisTick> depth_ticks_, po2_ticks_;
 
   std::vector<AxisTick> ChooseDepthTicks() const;

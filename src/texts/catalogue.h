@@ -245,6 +245,7 @@ enum class ChartText {
   kDoNotDive,        // the band over a card whose key figures have warnings
   kMindTheNotices,   // the band over a card whose key figures have notices only
   kUnlabelled,       // the chart's note for the words that found no room in the plot
+  kNotesLeftOut,     // the chart's note for the notes that found no room under it
   // Over what the unrounded flow and gas would break, on a card whose key
   // figures are the practical plan.
   kExactSolutionHeading,

@@ -25,12 +25,13 @@ namespace {
 
 using testing_support::kComma;
 
-// A chart as the windows and nivalor-calc draw it, and as the card does: without
-// its headline and notes, which the card writes out above it.
+// A chart as the chart window and nivalor-calc draw it, and as the card and the
+// setup check's window do: without its headline and notes, which they write out
+// beside it.
 struct NamedChart {
   const char* name;
   ChartContent content;
-  ChartContent on_card;
+  ChartContent without_notes;
 };
 
 NamedChart PlanOf(const char* name, double t_min, double t_max, double vo2_min, double vo2_max,
@@ -74,14 +75,14 @@ std::vector<NamedChart> Charts() {
 struct Size {
   const char* name;
   QSizeF size;
-  bool card;
+  bool without_notes;
 };
 constexpr Size kSizes[] = {
     {"chart window", {760, 520}, false},
     {"chart window narrowed", {708, 520}, false},
     {"chart window small", {480, 360}, false},
-    {"setup check, one column", {740, 300}, false},
-    {"setup check, two columns", {480, 300}, false},
+    {"setup check, one column", {740, 300}, true},
+    {"setup check, two columns", {480, 300}, true},
     {"A4 plan card", {523.6, 199}, true},
     {"A4 setup card", {523.6, 385.3}, true},
     {"A5 plan card", {369.6, 272.3}, true},
@@ -155,12 +156,13 @@ void ExpectEveryValueShown(const ChartContent& content, const RecordingEngine& d
 
 TEST(ChartWords, NeverCollideAtAnySizeTheChartIsDrawn) {
   for (const NamedChart& chart : Charts()) {
-    for (const auto& [size_name, size, card] : kSizes) {
+    for (const auto& [size_name, size, without_notes] : kSizes) {
       SCOPED_TRACE(std::string(chart.name) + ", " + size_name);
       const RecordingDevice device(size.toSize());
       {
         QPainter painter(const_cast<RecordingDevice*>(&device));
-        DrawChart(painter, QRectF(QPointF(0, 0), size), card ? chart.on_card : chart.content);
+        DrawChart(painter, QRectF(QPointF(0, 0), size),
+                  without_notes ? chart.without_notes : chart.content);
       }
       const RecordingEngine& drawn = device.Recorded();
       const QRectF plot = PlotOf(drawn);
@@ -195,7 +197,8 @@ TEST(ChartWords, NeverCollideAtAnySizeTheChartIsDrawn) {
               << Named(text) << " crosses the limit at " << line.line.y1();
         }
       }
-      ExpectEveryValueShown(card ? chart.on_card : chart.content, drawn, plot.height() >= 200);
+      ExpectEveryValueShown(without_notes ? chart.without_notes : chart.content, drawn,
+                            plot.height() >= 200);
     }
   }
 }

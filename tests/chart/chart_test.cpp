@@ -203,6 +203,24 @@ TEST(PlanChart, SpeaksGermanWithTheUsersDecimalMark) {
 
 // A warned plan says so over the plot; its lines that leave the plot say where
 // they go; its notes are written whole, however long, under the legend.
+// Notes that would leave the plot less than six lines give way, the last first, to one
+// note that says where they stand, in the colour of the gravest of them.
+TEST(PlanChart, NotesWithoutRoomGiveWayToTheirPlace) {
+  ChartContent crowded = ChartOf(Plan(0, 40, 0.3, 2.0, 0.2, 1.6));
+  const std::vector<ChartNote> notes = crowded.notes;
+  for (int i = 0; i < 3; ++i) crowded.notes.insert(crowded.notes.end(), notes.begin(), notes.end());
+  const ChartGeometry geometry(crowded, QRectF(0, 0, 720, 450));
+  ASSERT_FALSE(geometry.NoteTexts().empty());
+  ASSERT_LT(geometry.NoteTexts().size(), crowded.notes.size());
+  EXPECT_EQ(geometry.NoteTexts().back().text, crowded.notes_left_out);
+  EXPECT_EQ(geometry.NoteTexts().back().level, mix::Level::kWarning);  // warnings among them
+  EXPECT_GE(geometry.Plot().height(), 6 * geometry.LineHeight() - 1e-9);
+  EXPECT_LE(geometry.Notes().back().bottom(), 450.0);
+  // With room for all, all stand.
+  const ChartGeometry roomy(crowded, QRectF(0, 0, 720, 2400));
+  EXPECT_EQ(roomy.NoteTexts().size(), crowded.notes.size());
+}
+
 TEST(PlanChart, AWarnedPlanSaysSoAndLosesNoWordAndNoLine) {
   const ChartContent warned = ChartOf(Plan(0, 40, 0.3, 2.0, 0.2, 1.6));
   EXPECT_EQ(warned.headline,

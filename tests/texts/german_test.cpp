@@ -84,11 +84,16 @@ const ProblemCase kProblemCases[] = {
      "unter den Toleranzen hält die praktische Planung: 31,0 % O2, 16,9 l/min."},
     {"dosing_gas_without_flush_safe_plan",
      mix::MakeProblem<PlanProblemKind::kDosingGasAboveLimit>(
-         {{InputId::kPo2Max, 1.2}, mix::PlanCorner{30, 0, 1.3}, std::nullopt, {}}),
+         {{InputId::kPo2Max, 1.2},
+          mix::PlanCorner{30, 0, 1.3},
+          std::nullopt,
+          {std::nullopt, 0, 0, mix::GasBound::kLoopMinimum, mix::GasBound::kDosingGasMod}}),
      "Das Dosiergas selbst hat bei 30,0 m einen pO2 von 1,30 bar, über den tolerierten 1,20 bar. "
      "Bei einer Spülung des Loops, aus dem Automatikventil oder als Bailout geatmet, liegt der "
      "pO2 darüber. Eine spülsichere Planung (min. O2-Verbrauch 0), die unter den Toleranzen "
-     "hält, gibt es mit diesen Grenzen bis 30,0 l/min nicht."},
+     "hält, gibt es mit diesen Grenzen bis 30,0 l/min nicht: Von unten begrenzt der min. "
+     "tolerierte pO2 in der geringsten Tiefe beim max. O2-Verbrauch (mageres Gas, geringer "
+     "Fluss) das Gas, von oben die MOD des Dosiergases mit seiner Analysetoleranz."},
     {"no_dosing_flow", mix::MakeProblem<PlanProblemKind::kNoDosingFlow>(),
      "Keine Dosierung gefunden: Diese pO2-Grenzen und Tiefen lassen keinen konstanten "
      "Dosierfluss zu. Die angezeigten Werte sind keine Planung."},
@@ -303,11 +308,16 @@ TEST(ProblemTexts, ASetupsSupplyAndTolerances) {
             "Mit den Toleranzen (mageres Gas bei geringem Fluss, reiches Gas bei hohem Fluss) hält "
             "der Loop nur von 0,7 bis 36,3 m, nicht über die ganze geplante Tiefe. Unter den "
             "Toleranzen hält die praktische Planung: 30,2 % O2, 13,3 l/min.");
-  tolerance = mix::MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>({std::nullopt, {}});
+  tolerance = mix::MakeProblem<PlanProblemKind::kToleranceNarrowsWindow>(
+      {std::nullopt,
+       {std::nullopt, 0, 0, mix::GasBound::kWorkloadMargin, mix::GasBound::kGasDensity}});
   EXPECT_TRUE(Texts()
                   .ProblemText(tolerance, kComma)
                   .ends_with("in keiner Tiefe zwischen den Grenzen. Eine Planung, die unter den "
-                             "Toleranzen hält, gibt es mit diesen Grenzen bis 30,0 l/min nicht."));
+                             "Toleranzen hält, gibt es mit diesen Grenzen bis 30,0 l/min nicht: "
+                             "Von unten begrenzt die Reserve beim Verbrauch (mageres Gas, "
+                             "geringer Fluss) das Gas, von oben die Grenze der Gasdichte von 6,2 "
+                             "g/l."));
 }
 
 TEST(ProblemTexts, TheLoopLeanerThanAirGivesItsPercentage) {

@@ -364,6 +364,10 @@ the gas needed, over one or more levels. It plans no decompression.
         <extracomment>Under the chart: %1 lists the labels that had no room in the plot, by &quot;; &quot;.</extracomment>
         <translation>Not labelled in the chart for lack of room there: %1</translation>
     </message>
+    <message>
+        <source>Weitere Warnungen und Hinweise haben unter diesem Diagramm keinen Platz: Sie stehen im Bericht und im Fenster „Warnungen und Hinweise“ (Strg+I).</source>
+        <translation>Further warnings and notices have no room under this chart: they are in the report and in the window “Warnings and notices” (Ctrl+I).</translation>
+    </message>
 </context>
 <context>
     <name>Dive</name>
@@ -1061,15 +1065,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>No practical plan: up to %1 l/min there is no gas in steps of %2 % O2 with a flow in steps of %2 l/min with which the loop passes every check under the tolerances. The gas is bounded from below by %3, from above by %4.</translation>
     </message>
     <message>
-        <source>Eine spülsichere Planung (min. O2-Verbrauch 0), die unter den Toleranzen hält, gibt es mit diesen Grenzen bis %1 l/min nicht.</source>
-        <extracomment>%1 is the highest practical flow in l/min.</extracomment>
-        <translation>With these limits there is no flush-safe plan (min. O2 consumption 0) up to %1 l/min that holds under the tolerances.</translation>
-    </message>
-    <message>
-        <source>Eine Planung, die unter den Toleranzen hält, gibt es mit diesen Grenzen bis %1 l/min nicht.</source>
-        <translation>With these limits there is no plan up to %1 l/min that holds under the tolerances.</translation>
-    </message>
-    <message>
         <source>Spülsicher (min. O2-Verbrauch 0) und unter den Toleranzen hält die praktische Planung: %1.</source>
         <extracomment>%1 is the practical plan (&quot;31,0 % O2, 16,9 l/min&quot;).</extracomment>
         <translation>Flush-safe (min. O2 consumption 0) and holding under the tolerances, the practical plan: %1.</translation>
@@ -1078,6 +1073,16 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <source>Unter den Toleranzen hält die praktische Planung: %1.</source>
         <extracomment>%1 is the practical plan (&quot;31,0 % O2, 16,9 l/min&quot;).</extracomment>
         <translation>Holding under the tolerances, the practical plan: %1.</translation>
+    </message>
+    <message>
+        <source>Eine spülsichere Planung (min. O2-Verbrauch 0), die unter den Toleranzen hält, gibt es mit diesen Grenzen bis %1 l/min nicht: Von unten begrenzt %2 das Gas, von oben %3.</source>
+        <extracomment>%1 is the highest practical flow in l/min; %2 and %3 what bounds the gas from below and from above.</extracomment>
+        <translation>With these limits there is no flush-safe plan (min. O2 consumption 0) up to %1 l/min that holds under the tolerances: the gas is bounded from below by %2, from above by %3.</translation>
+    </message>
+    <message>
+        <source>Eine Planung, die unter den Toleranzen hält, gibt es mit diesen Grenzen bis %1 l/min nicht: Von unten begrenzt %2 das Gas, von oben %3.</source>
+        <extracomment>%1 is the highest practical flow in l/min; %2 and %3 what bounds the gas from below and from above.</extracomment>
+        <translation>With these limits there is no plan up to %1 l/min that holds under the tolerances: the gas is bounded from below by %2, from above by %3.</translation>
     </message>
 </context>
 <context>

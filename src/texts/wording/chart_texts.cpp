@@ -69,6 +69,10 @@ std::string WordedCatalogue::ChartWord(ChartText text) const {
       return S(Tr("Chart",
                   "Die ungerundete Lösung (Dosierung und %O2 Dosiergas in den Ergebnissen) "
                   "bräche, die Werte oben nicht:"));
+    case ChartText::kNotesLeftOut:
+      return S(Tr("Chart",
+                  "Weitere Warnungen und Hinweise haben unter diesem Diagramm keinen Platz: Sie "
+                  "stehen im Bericht und im Fenster „Warnungen und Hinweise“ (Strg+I)."));
     case ChartText::kUnlabelled:
       //: Under the chart: %1 lists the labels that had no room in the plot, by "; ".
       return S(Tr("Chart", "Ohne Beschriftung im Diagramm, da dort kein Platz war: %1"));

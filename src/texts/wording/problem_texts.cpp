@@ -88,14 +88,54 @@ std::string AboveCeilingText(const mix::AtCornerDetails& details, NumberStyle st
                     Q(Limit(mix::kHyperoxiaCeilingBar, style))));
 }
 
+// What bounds the gas, as the subject of a sentence.
+QString GasBoundWords(mix::GasBound bound, NumberStyle style) {
+  switch (bound) {
+    case mix::GasBound::kSteadyState:
+      return Tr("Problems",
+                "der stabile Zustand (der geringe Fluss liegt nicht über dem max. O2-Verbrauch)");
+    case mix::GasBound::kLoopMinimum:
+      return Tr("Problems",
+                "der min. tolerierte pO2 in der geringsten Tiefe beim max. O2-Verbrauch (mageres "
+                "Gas, geringer Fluss)");
+    case mix::GasBound::kHypoxiaFloor:
+      return Tr("Problems",
+                "die Hypoxiegrenze an der Oberfläche beim max. O2-Verbrauch (mageres Gas, "
+                "geringer Fluss)");
+    case mix::GasBound::kWorkloadMargin:
+      return Tr("Problems", "die Reserve beim Verbrauch (mageres Gas, geringer Fluss)");
+    case mix::GasBound::kLoopMaximum:
+      return Tr("Problems",
+                "der max. tolerierte pO2 in der größten Tiefe beim min. O2-Verbrauch (reiches "
+                "Gas, hoher Fluss)");
+    case mix::GasBound::kCeiling:
+      //: %1 is the ceiling (1,6 bar).
+      return Tr("Problems",
+                "die Höchstgrenze von %1 in der größten Tiefe beim min. O2-Verbrauch (reiches "
+                "Gas, hoher Fluss)")
+          .arg(Q(Limit(mix::kHyperoxiaCeilingBar, style)));
+    case mix::GasBound::kDosingGasMod:
+      return Tr("Problems", "die MOD des Dosiergases mit seiner Analysetoleranz");
+    case mix::GasBound::kGasDensity:
+      return Tr("Problems", "die Grenze der Gasdichte von %1 g/l")
+          .arg(Readable(mix::kGasDensityLimitGramsPerLitre, style));
+    case mix::GasBound::kPureOxygen:
+      return Tr("Problems", "reiner Sauerstoff (100 % O2)");
+  }
+  return {};
+}
+
 // The practical plan a loop flush can take, as a sentence of its own.
 QString FlushSafeText(const mix::PracticalPlan& flush_safe, NumberStyle style) {
   if (!flush_safe.dosing) {
-    //: %1 is the highest practical flow in l/min.
+    //: %1 is the highest practical flow in l/min; %2 and %3 what bounds the gas from below
+    //: and from above.
     return Tr("Problems",
               "Eine spülsichere Planung (min. O2-Verbrauch 0), die unter den Toleranzen hält, "
-              "gibt es mit diesen Grenzen bis %1 l/min nicht.")
-        .arg(Fixed(mix::kMostPracticalFlow, 1, style));
+              "gibt es mit diesen Grenzen bis %1 l/min nicht: Von unten begrenzt %2 das Gas, "
+              "von oben %3.")
+        .arg(Fixed(mix::kMostPracticalFlow, 1, style), GasBoundWords(flush_safe.lower, style),
+             GasBoundWords(flush_safe.upper, style));
   }
   //: %1 is the practical plan ("31,0 % O2, 16,9 l/min").
   return Tr("Problems",
@@ -142,10 +182,13 @@ std::string RangeEmptyText(const mix::InputDetails& details, NumberStyle style) 
 // The practical plan, which holds under the tolerances, as a sentence of its own.
 QString TolerantPlanText(const mix::PracticalPlan& practical, NumberStyle style) {
   if (!practical.dosing) {
+    //: %1 is the highest practical flow in l/min; %2 and %3 what bounds the gas from below
+    //: and from above.
     return Tr("Problems",
               "Eine Planung, die unter den Toleranzen hält, gibt es mit diesen Grenzen bis %1 "
-              "l/min nicht.")
-        .arg(Fixed(mix::kMostPracticalFlow, 1, style));
+              "l/min nicht: Von unten begrenzt %2 das Gas, von oben %3.")
+        .arg(Fixed(mix::kMostPracticalFlow, 1, style), GasBoundWords(practical.lower, style),
+             GasBoundWords(practical.upper, style));
   }
   //: %1 is the practical plan ("31,0 % O2, 16,9 l/min").
   return Tr("Problems", "Unter den Toleranzen hält die praktische Planung: %1.")
@@ -373,43 +416,6 @@ std::string ToleranceText(const mix::ToleranceWindowDetails& details, NumberStyl
               "hält der Loop nur von %1 bis %2 m, nicht über die ganze geplante Tiefe. %3")
                .arg(Fixed(details.window->min, 1, style), Fixed(details.window->max, 1, style),
                     tolerant));
-}
-
-// What bounds the gas, as the subject of a sentence.
-QString GasBoundWords(mix::GasBound bound, NumberStyle style) {
-  switch (bound) {
-    case mix::GasBound::kSteadyState:
-      return Tr("Problems",
-                "der stabile Zustand (der geringe Fluss liegt nicht über dem max. O2-Verbrauch)");
-    case mix::GasBound::kLoopMinimum:
-      return Tr("Problems",
-                "der min. tolerierte pO2 in der geringsten Tiefe beim max. O2-Verbrauch (mageres "
-                "Gas, geringer Fluss)");
-    case mix::GasBound::kHypoxiaFloor:
-      return Tr("Problems",
-                "die Hypoxiegrenze an der Oberfläche beim max. O2-Verbrauch (mageres Gas, "
-                "geringer Fluss)");
-    case mix::GasBound::kWorkloadMargin:
-      return Tr("Problems", "die Reserve beim Verbrauch (mageres Gas, geringer Fluss)");
-    case mix::GasBound::kLoopMaximum:
-      return Tr("Problems",
-                "der max. tolerierte pO2 in der größten Tiefe beim min. O2-Verbrauch (reiches "
-                "Gas, hoher Fluss)");
-    case mix::GasBound::kCeiling:
-      //: %1 is the ceiling (1,6 bar).
-      return Tr("Problems",
-                "die Höchstgrenze von %1 in der größten Tiefe beim min. O2-Verbrauch (reiches "
-                "Gas, hoher Fluss)")
-          .arg(Q(Limit(mix::kHyperoxiaCeilingBar, style)));
-    case mix::GasBound::kDosingGasMod:
-      return Tr("Problems", "die MOD des Dosiergases mit seiner Analysetoleranz");
-    case mix::GasBound::kGasDensity:
-      return Tr("Problems", "die Grenze der Gasdichte von %1 g/l")
-          .arg(Readable(mix::kGasDensityLimitGramsPerLitre, style));
-    case mix::GasBound::kPureOxygen:
-      return Tr("Problems", "reiner Sauerstoff (100 % O2)");
-  }
-  return {};
 }
 
 std::string NoPracticalPlanText(const mix::PracticalDetails& details, NumberStyle style) {
