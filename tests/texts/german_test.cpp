@@ -166,11 +166,11 @@ mix::PlanProblem SampleOf(PlanProblemKind kind) {
       return mix::MakeProblem<K::kCnsAboveLimit>({corner, 120, 300});
     case K::kDosingGasAboveLimit:
       return mix::MakeProblem<K::kDosingGasAboveLimit>(
-          {{InputId::kPo2Max, 1.6}, corner, std::nullopt, std::nullopt});
+          {{InputId::kPo2Max, 1.6}, corner, std::nullopt, {}});
     case K::kLoopLeanerThanAir:
       return mix::MakeProblem<K::kLoopLeanerThanAir>({0.2});
     case K::kToleranceNarrowsWindow:
-      return mix::MakeProblem<K::kToleranceNarrowsWindow>({std::nullopt, std::nullopt});
+      return mix::MakeProblem<K::kToleranceNarrowsWindow>({std::nullopt, {}});
     case K::kConsumptionRangeEmpty:
       return mix::MakeProblem<K::kConsumptionRangeEmpty>(
           {{{InputId::kVo2Min, 1}, {InputId::kVo2Max, 1}}});
