@@ -12,7 +12,7 @@ namespace nivalor::chart {
 QStaticText TextLayouts::Laid(const QString& text, const QFont& font, double width, bool wrap) {
   for (Entry& entry : entries_) {
     if (entry.wrap == wrap && entry.width == width && entry.text == text && entry.font == font) {
-      entry.used = true;
+      entry.sweeps_unused = 0;
       return entry.laid;
     }
   }
@@ -23,13 +23,13 @@ QStaticText TextLayouts::Laid(const QString& text, const QFont& font, double wid
     laid.setTextOption(QTextOption(Qt::AlignLeft | Qt::AlignTop));
   }
   laid.prepare(QTransform(), font);
-  entries_.push_back({text, font, width, wrap, laid, true});
+  entries_.push_back({text, font, width, wrap, laid, 0});
   return laid;
 }
 
 void TextLayouts::Sweep() {
-  std::erase_if(entries_, [](const Entry& entry) { return !entry.used; });
-  for (Entry& entry : entries_) entry.used = false;
+  std::erase_if(entries_, [](const Entry& entry) { return entry.sweeps_unused >= kKeptSweeps; });
+  for (Entry& entry : entries_) ++entry.sweeps_unused;
 }
 
 }  // namespace nivalor::chart

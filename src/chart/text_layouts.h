@@ -11,13 +11,15 @@
 namespace nivalor::chart {
 
 // Texts laid out once and kept while they are in use: a chart drawn again keeps
-// the layout of each of its notes and legend entries that did not change.
+// the layout of each of its notes and legend entries that did not change, and of
+// those of the drawing before it, so that a slider stepped to and fro lays out
+// nothing anew (as the canvas keeps its last two backgrounds).
 class TextLayouts {
  public:
   // `text` in `font`, wrapped at words into `width`; or, where not `wrap`, on one
   // line cut short with "…" where it is wider.
   QStaticText Laid(const QString& text, const QFont& font, double width, bool wrap);
-  // Forgets the layouts not asked for since the last sweep.
+  // Forgets the layouts not asked for since the sweep before the last.
   void Sweep();
 
  private:
@@ -27,8 +29,10 @@ class TextLayouts {
     double width;
     bool wrap;
     QStaticText laid;
-    bool used;
+    int sweeps_unused;  // sweeps since it was last asked for
   };
+  // A layout not asked for in this many drawings in a row is forgotten.
+  static constexpr int kKeptSweeps = 2;
   std::vector<Entry> entries_;
 };
 
