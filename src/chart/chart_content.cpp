@@ -34,16 +34,34 @@ bool CornerWarned(const mix::PlanCorner& corner, const std::vector<mix::PlanProb
   });
 }
 
-// What both charts share: the limits, the planned range, the corners, the
-// notes, the axes. The lines differ.
-ChartContent Common(const mix::TMixModel& m, const std::array<mix::PlanCorner, 4>& corners,
+// The loop at both consumptions (its fraction is its pO2 at the surface; none
+// without a steady state) and the dosing gas breathed straight, where it is a gas.
+std::vector<ChartLine> Lines(const mix::TMixModel& m, const mix::PlanFacts& facts,
+                             mix::NumberStyle style, const texts::Catalogue& texts) {
+  std::vector<ChartLine> lines;
+  for (const auto& [fraction, vo2, line_style] :
+       {std::tuple{facts.surface_po2_vo2_min, m.vo2_min, LineStyle::kLowestConsumption},
+        std::tuple{facts.surface_po2_vo2_max, m.vo2_max, LineStyle::kHighestConsumption}}) {
+    if (fraction) lines.push_back({*fraction, line_style, texts.LoopLine(vo2, style)});
+  }
+  if (m.fo2_dosiergas > 0 && m.fo2_dosiergas <= 1) {
+    lines.push_back({m.fo2_dosiergas, LineStyle::kDosingGas,
+                     texts.ChartWord(texts::ChartText::kDosingGasLine)});
+  }
+  return lines;
+}
+
+// What both charts share: all but the corners' labels, which are the rows of
+// their reports.
+ChartContent Common(const mix::TMixModel& m, const mix::PlanFacts& facts,
+                    const std::array<mix::PlanCorner, 4>& corners,
                     const std::array<std::string, 4>& corner_labels,
-                    const std::vector<mix::PlanProblem>& problems, std::vector<ChartLine> lines,
-                    mix::NumberStyle style, const texts::Catalogue& texts) {
+                    const std::vector<mix::PlanProblem>& problems, mix::NumberStyle style,
+                    const texts::Catalogue& texts) {
   ChartContent c;
   c.depth_axis = texts.ChartWord(texts::ChartText::kDepthAxis);
   c.po2_axis = texts.ChartWord(texts::ChartText::kPo2Axis);
-  c.lines = std::move(lines);
+  c.lines = Lines(m, facts, style, texts);
   c.band_low = m.po2_min;
   c.band_high = m.po2_max;
   c.band_label = texts.ToleratedBand(m.po2_min, m.po2_max, style);
@@ -90,23 +108,12 @@ ChartContent Common(const mix::TMixModel& m, const std::array<mix::PlanCorner, 4
 
 ChartContent PlanChart(const mix::PlanResult& plan, mix::NumberStyle style,
                        const texts::Catalogue& texts) {
-  const mix::TMixModel& m = plan.model;
-  std::vector<ChartLine> lines;
-  // The loop's fraction is its pO2 at the surface.
-  for (const auto& [fraction, vo2, line_style] :
-       {std::tuple{plan.facts.surface_po2_vo2_min, m.vo2_min, LineStyle::kLowestConsumption},
-        std::tuple{plan.facts.surface_po2_vo2_max, m.vo2_max, LineStyle::kHighestConsumption}}) {
-    if (fraction) lines.push_back({*fraction, line_style, texts.LoopLine(vo2, style)});
-  }
-  if (m.fo2_dosiergas > 0 && m.fo2_dosiergas <= 1) {
-    lines.push_back({m.fo2_dosiergas, LineStyle::kDosingGas,
-                     texts.ChartWord(texts::ChartText::kDosingGasLine)});
-  }
   std::array<std::string, 4> labels;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     labels[i] = texts.PlanRowOf(texts::PlanCornerRow(i), plan, style).value;
   }
-  ChartContent c = Common(m, plan.corners, labels, plan.problems, std::move(lines), style, texts);
+  ChartContent c =
+      Common(plan.model, plan.facts, plan.corners, labels, plan.problems, style, texts);
   // What to mix and set, after what the plan's problems say.
   c.notes.push_back(
       {texts::RowText(texts.PlanRowOf(texts::PlanRow::kPracticalPlan, plan, style)), std::nullopt});
@@ -115,23 +122,11 @@ ChartContent PlanChart(const mix::PlanResult& plan, mix::NumberStyle style,
 
 ChartContent SetupChart(const mix::SetupInputs& setup, const mix::SetupResult& result,
                         mix::NumberStyle style, const texts::Catalogue& texts) {
-  std::vector<ChartLine> lines;
-  if (result.facts.surface_po2_vo2_min) {
-    lines.push_back({*result.facts.surface_po2_vo2_min, LineStyle::kLowestConsumption,
-                     texts.LoopLine(setup.plan.vo2_min, style)});
-  }
-  if (result.facts.surface_po2_vo2_max) {
-    lines.push_back({*result.facts.surface_po2_vo2_max, LineStyle::kHighestConsumption,
-                     texts.LoopLine(setup.plan.vo2_max, style)});
-  }
-  lines.push_back(
-      {setup.fo2, LineStyle::kDosingGas, texts.ChartWord(texts::ChartText::kDosingGasLine)});
   std::array<std::string, 4> labels;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     labels[i] = texts.SetupRowOf(texts::SetupCornerRow(i), setup, result, style).value;
   }
-  return Common(result.model, result.corners, labels, result.problems, std::move(lines), style,
-                texts);
+  return Common(result.model, result.facts, result.corners, labels, result.problems, style, texts);
 }
 
 ChartContent WithoutNotes(ChartContent content) {

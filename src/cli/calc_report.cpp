@@ -18,8 +18,7 @@ std::string JsonReport(const mix::PlanResult& plan, mix::NumberStyle style) {
     report.insert(QString::fromLatin1(field.name), plan.model.*field.field);
   }
   InsertRows(report, texts::Texts().PlanRowsOf(plan, style));
-  report.insert("warnings", JsonProblems(plan.problems, mix::Level::kWarning, style));
-  report.insert("notices", JsonProblems(plan.problems, mix::Level::kNotice, style));
+  InsertProblems(report, plan.problems, style);
   return QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
 }
 

@@ -16,8 +16,7 @@ std::string CheckJsonReport(const mix::SetupInputs& setup, const mix::SetupResul
   QJsonObject report;
   InsertRows(report, texts::Texts().SetupRowsOf(setup, result, style));
   InsertAt(report, "dive.levels", texts::LevelJson(result.dive));
-  report.insert("warnings", JsonProblems(result.problems, mix::Level::kWarning, style));
-  report.insert("notices", JsonProblems(result.problems, mix::Level::kNotice, style));
+  InsertProblems(report, result.problems, style);
   return QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
 }
 

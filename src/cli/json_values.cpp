@@ -54,16 +54,17 @@ void InsertAt(QJsonObject& report, const std::string& key,
   Insert(report, QString::fromStdString(key), array);
 }
 
-QJsonArray JsonProblems(const std::vector<mix::PlanProblem>& problems, mix::Level level,
-                        mix::NumberStyle style) {
-  QJsonArray entries;
+void InsertProblems(QJsonObject& report, const std::vector<mix::PlanProblem>& problems,
+                    mix::NumberStyle style) {
+  QJsonArray warnings, notices;
   for (const mix::PlanProblem& problem : problems) {
-    if (mix::LevelOf(problem.kind) != level) continue;
-    entries.append(
-        QJsonObject{{"kind", QString::fromLatin1(mix::KindName(problem.kind))},
-                    {"text", QString::fromStdString(texts::Texts().ProblemText(problem, style))}});
+    (mix::LevelOf(problem.kind) == mix::Level::kWarning ? warnings : notices)
+        .append(QJsonObject{
+            {"kind", QString::fromLatin1(mix::KindName(problem.kind))},
+            {"text", QString::fromStdString(texts::Texts().ProblemText(problem, style))}});
   }
-  return entries;
+  report.insert("warnings", warnings);
+  report.insert("notices", notices);
 }
 
 }  // namespace nivalor::cli

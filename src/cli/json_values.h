@@ -14,9 +14,10 @@
 
 namespace nivalor::cli {
 
-// The problems of one level as {"kind", "text"} objects.
-QJsonArray JsonProblems(const std::vector<mix::PlanProblem>& problems, mix::Level level,
-                        mix::NumberStyle style);
+// Puts the problems into `report` as "warnings" and "notices", each a list of
+// {"kind", "text"} objects.
+void InsertProblems(QJsonObject& report, const std::vector<mix::PlanProblem>& problems,
+                    mix::NumberStyle style);
 
 // Puts the JSON entries of every row into `report`, each at its key path.
 template <class Id>

@@ -6,8 +6,8 @@
 // The calculation and the number texts on a chosen extended type, for the
 // comparisons of the hardware and the software path: each exists for `Ext`,
 // and where long double is the x87 format and the unit computes `Ext`, also for
-// SoftExtended. The program itself calls Recalculate, FormatFixed and
-// ParseNumber.
+// SoftExtended. The program itself calls Recalculate, FormatFixed,
+// FormatPercent and ParseNumber.
 
 #include <string>
 #include <string_view>
@@ -28,6 +28,8 @@ template <class E>
 void RecalculateAs(TMixModel& model);
 template <class E>
 std::string FormatFixedAs(E value, int decimals, NumberStyle style);
+template <class E>
+std::string FormatPercentAs(double fraction, int decimals, NumberStyle style);
 template <class E>
 E ParseNumberAs(std::string_view text, NumberStyle style);
 

@@ -7,19 +7,12 @@
 #include <limits>
 #include <utility>
 
+#include "mix/keyed_table.h"
+
 namespace nivalor::mix {
 
-namespace {
-
-constexpr bool ListedInIdOrder() {
-  for (std::size_t i = 0; i < kInputs.size(); ++i) {
-    if (kInputs[i].id != static_cast<InputId>(i)) return false;
-  }
-  return true;
-}
-static_assert(ListedInIdOrder(), "Describe() finds an input at the place of its id");
-
-}  // namespace
+static_assert(KeyedInIdOrder(kInputs, static_cast<std::size_t>(InputId::kPo2Max) + 1),
+              "Describe() finds an input at the place of its id");
 
 const InputDescription& Describe(InputId id) { return kInputs[static_cast<std::size_t>(id)]; }
 

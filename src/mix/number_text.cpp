@@ -158,9 +158,20 @@ std::string FormatFixedAs(E value, int decimals, NumberStyle style) {
   return text;
 }
 
+template <class E>
+std::string FormatPercentAs(double fraction, int decimals, NumberStyle style) {
+  return FormatFixedAs(E{fraction} * E{100.0}, decimals, style);
+}
+
 std::string FormatFixed(Ext value, int decimals, NumberStyle style) {
   return FormatFixedAs(value, decimals, style);
 }
+
+std::string FormatPercent(double fraction, int decimals, NumberStyle style) {
+  return FormatPercentAs<Ext>(fraction, decimals, style);
+}
+
+double PercentOf(double fraction) { return static_cast<double>(Ext{fraction} * Ext{100.0}); }
 
 std::string FormatReadable(double value, NumberStyle style) {
   constexpr Ext kClose = ExtBits(0x3FDD, 0xDBE6FECEBDEDD5BF);  // 1e-10
@@ -243,9 +254,11 @@ Ext ParseNumber(std::string_view text, NumberStyle style) {
 }
 
 template std::string FormatFixedAs<Ext>(Ext, int, NumberStyle);
+template std::string FormatPercentAs<Ext>(double, int, NumberStyle);
 template Ext ParseNumberAs<Ext>(std::string_view, NumberStyle);
 #if NIVALOR_BOTH_EXTENDED_PATHS
 template std::string FormatFixedAs<SoftExtended>(SoftExtended, int, NumberStyle);
+template std::string FormatPercentAs<SoftExtended>(double, int, NumberStyle);
 template SoftExtended ParseNumberAs<SoftExtended>(std::string_view, NumberStyle);
 #endif
 

@@ -52,6 +52,14 @@ struct NumberStyle {
 inline constexpr int kMaxDecimals = 15;
 std::string FormatFixed(Ext value, int decimals, NumberStyle style);
 
+// A fraction as a percentage with `decimals` places: the fraction times 100
+// formed in the extended format and rounded once, in FormatFixed's text, so
+// that every architecture writes the same (0.2105 gives "21.0", as its exact
+// value 0.210499999… asks). Every percentage a text shows is written by it.
+std::string FormatPercent(double fraction, int decimals, NumberStyle style);
+// The same percentage as a number (for the JSON reports), rounded once to double.
+double PercentOf(double fraction);
+
 // The value in FormatFixed's text with as few decimals as read back as the
 // value (within a relative 1e-10, so that a sum such as 0.1 + 0.2 reads 0.3),
 // at least one and at most kMaxDecimals: 0.21 gives "0.21", 40 "40.0",

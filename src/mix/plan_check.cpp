@@ -137,12 +137,6 @@ void CheckBreathing(const TMixModel& m, const PlanFacts& facts,
 
 }  // namespace
 
-Level LevelOf(PlanProblemKind kind) {
-  return kind >= PlanProblemKind::kDosingGasAboveLimit ? Level::kNotice : Level::kWarning;
-}
-
-bool LeavesNoPlan(PlanProblemKind kind) { return kind <= PlanProblemKind::kCornerOutsideLimits; }
-
 namespace {
 
 enum class DosingOrigin { kCalculated, kGiven };
@@ -227,72 +221,11 @@ std::vector<PlanProblem> CheckGivenDosing(const TMixModel& m,
 }
 
 void SortByKind(std::vector<PlanProblem>& problems) {
+  // Warnings first, then in the order of the kinds.
   std::stable_sort(problems.begin(), problems.end(),
-                   [](const PlanProblem& a, const PlanProblem& b) { return a.kind < b.kind; });
-}
-
-const char* KindName(PlanProblemKind kind) {
-  switch (kind) {
-    case PlanProblemKind::kInputNotPhysical:
-      return "input_not_physical";
-    case PlanProblemKind::kLimitOutsidePhysiology:
-      return "limit_outside_physiology";
-    case PlanProblemKind::kNoDosingFlow:
-      return "no_dosing_flow";
-    case PlanProblemKind::kGasBelowZero:
-      return "gas_below_0_percent";
-    case PlanProblemKind::kGasAboveHundred:
-      return "gas_above_100_percent";
-    case PlanProblemKind::kNoSteadyState:
-      return "no_steady_state";
-    case PlanProblemKind::kCornerOutsideLimits:
-      return "corner_outside_limits";
-    case PlanProblemKind::kHypoxicAtSurface:
-      return "hypoxic_at_surface";
-    case PlanProblemKind::kLoopPo2AboveCeiling:
-      return "loop_po2_above_ceiling";
-    case PlanProblemKind::kEadMinUndefined:
-      return "ead_min_undefined";
-    case PlanProblemKind::kEadMaxUndefined:
-      return "ead_max_undefined";
-    case PlanProblemKind::kEnduranceBelowBottomTime:
-      return "endurance_below_bottom_time";
-    case PlanProblemKind::kCnsAboveLimit:
-      return "cns_above_limit";
-    case PlanProblemKind::kToleranceNarrowsWindow:
-      return "tolerance_narrows_window";
-    case PlanProblemKind::kDosingGasAboveLimit:
-      return "dosing_gas_above_limit";
-    case PlanProblemKind::kLoopLeanerThanAir:
-      return "loop_leaner_than_air";
-    case PlanProblemKind::kConsumptionRangeEmpty:
-      return "consumption_range_empty";
-    case PlanProblemKind::kHypoxicWithinTolerance:
-      return "hypoxic_within_tolerance";
-    case PlanProblemKind::kHyperoxicWithinTolerance:
-      return "hyperoxic_within_tolerance";
-    case PlanProblemKind::kDosingGasAboveMod:
-      return "dosing_gas_above_mod";
-    case PlanProblemKind::kNozzleNotChoked:
-      return "nozzle_not_choked";
-    case PlanProblemKind::kGasDensityAboveLimit:
-      return "gas_density_above_limit";
-    case PlanProblemKind::kGasDensityHigh:
-      return "gas_density_above_recommended";
-    case PlanProblemKind::kSmallWorkloadMargin:
-      return "small_workload_margin";
-    case PlanProblemKind::kDecompressionRequired:
-      return "decompression_required";
-    case PlanProblemKind::kGasInsufficient:
-      return "gas_insufficient";
-    case PlanProblemKind::kReserveBelowBailout:
-      return "reserve_below_bailout";
-    case PlanProblemKind::kLevelBelowMaxDepth:
-      return "level_below_max_depth";
-    case PlanProblemKind::kNoPracticalPlan:
-      return "no_practical_plan";
-  }
-  return "unknown";
+                   [](const PlanProblem& a, const PlanProblem& b) {
+                     return std::pair{LevelOf(a.kind), a.kind} < std::pair{LevelOf(b.kind), b.kind};
+                   });
 }
 
 }  // namespace nivalor::mix

@@ -7,59 +7,16 @@
 #include <cstddef>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "mix/inputs.h"
 #include "mix/loop_po2.h"
 #include "mix/mix_model.h"
+#include "mix/problem_kinds.h"
 
 namespace nivalor::mix {
-
-// What can make a calculated plan unfit to dive, even though every result
-// reads as a number, and what a diver should know about a plan that holds.
-enum class PlanProblemKind {
-  // Warnings: the plan does not hold (up to kCornerOutsideLimits: then its flow
-  // and gas answer nothing), or it breaks a physiological limit.
-  kInputNotPhysical,          // a negative depth or consumption, or a minimum above its maximum
-  kLimitOutsidePhysiology,    // a tolerated pO2 below the hypoxia floor or above the ceiling
-  kConsumptionRangeEmpty,     // the lowest and the highest consumption are equal
-  kNoDosingFlow,              // the limits and depths admit no constant flow
-  kGasBelowZero,              // dosing gas below 0 % O2
-  kGasAboveHundred,           // dosing gas above 100 % O2
-  kNoSteadyState,             // flow not above the highest consumption
-  kCornerOutsideLimits,       // loop pO2 at a corner of the plan outside the tolerated range
-  kHypoxicAtSurface,          // loop pO2 at 0 m at the highest consumption below the floor
-  kLoopPo2AboveCeiling,       // loop pO2 somewhere from 0 m to the deepest point above the ceiling
-  kHypoxicWithinTolerance,    // lean gas and low flow: the loop below the floor at the surface
-  kHyperoxicWithinTolerance,  // rich gas and high flow: the loop above the ceiling when deepest
-  kDosingGasAboveMod,         // the deepest point is deeper than the dosing gas's MOD at 1.6 bar
-  kNozzleNotChoked,           // a checked setup: deeper than the nozzle keeps its flow
-  kGasDensityAboveLimit,      // the loop gas denser than 6.2 g/l at the deepest point
-  kEadMinUndefined,           // negative inert pressure at the deepest point
-  kEadMaxUndefined,           // no inert pressure without a steady state
-  kEnduranceBelowBottomTime,  // a checked setup: the cylinder empties before the bottom time ends
-  kCnsAboveLimit,             // a checked setup: the dive's oxygen exposure exceeds the NOAA limit
-  kDecompressionRequired,     // a checked setup: the dive passes the no-stop limit
-  kGasInsufficient,           // a checked setup: the dive needs more gas than the cylinder holds
-  kReserveBelowBailout,       // a checked setup: the reserve holds less than a bailout ascent
-  kLevelBelowMaxDepth,        // a checked setup: a level deeper than the usable maximum depth
-  kNoPracticalPlan,           // no gas and flow on the diver's steps hold up to the practical flow
-  // Notices: the plan holds, but a procedure or a condition needs the diver's attention.
-  kDosingGasAboveLimit,     // the dosing gas breathed straight at the deepest point exceeds po2_max
-  kLoopLeanerThanAir,       // the loop at the highest consumption holds less O2 than air
-  kToleranceNarrowsWindow,  // at the worst tolerances the loop holds over less than the planned
-                            // depth range (between the tolerated limits)
-  kSmallWorkloadMargin,     // the loop turns hypoxic below 1.25 times the highest consumption
-  kGasDensityHigh,          // the loop gas denser than the recommended 5.2 g/l
-};
-
-enum class Level { kWarning, kNotice };
-Level LevelOf(PlanProblemKind kind);
-
-// Whether a problem of `kind` leaves the plan without an answer: no steady
-// state, no real gas, or a corner outside the tolerated pO2.
-bool LeavesNoPlan(PlanProblemKind kind);
 
 // A constant flow and dosing gas.
 struct Dosing {
@@ -277,6 +234,15 @@ constexpr auto DetailsTag() {
 template <PlanProblemKind kind>
 using DetailsType = typename decltype(DetailsTag<kind>())::type;
 
+// The inputs a problem marks on the main window are those its details name.
+template <std::size_t... kinds>
+constexpr bool NamedInputsAreInDetails(std::index_sequence<kinds...>) {
+  return ((!kProblemKinds[kinds].marks.named_inputs ||
+           std::is_same_v<DetailsType<static_cast<PlanProblemKind>(kinds)>, InputDetails>)&&...);
+}
+static_assert(NamedInputsAreInDetails(std::make_index_sequence<kProblemKindCount>{}),
+              "a kind that marks the inputs it names carries them");
+
 using ProblemDetails =
     std::variant<NoDetails, InputDetails, CornerOutsideDetails, AtCornerDetails, DosingGasDetails,
                  LoopFractionDetails, EnduranceDetails, CnsDetails, ToleranceWindowDetails,
@@ -371,10 +337,8 @@ std::vector<PlanProblem> CheckGivenDosing(const TMixModel& model,
                                           const std::array<PlanCorner, 4>& corners,
                                           const PlanFacts& facts);
 
-// Puts problems into the order of their kinds, keeping the order within a kind.
+// Puts problems into the order of their kinds, warnings first, keeping the order
+// within a kind.
 void SortByKind(std::vector<PlanProblem>& problems);
-
-// A short name of the kind for scripts ("no_dosing_flow", ...).
-const char* KindName(PlanProblemKind kind);
 
 }  // namespace nivalor::mix

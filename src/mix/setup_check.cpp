@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mix/keyed_table.h"
 #include "mix/math_error.h"
 #include "mix/physiology.h"
 #include "mix/practical_plan.h"
@@ -62,13 +63,8 @@ void CheckDive(const SetupInputs& setup, const SetupResult& result,
   }
 }
 
-constexpr bool ListedInIdOrder() {
-  for (std::size_t i = 0; i < kSetupFields.size(); ++i) {
-    if (kSetupFields[i].id != static_cast<SetupField>(i)) return false;
-  }
-  return true;
-}
-static_assert(ListedInIdOrder(), "Describe() finds a field at the place of its id");
+static_assert(KeyedInIdOrder(kSetupFields, kSetupFields.size()),
+              "Describe() finds a field at the place of its id");
 
 }  // namespace
 
@@ -257,25 +253,7 @@ bool SameVerdicts(const std::vector<PlanProblem>& plan, const std::vector<PlanPr
   const auto shared = [](const std::vector<PlanProblem>& problems) {
     std::vector<PlanProblemKind> kinds;
     for (const PlanProblem& problem : problems) {
-      switch (problem.kind) {
-        case PlanProblemKind::kConsumptionRangeEmpty:
-        case PlanProblemKind::kNoDosingFlow:
-        case PlanProblemKind::kGasBelowZero:
-        case PlanProblemKind::kGasAboveHundred:
-        case PlanProblemKind::kEadMinUndefined:
-        case PlanProblemKind::kEadMaxUndefined:
-        case PlanProblemKind::kNozzleNotChoked:
-        case PlanProblemKind::kEnduranceBelowBottomTime:
-        case PlanProblemKind::kCnsAboveLimit:
-        case PlanProblemKind::kDecompressionRequired:
-        case PlanProblemKind::kGasInsufficient:
-        case PlanProblemKind::kReserveBelowBailout:
-        case PlanProblemKind::kLevelBelowMaxDepth:
-        case PlanProblemKind::kNoPracticalPlan:
-          break;  // only one of the two checks finds these
-        default:
-          kinds.push_back(problem.kind);
-      }
+      if (FoundByBothLoopChecks(problem.kind)) kinds.push_back(problem.kind);
     }
     return kinds;
   };

@@ -27,7 +27,7 @@ std::vector<JsonNumbers> LevelJson(const mix::DiveResult& dive) {
   for (const mix::LevelResult& level : dive.levels) {
     levels.push_back({{{"depth_m", level.level.depth},
                        {"minutes", level.level.minutes},
-                       {"loop_o2_percent_worst", static_cast<double>(dive.loop_o2_worst * 100.0L)},
+                       {"loop_o2_percent_worst", mix::PercentOf(dive.loop_o2_worst)},
                        {"ndl_min", level.no_stop_on_arrival},
                        {"cns_percent", level.cns_percent},
                        {"otu", level.otu},

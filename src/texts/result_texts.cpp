@@ -10,8 +10,7 @@ std::string DosingFlowText(const mix::TMixModel& m, mix::NumberStyle style) {
 }
 
 std::string DosingGasText(const mix::TMixModel& m, mix::NumberStyle style) {
-  // The percentage is formatted from the extended product, never stored.
-  return mix::FormatFixed(mix::Ext{m.fo2_dosiergas} * 100, 1, style);
+  return mix::FormatPercent(m.fo2_dosiergas, 1, style);
 }
 
 std::string EadMinText(const mix::TMixModel& m, mix::NumberStyle style) {

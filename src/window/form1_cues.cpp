@@ -121,63 +121,17 @@ void TForm1::ShowPlanCues() {
   for (std::size_t index = 0; index < problems.size(); ++index) {
     const mix::PlanProblem& problem = problems[index];
     const mix::Level level = mix::LevelOf(problem.kind);
-    // The flow and the gas only hold together: what makes one of them no plan makes both.
-    const auto plan = [&] {
-      flow.Add(level, index);
-      gas.Add(level, index);
-    };
-    switch (problem.kind) {
-      case mix::PlanProblemKind::kInputNotPhysical:
-      case mix::PlanProblemKind::kLimitOutsidePhysiology:
-      case mix::PlanProblemKind::kConsumptionRangeEmpty:
-        for (const mix::InputValue& input : std::get<mix::InputDetails>(problem.details).inputs) {
-          inputs[static_cast<std::size_t>(input.input)].Add(level, index);
-        }
-        plan();
-        break;
-      case mix::PlanProblemKind::kNoDosingFlow:
-      case mix::PlanProblemKind::kNoSteadyState:
-      case mix::PlanProblemKind::kCornerOutsideLimits:
-      case mix::PlanProblemKind::kHypoxicAtSurface:
-      case mix::PlanProblemKind::kLoopPo2AboveCeiling:
-      case mix::PlanProblemKind::kHypoxicWithinTolerance:
-      case mix::PlanProblemKind::kHyperoxicWithinTolerance:
-      case mix::PlanProblemKind::kToleranceNarrowsWindow:
-      case mix::PlanProblemKind::kSmallWorkloadMargin:
-      case mix::PlanProblemKind::kNoPracticalPlan:
-        plan();
-        break;
-      case mix::PlanProblemKind::kGasBelowZero:
-      case mix::PlanProblemKind::kGasAboveHundred:
-      case mix::PlanProblemKind::kDosingGasAboveLimit:
-        gas.Add(level, index);
-        break;
-      // The deepest point breaks what the gas or the breathing allow: the depth
-      // is what to change, and the gas that is too rich for it.
-      case mix::PlanProblemKind::kDosingGasAboveMod:
-        inputs[static_cast<std::size_t>(mix::InputId::kTMax)].Add(level, index);
-        gas.Add(level, index);
-        break;
-      case mix::PlanProblemKind::kGasDensityAboveLimit:
-      case mix::PlanProblemKind::kGasDensityHigh:
-        inputs[static_cast<std::size_t>(mix::InputId::kTMax)].Add(level, index);
-        break;
-      case mix::PlanProblemKind::kEadMinUndefined:
-        ead_min.Add(level, index);
-        break;
-      case mix::PlanProblemKind::kEadMaxUndefined:
-      case mix::PlanProblemKind::kLoopLeanerThanAir:
-        ead_max.Add(level, index);
-        break;
-      case mix::PlanProblemKind::kEnduranceBelowBottomTime:
-      case mix::PlanProblemKind::kCnsAboveLimit:
-      case mix::PlanProblemKind::kNozzleNotChoked:
-      case mix::PlanProblemKind::kDecompressionRequired:
-      case mix::PlanProblemKind::kGasInsufficient:
-      case mix::PlanProblemKind::kReserveBelowBailout:
-      case mix::PlanProblemKind::kLevelBelowMaxDepth:
-        break;  // only a checked setup has these
+    const mix::WindowMarks& marks = mix::Describe(problem.kind).marks;
+    if (marks.named_inputs) {
+      for (const mix::InputValue& input : std::get<mix::InputDetails>(problem.details).inputs) {
+        inputs[static_cast<std::size_t>(input.input)].Add(level, index);
+      }
     }
+    if (marks.deepest) inputs[static_cast<std::size_t>(mix::InputId::kTMax)].Add(level, index);
+    if (marks.dosing) flow.Add(level, index);
+    if (marks.dosing || marks.gas) gas.Add(level, index);
+    if (marks.ead_min) ead_min.Add(level, index);
+    if (marks.ead_max) ead_max.Add(level, index);
   }
   const auto plan = std::make_shared<const CuedPlan>(CuedPlan{plan_, style_, texts_});
   const auto show = [&plan](FieldCue& cue, Reasons& reasons, Always always) {

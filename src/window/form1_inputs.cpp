@@ -3,6 +3,8 @@
 
 #include "window/form1_inputs.h"
 
+#include "mix/keyed_table.h"
+
 namespace nivalor::window {
 
 // clang-format off
@@ -40,17 +42,7 @@ constexpr std::array<InputControls, mix::kInputs.size()> kInputControls = {{
 }};
 // clang-format on
 
-namespace {
-
-constexpr bool KeyedInOrder() {
-  for (std::size_t i = 0; i < mix::kInputs.size(); ++i) {
-    if (kInputControls[i].id != mix::kInputs[i].id) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-static_assert(KeyedInOrder(), "the controls of each input, in the inputs' order");
+static_assert(mix::KeyedInIdOrder(kInputControls, mix::kInputs.size()),
+              "the controls of each input, in the inputs' order");
 
 }  // namespace nivalor::window

@@ -28,6 +28,7 @@
 
 #include "chart/chart_content.h"
 #include "locale/number_style.h"
+#include "mix/keyed_table.h"
 #include "window/card_output.h"
 #include "window/controls/error_report.h"
 #include "window/window_keys.h"
@@ -89,16 +90,10 @@ BoxDesign DesignOf(mix::SetupField field) {
   return design;
 }
 
-template <class Table, class Ids>
-constexpr bool KeyedInOrder(const Table& table, const Ids& ids) {
-  if (std::size(table) != std::size(ids)) return false;
-  for (std::size_t i = 0; i < std::size(table); ++i) {
-    if (table[i].id != ids[i].id) return false;
-  }
-  return true;
-}
-static_assert(KeyedInOrder(kInputBoxes, mix::kInputs), "a box for each input, in id order");
-static_assert(KeyedInOrder(kSetupBoxes, mix::kSetupFields), "a box for each field, in id order");
+static_assert(mix::KeyedInIdOrder(kInputBoxes, mix::kInputs.size()),
+              "a box for each input, in id order");
+static_assert(mix::KeyedInIdOrder(kSetupBoxes, mix::kSetupFields.size()),
+              "a box for each field, in id order");
 
 // The fields of the equipment, and those of the dive after its six inputs; each
 // setup field is in one of them.
@@ -113,59 +108,6 @@ constexpr mix::SetupField kDiveFields[] = {mix::SetupField::kBottomTime, mix::Se
                                            mix::SetupField::kBailoutRmv};
 static_assert(std::size(kEquipmentFields) + std::size(kDiveFields) == mix::kSetupFields.size(),
               "every setup field has its place");
-
-// The result fields a problem is shown on.
-std::vector<SetupRow> RowsOf(mix::PlanProblemKind kind) {
-  using Kind = mix::PlanProblemKind;
-  switch (kind) {
-    case Kind::kInputNotPhysical:
-    case Kind::kCornerOutsideLimits:
-    case Kind::kLoopPo2AboveCeiling:
-      return {SetupRow::kPlannedPo2, SetupRow::kDepthWindow};
-    case Kind::kLimitOutsidePhysiology:
-      return {SetupRow::kDepthWindow};
-    case Kind::kNoSteadyState:
-    case Kind::kHypoxicAtSurface:
-      return {SetupRow::kLoopO2, SetupRow::kSurfacePo2};
-    case Kind::kLoopLeanerThanAir:
-      return {SetupRow::kLoopO2};
-    case Kind::kDosingGasAboveLimit:
-    case Kind::kDosingGasAboveMod:
-      return {SetupRow::kDosingGasMod, SetupRow::kMaxDepth};
-    case Kind::kNozzleNotChoked:
-      return {SetupRow::kNozzleDepth, SetupRow::kMaxDepth};
-    case Kind::kEnduranceBelowBottomTime:
-      return {SetupRow::kEndurance};
-    case Kind::kDecompressionRequired:
-      return {SetupRow::kNoStopLimit};
-    case Kind::kGasInsufficient:
-      return {SetupRow::kGasNeeded};
-    case Kind::kReserveBelowBailout:
-      return {SetupRow::kGasReserve, SetupRow::kGasBailout};
-    case Kind::kLevelBelowMaxDepth:
-      return {SetupRow::kMaxDepth};
-    case Kind::kCnsAboveLimit:
-      return {SetupRow::kExposure};
-    case Kind::kToleranceNarrowsWindow:
-    case Kind::kHypoxicWithinTolerance:
-    case Kind::kHyperoxicWithinTolerance:
-      return {SetupRow::kToleranceWindow};
-    case Kind::kSmallWorkloadMargin:
-      return {SetupRow::kHypoxicFrom};
-    case Kind::kGasDensityAboveLimit:
-    case Kind::kGasDensityHigh:
-      return {SetupRow::kLoopDensity};
-    case Kind::kConsumptionRangeEmpty:
-    case Kind::kNoDosingFlow:
-    case Kind::kGasBelowZero:
-    case Kind::kGasAboveHundred:
-    case Kind::kEadMinUndefined:
-    case Kind::kEadMaxUndefined:
-    case Kind::kNoPracticalPlan:
-      break;  // only a calculated plan has these
-  }
-  return {};
-}
 
 void AddRow(QGridLayout* grid, const QString& caption, QWidget* field) {
   const int row = grid->rowCount();
@@ -427,8 +369,10 @@ void SetupCheckWindow::ShowResults(const mix::SetupInputs& setup, const mix::Set
   std::map<SetupRow, QStringList> warnings, notices;
   for (const mix::PlanProblem& problem : result.problems) {
     const QString text = Q(texts_.ProblemText(problem, style_));
-    for (const SetupRow row : RowsOf(problem.kind)) {
-      (mix::LevelOf(problem.kind) == mix::Level::kWarning ? warnings : notices)[row] << text;
+    const mix::RowMarks& marks = mix::Describe(problem.kind).rows;
+    for (std::size_t i = 0; i < marks.count; ++i) {
+      (mix::LevelOf(problem.kind) == mix::Level::kWarning ? warnings : notices)[marks.rows[i]]
+          << text;
     }
   }
   for (auto& [id, line] : result_lines_) {

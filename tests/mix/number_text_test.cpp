@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "support/named_case.h"
@@ -95,6 +96,66 @@ TEST(FormatFixed, MoreDecimalsPadAndRound) {
   EXPECT_EQ(FormatFixed(5, 3, kPoint), "5.000");
   EXPECT_THROW(FormatFixed(1, -1, kPoint), std::invalid_argument);
   EXPECT_THROW(FormatFixed(1, kMaxDecimals + 1, kPoint), std::invalid_argument);
+}
+
+// Rounds the decimal digits `digits` (a whole number, as long as it needs) at
+// the place `at`: what follows is dropped, the digit before it rounded up half
+// away from zero, or to even on a tie. The first digit is a 0 that takes a carry.
+void RoundDigitsAt(std::string& digits, std::size_t at, bool ties_to_even) {
+  const std::size_t rest = digits.find_first_not_of('0', at + 1);
+  const bool tie = digits[at] == '5' && rest == std::string::npos;
+  const bool up = digits[at] > '5' || (digits[at] == '5' && !tie) ||
+                  (tie && (!ties_to_even || (digits[at - 1] - '0') % 2 == 1));
+  digits.replace(at, std::string::npos, digits.size() - at, '0');
+  for (std::size_t i = at; up && i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      break;
+    }
+    digits[i] = '0';
+  }
+}
+
+// What FormatFixed writes for a double's percentage, worked out digit by digit
+// from the exact product (which the extended format holds: 53 bits times the 7
+// of 100): its decimal expansion (printf writes a double in [0, 1) whole with
+// enough places), rounded to 18 significant digits, ties to even, then to the
+// decimals, half away from zero.
+std::string PercentFromTheExactProduct(double fraction, int decimals) {
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "%.80f", fraction);
+  std::string digits = buffer;        // "0.0194999…"
+  digits.erase(digits.find('.'), 1);  // "00194999…": the percentage's units end after 3 digits
+  const std::size_t units = 3;
+  RoundDigitsAt(digits, digits.find_first_not_of('0') + 18, true);
+  RoundDigitsAt(digits, units + static_cast<std::size_t>(decimals), false);
+  std::string text = digits.substr(0, units + static_cast<std::size_t>(decimals));
+  text.erase(0, std::min(text.find_first_not_of('0'), units - 1));
+  if (decimals > 0) text.insert(text.size() - static_cast<std::size_t>(decimals), ".");
+  return text;
+}
+
+// Every tie of a tenth of a percent (0,0005, 0,0015, … 0,9995): the text is the
+// exact product's, on the hardware path, the software path and arm64 alike. The
+// double product, rounded before the text, gives another text for about a
+// quarter of them (0,2105, which is 0,21049999999999999267…: "21,1").
+TEST(FormatPercent, WritesTheExactValuesPercentageAtEveryTie) {
+  int differ_from_the_double_product = 0;
+  for (int n = 1; n < 2000; n += 2) {
+    const double fraction = n / 2000.0;
+    const std::string exact = PercentFromTheExactProduct(fraction, 1);
+    EXPECT_EQ(FormatPercent(fraction, 1, kPoint), exact) << fraction;
+    differ_from_the_double_product += FormatFixed(fraction * 100, 1, kPoint) != exact;
+  }
+  EXPECT_GT(differ_from_the_double_product, 100);
+  EXPECT_EQ(FormatPercent(0.2105, 1, kComma), "21,0");
+  EXPECT_EQ(FormatPercent(0.2115, 1, kComma), "21,1");
+  EXPECT_EQ(FormatPercent(0.9995, 1, kPoint), "100.0");
+  // A gradient factor of 85,5 % typed as 0.855: 85,4999…, whose double product is 85,5.
+  EXPECT_EQ(FormatPercent(0.855, 0, kPoint), "85");
+  EXPECT_EQ(FormatFixed(0.855 * 100, 0, kPoint), "86");
+  EXPECT_EQ(FormatPercent(0.0625, 1, kPoint), "6.3");  // an exact tie: half away from zero
+  EXPECT_EQ(PercentOf(0.2105), 21.05);
 }
 
 struct ReadableCase {

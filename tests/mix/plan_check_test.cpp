@@ -94,6 +94,8 @@ TEST_P(CheckPlanTable, FindsEveryProblemOfThePlan) {
   std::vector<Kind> kinds;
   for (const PlanProblem& problem : Plan(m).problems) {
     kinds.push_back(problem.kind);
+    // The comparison of a plan with its setup relies on which checks can find a kind.
+    EXPECT_TRUE(Describe(problem.kind).found_by.plan) << KindName(problem.kind);
   }
   EXPECT_EQ(kinds, GetParam().kinds) << "dosierung " << m.dosierung << ", fo2 " << m.fo2_dosiergas;
 }

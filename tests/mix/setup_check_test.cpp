@@ -234,7 +234,12 @@ TEST_P(SetupChecks, SayWhatTheSetupMeansForTheDive) {
   GetParam().change(setup);
   ASSERT_FALSE(FirstImpossibleField(setup).has_value());
   std::vector<Kind> kinds;
-  for (const PlanProblem& problem : CheckSetup(setup).problems) kinds.push_back(problem.kind);
+  for (const PlanProblem& problem : CheckSetup(setup).problems) {
+    kinds.push_back(problem.kind);
+    // The comparison of a plan with its setup relies on which checks can find a kind.
+    const FoundBy by = Describe(problem.kind).found_by;
+    EXPECT_TRUE(by.setup || by.dive) << KindName(problem.kind);
+  }
   EXPECT_EQ(kinds, GetParam().kinds);
 }
 

@@ -1124,22 +1124,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>Loop gas density at %1 m:</translation>
     </message>
     <message>
-        <source>pO2 an der Oberfläche:</source>
-        <translation>pO2 at the surface:</translation>
-    </message>
-    <message>
-        <source>Hypoxie an der Oberfläche ab O2-Verbrauch:</source>
-        <translation>Hypoxic at the surface from an O2 consumption of:</translation>
-    </message>
-    <message>
-        <source>Kein O2 im Loop ab O2-Verbrauch:</source>
-        <translation>No O2 in the loop from an O2 consumption of:</translation>
-    </message>
-    <message>
-        <source>Tiefenbereich mit Toleranzen %1:</source>
-        <translation>Depth range with tolerances %1:</translation>
-    </message>
-    <message>
         <source>MOD des Dosiergases bei %1:</source>
         <translation>MOD of the dosing gas at %1:</translation>
     </message>

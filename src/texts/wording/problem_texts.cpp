@@ -168,7 +168,7 @@ std::string LeanerThanAirText(const mix::LoopFractionDetails& details, NumberSty
   return S(Tr("Problems",
               "Beim max. O2-Verbrauch hat der Loop nur %1 % O2, weniger als Luft: Die EAD liegt "
               "dann tiefer als die Tiefe.")
-               .arg(Fixed(details.fraction * 100.0L, 1, style)));
+               .arg(Q(mix::FormatPercent(details.fraction, 1, style))));
 }
 
 std::string RangeEmptyText(const mix::InputDetails& details, NumberStyle style) {
@@ -368,7 +368,7 @@ QString LevelName(std::size_t level, double depth, NumberStyle style) {
 
 std::string DecompressionText(const mix::DecompressionDetails& details, NumberStyle style) {
   const QString where = LevelName(details.level, details.depth, style);
-  const QString gf = Fixed(details.gf_high * 100.0L, 0, style);
+  const QString gf = Q(mix::FormatPercent(details.gf_high, 0, style));
   if (details.minutes_past > 0) {
     //: %1 is the level ("Stufe 2 (30,0 m)"), %2 the minutes past the no-stop limit, %3 GF high.
     return S(Tr("Problems",

@@ -36,7 +36,7 @@ std::string AtBothConsumptions(const std::optional<double>& at_min,
                                bool percent, NumberStyle style) {
   const auto one = [&](const std::optional<double>& value, double vo2) {
     const QString what = !value    ? Tr("Words", "kein stabiler Zustand")
-                         : percent ? Q(Fixed(*value * 100.0L, 1, style) + " %")
+                         : percent ? Q(mix::FormatPercent(*value, 1, style) + " %")
                                    : Q(Bar(*value, style));
     //: %1 is a value ("29,0 %", "0,32 bar"), %2 the consumption it holds at in l/min.
     return Tr("Rows", "%1 bei %2 l/min").arg(what, Q(Fixed(vo2, 1, style)));
@@ -46,7 +46,7 @@ std::string AtBothConsumptions(const std::optional<double>& at_min,
 
 std::optional<double> Percent(const std::optional<double>& fraction) {
   if (!fraction) return std::nullopt;
-  return static_cast<double>(*fraction * 100.0L);
+  return mix::PercentOf(*fraction);
 }
 
 JsonValue WindowJson(const std::optional<mix::DepthWindow>& window) {
@@ -122,6 +122,63 @@ Row<Id> DensityRow(Id id, const mix::PlanFacts& facts, NumberStyle style,
           {{json_prefix + "loop_density_g_per_l", JsonOf(facts.loop_density)}}};
 }
 
+// The loop pO2 at the surface at both consumptions:
+// "pO2 an der Oberfläche: 0,32 bar bei 0,3 l/min, 0,20 bar bei 2,0 l/min".
+template <class Id>
+Row<Id> SurfacePo2Row(Id id, const mix::PlanFacts& facts, const mix::TMixModel& plan,
+                      NumberStyle style, const std::string& json_prefix) {
+  return {
+      id,
+      RowSection::kResults,
+      S(Tr("Rows", "pO2 an der Oberfläche")) + ":",
+      AtBothConsumptions(facts.surface_po2_vo2_min, facts.surface_po2_vo2_max, plan, false, style),
+      "",
+      {{json_prefix + "loop_po2_surface", JsonNumbers{{{"vo2_min", facts.surface_po2_vo2_min},
+                                                       {"vo2_max", facts.surface_po2_vo2_max}}}}}};
+}
+
+// A consumption from which the loop at the surface fails, or "kein Wert":
+// "Hypoxie an der Oberfläche ab O2-Verbrauch: 2,46 l/min".
+template <class Id>
+Row<Id> ConsumptionRow(Id id, const QString& caption, const std::optional<double>& vo2,
+                       NumberStyle style, const std::string& json_key) {
+  return {id,
+          RowSection::kResults,
+          S(caption) + ":",
+          Litres(vo2, style),
+          vo2 ? "l/min" : "",
+          {{json_key, JsonOf(vo2)}}};
+}
+
+template <class Id>
+Row<Id> HypoxicFromRow(Id id, const mix::PlanFacts& facts, NumberStyle style,
+                       const std::string& json_prefix) {
+  return ConsumptionRow(id, Tr("Rows", "Hypoxie an der Oberfläche ab O2-Verbrauch"),
+                        facts.hypoxic_from_vo2, style, json_prefix + "hypoxic_from_vo2");
+}
+
+template <class Id>
+Row<Id> AnoxicFromRow(Id id, const mix::PlanFacts& facts, NumberStyle style,
+                      const std::string& json_prefix) {
+  return ConsumptionRow(id, Tr("Rows", "Kein O2 im Loop ab O2-Verbrauch"), facts.anoxic_from_vo2,
+                        style, json_prefix + "anoxic_from_vo2");
+}
+
+// Where the loop holds under the worst tolerances:
+// "Tiefenbereich mit Toleranzen (±1,0 Prozentpunkte, ±5,0 %): 0,0 bis 36,3 m".
+template <class Id>
+Row<Id> ToleranceWindowRow(Id id, const mix::PlanFacts& facts, NumberStyle style,
+                           const std::string& json_prefix) {
+  return {id,
+          RowSection::kResults,
+          S(Tr("Rows", "Tiefenbereich mit Toleranzen %1")
+                .arg(Q(TolerancesText(facts.tolerances, style)))) +
+              ":",
+          WindowValue(facts.tolerance_window, style),
+          facts.tolerance_window ? "m" : "",
+          {{json_prefix + "tolerance.depth_window_m", WindowJson(facts.tolerance_window)}}};
+}
+
 }  // namespace
 
 Row<PlanRow> WordedCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
@@ -185,14 +242,7 @@ Row<PlanRow> WordedCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
           "",
           {{"practical_plan", PracticalJson(facts.practical)}}};
     case PlanRow::kSurfacePo2:
-      return {
-          id,
-          RowSection::kResults,
-          S(Tr("Rows", "pO2 an der Oberfläche:")),
-          AtBothConsumptions(facts.surface_po2_vo2_min, facts.surface_po2_vo2_max, m, false, style),
-          "",
-          {{"loop_po2_surface", JsonNumbers{{{"vo2_min", facts.surface_po2_vo2_min},
-                                             {"vo2_max", facts.surface_po2_vo2_max}}}}}};
+      return SurfacePo2Row(id, facts, m, style, "");
     case PlanRow::kGasTolerance:
     case PlanRow::kFlowTolerance: {
       const bool gas = id == PlanRow::kGasTolerance;
@@ -207,27 +257,11 @@ Row<PlanRow> WordedCatalogue::PlanRowOf(PlanRow id, const mix::PlanResult& plan,
           {{gas ? "gas_tolerance_pp" : "flow_tolerance_percent", value}}};
     }
     case PlanRow::kHypoxicFrom:
-      return {id,
-              RowSection::kResults,
-              S(Tr("Rows", "Hypoxie an der Oberfläche ab O2-Verbrauch:")),
-              Litres(facts.hypoxic_from_vo2, style),
-              facts.hypoxic_from_vo2 ? "l/min" : "",
-              {{"hypoxic_from_vo2", JsonOf(facts.hypoxic_from_vo2)}}};
+      return HypoxicFromRow(id, facts, style, "");
     case PlanRow::kAnoxicFrom:
-      return {id,
-              RowSection::kResults,
-              S(Tr("Rows", "Kein O2 im Loop ab O2-Verbrauch:")),
-              Litres(facts.anoxic_from_vo2, style),
-              facts.anoxic_from_vo2 ? "l/min" : "",
-              {{"anoxic_from_vo2", JsonOf(facts.anoxic_from_vo2)}}};
+      return AnoxicFromRow(id, facts, style, "");
     case PlanRow::kToleranceWindow:
-      return {id,
-              RowSection::kResults,
-              S(Tr("Rows", "Tiefenbereich mit Toleranzen %1:")
-                    .arg(Q(TolerancesText(facts.tolerances, style)))),
-              WindowValue(facts.tolerance_window, style),
-              facts.tolerance_window ? "m" : "",
-              {{"tolerance.depth_window_m", WindowJson(facts.tolerance_window)}}};
+      return ToleranceWindowRow(id, facts, style, "");
     case PlanRow::kLoopDensity:
       return DensityRow(id, facts, style, "");
     case PlanRow::kToleranceShallowLeast:
@@ -349,13 +383,7 @@ Row<SetupRow> WordedCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
                                        {"vo2_max", Percent(result.facts.surface_po2_vo2_max)}}}}});
     case SetupRow::kSurfacePo2:
       // The loop's fraction is its pO2 at 1 bar, the surface.
-      return result_row(S(Tr("Rows", "pO2 an der Oberfläche")),
-                        AtBothConsumptions(result.facts.surface_po2_vo2_min,
-                                           result.facts.surface_po2_vo2_max, plan, false, style),
-                        "",
-                        {{"check.loop_po2_surface",
-                          JsonNumbers{{{"vo2_min", result.facts.surface_po2_vo2_min},
-                                       {"vo2_max", result.facts.surface_po2_vo2_max}}}}});
+      return SurfacePo2Row(id, result.facts, plan, style, "check.");
     case SetupRow::kPlannedPo2: {
       std::vector<double> planned;
       for (const mix::PlanCorner& corner : result.corners) {
@@ -413,22 +441,15 @@ Row<SetupRow> WordedCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
                          {"check.max_depth_limited_by", limited_by}});
     }
     case SetupRow::kHypoxicFrom:
-      return result_row(S(Tr("Rows", "Hypoxie an der Oberfläche ab O2-Verbrauch")),
-                        Litres(result.facts.hypoxic_from_vo2, style),
-                        result.facts.hypoxic_from_vo2 ? "l/min" : "",
-                        {{"check.hypoxic_from_vo2", JsonOf(result.facts.hypoxic_from_vo2)}});
+      return HypoxicFromRow(id, result.facts, style, "check.");
     case SetupRow::kAnoxicFrom:
-      return result_row(S(Tr("Rows", "Kein O2 im Loop ab O2-Verbrauch")),
-                        Litres(result.facts.anoxic_from_vo2, style),
-                        result.facts.anoxic_from_vo2 ? "l/min" : "",
-                        {{"check.anoxic_from_vo2", JsonOf(result.facts.anoxic_from_vo2)}});
+      return AnoxicFromRow(id, result.facts, style, "check.");
     case SetupRow::kLoopDensity:
       return DensityRow(id, result.facts, style, "check.");
     case SetupRow::kLoopO2Worst:
-      return result_row(
-          S(Tr("Rows", "O2 im Loop, ungünstigster Fall für Stickstoff")),
-          Fixed(dive.loop_o2_worst * 100.0L, 1, style), "%",
-          {{"dive.loop_o2_percent_worst", static_cast<double>(dive.loop_o2_worst * 100.0L)}});
+      return result_row(S(Tr("Rows", "O2 im Loop, ungünstigster Fall für Stickstoff")),
+                        mix::FormatPercent(dive.loop_o2_worst, 1, style), "%",
+                        {{"dive.loop_o2_percent_worst", mix::PercentOf(dive.loop_o2_worst)}});
     case SetupRow::kNoStopLimit: {
       const std::string caption =
           S(Tr("Rows", "Nullzeit (GF %1/%2)")
@@ -492,12 +513,7 @@ Row<SetupRow> WordedCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
       return result_row(S(Tr("Rows", "Gas in der Reserve")), Fixed(dive.gas.reserve_l, 1, style),
                         "l", {{"dive.gas.reserve_l", dive.gas.reserve_l}});
     case SetupRow::kToleranceWindow:
-      return result_row(
-          S(Tr("Rows", "Tiefenbereich mit Toleranzen %1")
-                .arg(Q(TolerancesText(result.facts.tolerances, style)))),
-          WindowValue(result.facts.tolerance_window, style),
-          result.facts.tolerance_window ? "m" : "",
-          {{"check.tolerance.depth_window_m", WindowJson(result.facts.tolerance_window)}});
+      return ToleranceWindowRow(id, result.facts, style, "check.");
     case SetupRow::kCornerShallowLeast:
     case SetupRow::kCornerShallowMost:
     case SetupRow::kCornerDeepLeast:
