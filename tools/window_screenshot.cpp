@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Nivalor-Projekt
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Saves a picture of the window, for the README and for checking the layout by
+// Saves a picture of the window, for the documents in docs/ and for checking the layout by
 // eye: nivalor-screenshot OUTPUT.png [--dark] [--chart | --setup-check GAS FLOW [--set OPTION
 // VALUE]...
 //                          [--level DEPTH:MIN]...] [--tooltip FIELD]

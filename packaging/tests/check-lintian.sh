@@ -16,6 +16,6 @@ output=$(lintian --fail-on error,warning --display-info --show-overrides "$deb" 
 [ -z "$output" ] || echo "$output"
 [ "$status" -eq 0 ] || fail "lintian rejects $(basename "$deb") (status $status)"
 ! grep -qE '^[EW]: ' <<<"$output" || fail "lintian has errors or warnings about $(basename "$deb")"
-# An override shows as "O:"; each one needs its reason in the README.
+# An override shows as "O:"; each one needs its reason in packaging/README.md.
 ! grep -qE '^O: ' <<<"$output" || fail "lintian tags of $(basename "$deb") are overridden"
 echo "lintian: $(basename "$deb") has no error and no warning"

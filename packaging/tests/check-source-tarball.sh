@@ -28,7 +28,9 @@ outside=$(grep -v "^$name/" <<<"$listing" || true)
 [ -z "$outside" ] || fail "entries outside $name/:"$'\n'"$outside"
 files=$(cut -d/ -f2- <<<"$listing" | sort)
 for wanted in CMakeLists.txt README.md LICENSE CHANGELOG.md debian/copyright debian/rules \
-    debian/control debian/changelog packaging/cpack.cmake scripts/install-deps scripts/build; do
+    debian/control debian/changelog debian/nivalor.docs packaging/cpack.cmake scripts/install-deps \
+    scripts/build docs/user-guide.md docs/safety.md docs/architecture.md docs/developers.md \
+    docs/extended-arithmetic.md packaging/README.md bench/README.md fuzz/README.md; do
   grep -qx "$wanted" <<<"$files" || fail "$name.tar.gz lacks $wanted"
 done
 unwanted=$(grep -E '^build[^/]*/|(^|/)\.git(/|$)|(^|/)__pycache__/|\.pyc$|(^|/)CMakeCache\.txt$|(^|/)_CPack_Packages/' \

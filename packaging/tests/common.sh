@@ -25,9 +25,14 @@ report_difference() {
 }
 
 # What the Debian package holds below /usr: what the build installs (LIST),
-# and the copyright and the changelogs that debhelper adds.
+# and what debhelper adds: the copyright, the changelogs and the documents of
+# debian/nivalor.docs (compressed, as each is larger than 4 KiB).
 packaged_files() {
-  { cat "$1"; printf 'share/doc/nivalor/%s\n' copyright changelog.gz changelog.Debian.gz; } | sort
+  {
+    cat "$1"
+    printf 'share/doc/nivalor/%s\n' copyright changelog.gz changelog.Debian.gz \
+      user-guide.md.gz safety.md.gz
+  } | sort
 }
 
 # Every file under ROOT must be one of the paths EXPECTED (below /usr, a line

@@ -70,7 +70,7 @@ enum class MixUp {
 };
 
 // The values a diver's equipment can have [the units a user gives], from the
-// equipment itself (see the README); outside it a value is refused as a slip.
+// equipment itself (see docs/safety.md); outside it a value is refused as a slip.
 // Where 0 is allowed on its own it means "not known" or "none".
 struct PlausibleRange {
   double low, high;

@@ -68,7 +68,7 @@ struct LimitCase {
   // A published limit for air it should lie near, as [low, high] minutes; 0 where
   // no table gives one (nitrox loops, gradient factors).
   double low, high;
-  // The model's own limit, to a thousandth of a minute: what the README lists, and
+  // The model's own limit, to a thousandth of a minute: what docs/user-guide.md lists, and
   // what no change to the model may move without saying so.
   double model;
 };
