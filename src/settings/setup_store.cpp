@@ -30,9 +30,6 @@ const std::string kNameKey = "name";
 // No list of setups comes near this; a larger file is no list of setups.
 constexpr std::size_t kMostBytes = 1 << 20;
 
-// A field's key in the file: nivalor-calc's option for it.
-std::string Key(mix::SetupField field) { return mix::Describe(field).option; }
-
 // Makes `folder` and the folders above it, with the permissions a new folder gets.
 bool MakeFolders(const std::string& folder) {
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
@@ -90,8 +87,8 @@ std::string NameOf(const SetupFile::Entry& entry) {
 std::variant<SavedSetup, SkippedSetup> Parse(const SetupFile::Entry& entry) {
   SavedSetup saved{NameOf(entry), 0, 0, 0, 0, 0};
   if (saved.name.empty()) return SkippedSetup{saved.name, SkipReason::kNoName, std::nullopt};
-  for (const auto& [field, member] : kSavedFields) {
-    const auto value = entry.find(Key(field));
+  for (const auto& [field, member, key] : kSavedFields) {
+    const auto value = entry.find(key);
     const std::optional<double> number =
         value == entry.end() ? std::nullopt : NumberOfValue(value->second);
     if (!number) return SkippedSetup{saved.name, SkipReason::kNotANumber, field};
@@ -164,14 +161,14 @@ std::string BackupName(const std::string& target) {
 
 void Write(SetupFile& file, std::size_t index, const SavedSetup& setup) {
   file.Set(index, kNameKey, ValueOfText(setup.name));
-  for (const auto& [field, member] : kSavedFields) {
-    file.Set(index, Key(field), ValueOfNumber(setup.*member));
+  for (const auto& [field, member, key] : kSavedFields) {
+    file.Set(index, key, ValueOfNumber(setup.*member));
   }
 }
 
 SetupFile::Entry EntryOf(const SavedSetup& setup) {
   SetupFile::Entry keys{{kNameKey, ValueOfText(setup.name)}};
-  for (const auto& [field, member] : kSavedFields) keys[Key(field)] = ValueOfNumber(setup.*member);
+  for (const auto& [field, member, key] : kSavedFields) keys[key] = ValueOfNumber(setup.*member);
   return keys;
 }
 
@@ -304,7 +301,7 @@ StoreOutcome SetupStore::Remove(const std::string& name) const {
 }
 
 void ApplySaved(const SavedSetup& saved, mix::SetupInputs& setup) {
-  for (const auto& [field, member] : kSavedFields) {
+  for (const auto& [field, member, key] : kSavedFields) {
     setup.*mix::Describe(field).member = saved.*member;
   }
 }

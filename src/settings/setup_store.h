@@ -27,13 +27,20 @@ struct SavedSetup {
   friend bool operator==(const SavedSetup&, const SavedSetup&) = default;
 };
 
-// The setup fields a saved setup holds, and where.
-inline constexpr std::pair<mix::SetupField, double SavedSetup::*> kSavedFields[] = {
-    {mix::SetupField::kGas, &SavedSetup::gas},
-    {mix::SetupField::kFlow, &SavedSetup::flow},
-    {mix::SetupField::kCylinder, &SavedSetup::cylinder},
-    {mix::SetupField::kFill, &SavedSetup::fill},
-    {mix::SetupField::kReserve, &SavedSetup::reserve},
+// The setup fields a saved setup holds, where, and under which key in the file.
+// The keys are the file's and stay as they are, whatever the options or the
+// JSON call the fields: files saved by every version read the same.
+struct SavedField {
+  mix::SetupField field;
+  double SavedSetup::*member;
+  const char* key;
+};
+inline constexpr SavedField kSavedFields[] = {
+    {mix::SetupField::kGas, &SavedSetup::gas, "gas"},
+    {mix::SetupField::kFlow, &SavedSetup::flow, "flow"},
+    {mix::SetupField::kCylinder, &SavedSetup::cylinder, "cylinder"},
+    {mix::SetupField::kFill, &SavedSetup::fill, "fill"},
+    {mix::SetupField::kReserve, &SavedSetup::reserve, "reserve"},
 };
 
 // An entry of the file that is no setup the programs can use. It stays in the

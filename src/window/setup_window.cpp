@@ -470,7 +470,7 @@ void SetupCheckWindow::PickSaved(int index) {
   const settings::SavedSetup& saved = setups_[static_cast<std::size_t>(index)];
   // A value that a box cannot hold would be clamped and then saved so: the
   // setup is not taken at all, and it stays in the file as it is.
-  for (const auto& [field, member] : settings::kSavedFields) {
+  for (const auto& [field, member, key] : settings::kSavedFields) {
     const double given = mix::GivenOf(mix::Describe(field), saved.*member);
     if (!SetupBox(field)->Holds(given)) {
       store_message_->setText(
@@ -483,7 +483,7 @@ void SetupCheckWindow::PickSaved(int index) {
   for (const mix::SetupField field :
        {mix::SetupField::kFill, mix::SetupField::kGas, mix::SetupField::kFlow,
         mix::SetupField::kCylinder, mix::SetupField::kReserve}) {
-    for (const auto& [saved_field, member] : settings::kSavedFields) {
+    for (const auto& [saved_field, member, key] : settings::kSavedFields) {
       if (saved_field == field) {
         SetupBox(field)->setValue(mix::GivenOf(mix::Describe(field), saved.*member));
       }
@@ -498,7 +498,7 @@ void SetupCheckWindow::SaveSetup() {
   if (!name || name->trimmed().isEmpty()) return;
   const mix::SetupInputs setup = Inputs();
   settings::SavedSetup saved{name->trimmed().toStdString(), 0, 0, 0, 0, 0};
-  for (const auto& [field, member] : settings::kSavedFields) {
+  for (const auto& [field, member, key] : settings::kSavedFields) {
     saved.*member = setup.*mix::Describe(field).member;
   }
   AfterChange(store_.Put(saved), Q(saved.name));
