@@ -34,14 +34,14 @@ bool CornerWarned(const mix::PlanCorner& corner, const std::vector<mix::PlanProb
   });
 }
 
-// The loop at both consumptions (its fraction is its pO2 at the surface; none
+// The loop at both consumptions (its fraction; none
 // without a steady state) and the dosing gas breathed straight, where it is a gas.
 std::vector<ChartLine> Lines(const mix::TMixModel& m, const mix::PlanFacts& facts,
                              mix::NumberStyle style, const texts::Catalogue& texts) {
   std::vector<ChartLine> lines;
   for (const auto& [fraction, vo2, line_style] :
-       {std::tuple{facts.surface_po2_vo2_min, m.vo2_min, LineStyle::kLowestConsumption},
-        std::tuple{facts.surface_po2_vo2_max, m.vo2_max, LineStyle::kHighestConsumption}}) {
+       {std::tuple{facts.loop_o2_vo2_min, m.vo2_min, LineStyle::kLowestConsumption},
+        std::tuple{facts.loop_o2_vo2_max, m.vo2_max, LineStyle::kHighestConsumption}}) {
     if (fraction) lines.push_back({*fraction, line_style, texts.LoopLine(vo2, style)});
   }
   if (m.fo2_dosiergas > 0 && m.fo2_dosiergas <= 1) {
@@ -59,6 +59,7 @@ ChartContent Common(const mix::TMixModel& m, const mix::PlanFacts& facts,
                     const std::vector<mix::PlanProblem>& problems, mix::NumberStyle style,
                     const texts::Catalogue& texts) {
   ChartContent c;
+  c.where = facts.where;
   c.depth_axis = texts.ChartWord(texts::ChartText::kDepthAxis);
   c.po2_axis = texts.ChartWord(texts::ChartText::kPo2Axis);
   c.lines = Lines(m, facts, style, texts);
@@ -92,7 +93,7 @@ ChartContent Common(const mix::TMixModel& m, const mix::PlanFacts& facts,
   highest = std::max(highest, c.band_high * 1.1);
   c.po2_end = RoundedUp(std::min(highest, kHighestPo2Axis), 0.2);
   c.style = style;
-  const double deepest_pressure = mix::AmbientPressure(c.depth_end);
+  const double deepest_pressure = c.where.Pressure(c.depth_end);
   for (ChartLine& line : c.lines) {
     const double at_end = line.fraction * deepest_pressure;
     if (at_end > c.po2_end) line.beyond = texts.PressureAtDepth(at_end, c.depth_end, style);

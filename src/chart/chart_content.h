@@ -73,6 +73,8 @@ struct ChartContent {
   double depth_end = 0;  // the depth axis runs from 0 to here
   double po2_end = 0;    // the pO2 axis runs from 0 to here
   mix::NumberStyle style;
+  // Where the loop is dived: a line's pO2 at a depth is its fraction times the pressure there.
+  mix::Surroundings where;
 };
 
 // The chart of a calculated plan.

@@ -198,9 +198,8 @@ class Drawing {
   void Lines() {
     for (const ChartLine& line : c_.lines) {
       p_.setPen(LinePen(line.style, unit_, ink_));
-      p_.drawLine(g_.At(0, line.fraction),
-                  g_.At(c_.depth_end,
-                        line.fraction * (mix::kSurfaceBar + c_.depth_end / mix::kMetresPerBar)));
+      p_.drawLine(g_.At(0, line.fraction * c_.where.Pressure(0)),
+                  g_.At(c_.depth_end, line.fraction * c_.where.Pressure(c_.depth_end)));
     }
   }
 
@@ -603,7 +602,7 @@ bool ChartGeometry::ShowsDot(const ChartMarker& marker) const {
 
 std::optional<QPointF> ChartGeometry::Exit(const ChartLine& line) const {
   if (line.beyond.empty() || !(line.fraction > 0)) return std::nullopt;
-  const double depth = (content_.po2_end / line.fraction - mix::kSurfaceBar) * mix::kMetresPerBar;
+  const double depth = content_.where.Depth(content_.po2_end / line.fraction);
   return QPointF(std::clamp(At(depth, 0).x(), plot_.left(), plot_.right()), plot_.top());
 }
 

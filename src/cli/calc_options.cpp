@@ -31,8 +31,8 @@ std::vector<std::string> ValueOptions() {
   for (const mix::SetupFieldDescription& field : mix::kSetupFields) {
     options.emplace_back(field.option);
   }
-  for (const char* option :
-       {"gf", "level", "surface", "days", "setup", "chart", "card", "profile"}) {
+  for (const char* option : {"gf", "level", "surface", "days", "altitude", "surface-pressure",
+                             "water", "setup", "chart", "card", "profile"}) {
     options.emplace_back(option);
   }
   return options;
@@ -214,6 +214,46 @@ void ReadDay(const QCommandLineParser& parser, std::span<const std::string> args
   levels.erase(levels.begin(), levels.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
+// "--altitude M" or "--surface-pressure BAR" and "--water salt|fresh": where
+// the day is dived.
+void ReadConditions(const QCommandLineParser& parser, Request& request) {
+  mix::Surroundings& where = request.setup.where;
+  const auto given = [&](const char* option) {
+    const QString name = QString::fromLatin1(option);
+    if (!parser.isSet(name)) return std::optional<std::string>();
+    if (!request.check) throw BadInput(Texts().SetupOptionWithoutSetup(std::string("--") + option));
+    return std::optional(parser.value(name).toStdString());
+  };
+  const std::optional<std::string> altitude = given("altitude");
+  const std::optional<std::string> pressure = given("surface-pressure");
+  if (altitude && pressure) throw BadInput(Texts().AltitudeAndSurfacePressure());
+  if (altitude) {
+    const double metres = static_cast<double>(ParseInput("--altitude", *altitude));
+    if (!(metres >= mix::kLowestAltitude && metres <= mix::kHighestAltitude)) {
+      throw BadInput(Texts().BadOptionValue("--altitude", Texts().AltitudeOutside(*altitude)));
+    }
+    where.altitude = metres;
+    where.surface_bar = mix::SurfaceBarAt(metres);
+  }
+  if (pressure) {
+    const double bar = static_cast<double>(ParseInput("--surface-pressure", *pressure));
+    if (!(bar >= mix::kLowestSurfaceBar && bar <= mix::kHighestSurfaceBar)) {
+      throw BadInput(
+          Texts().BadOptionValue("--surface-pressure", Texts().SurfacePressureOutside(*pressure)));
+    }
+    where.surface_bar = bar;
+  }
+  if (const std::optional<std::string> water = given("water")) {
+    if (*water == "salt") {
+      where.water = mix::Water::kSalt;
+    } else if (*water == "fresh") {
+      where.water = mix::Water::kFresh;
+    } else {
+      throw BadInput(Texts().BadOptionValue("--water", Texts().WaterUnknown(*water)));
+    }
+  }
+}
+
 }  // namespace
 
 Request ParseArguments(std::span<const std::string> args) {
@@ -263,6 +303,7 @@ Request ParseArguments(std::span<const std::string> args) {
   ReadGradientFactors(parser, request);
   ReadLevels(parser, request);
   ReadDay(parser, args, value_options, request);
+  ReadConditions(parser, request);
   if (parser.isSet(deco)) {
     if (!request.check) throw BadInput(Texts().SetupOptionWithoutSetup("--deco"));
     request.setup.deco_planned = true;

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <iterator>
 
 #include "cli/json_values.h"
 #include "texts/catalogue.h"
@@ -54,6 +55,18 @@ QJsonObject DayJson(const mix::SetupInputs& setup, const mix::SetupResult& resul
   return json;
 }
 
+// Where the day is dived: the surface pressure (and the altitude it is from),
+// the water and its metres per bar.
+QJsonObject ConditionsJson(const mix::Surroundings& where) {
+  static constexpr const char* kWaterNames[] = {"nominal", "salt", "fresh"};
+  static_assert(std::size(kWaterNames) == static_cast<std::size_t>(mix::Water::kFresh) + 1);
+  QJsonObject json{{"surface_pressure_bar", where.surface_bar},
+                   {"water", kWaterNames[static_cast<std::size_t>(where.water)]},
+                   {"metres_per_bar", where.MetresPerBar()}};
+  json.insert("altitude_m", where.altitude ? QJsonValue(*where.altitude) : QJsonValue());
+  return json;
+}
+
 }  // namespace
 
 std::string CheckJsonReport(const mix::SetupInputs& setup, const mix::SetupResult& result,
@@ -63,6 +76,8 @@ std::string CheckJsonReport(const mix::SetupInputs& setup, const mix::SetupResul
   if (!result.day.earlier.empty()) {
     report.insert("day", DayJson(setup, result, report.value("dive").toObject(), style));
   }
+  // A single dive in the planner's conditions too.
+  if (setup.where != mix::Surroundings{}) report.insert("conditions", ConditionsJson(setup.where));
   InsertProblems(report, result.problems, style);
   return QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
 }

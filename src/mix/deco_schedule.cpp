@@ -25,8 +25,14 @@ double NextStop(double stop, double last_stop) {
 // Walks the ascent: the tissues, the runtime and the pieces, one gas at a time.
 class Ascent {
  public:
-  Ascent(const Tissues& tissues, double depth, double runtime, const std::vector<AscentGas>& gases)
-      : tissues_(tissues), depth_(depth), start_(runtime), runtime_(runtime), gases_(gases) {}
+  Ascent(const Tissues& tissues, double depth, double runtime, const std::vector<AscentGas>& gases,
+         const Surroundings& where)
+      : tissues_(tissues),
+        depth_(depth),
+        start_(runtime),
+        runtime_(runtime),
+        gases_(gases),
+        where_(where) {}
 
   // The gas breathed at `depth`: the last one switched to at or below it.
   std::size_t GasAt(double depth) const {
@@ -49,7 +55,7 @@ class Ascent {
   // Stays a minute where it is.
   void StayMinute() {
     const std::size_t gas = GasAt(depth_);
-    tissues_ = AfterSegment(tissues_, gases_[gas].fn2, depth_, depth_, 1.0);
+    tissues_ = AfterSegment(tissues_, gases_[gas].fn2, depth_, depth_, 1.0, where_);
     runtime_ += 1.0;
     if (!schedule_.pieces.empty() && schedule_.pieces.back().from == depth_ &&
         schedule_.pieces.back().to == depth_ && schedule_.pieces.back().gas == gas) {
@@ -73,7 +79,7 @@ class Ascent {
     if (to >= depth_) return;
     const std::size_t gas = GasAt(depth_);
     const double minutes = TravelMinutes(depth_, to);
-    tissues_ = AfterSegment(tissues_, gases_[gas].fn2, depth_, to, minutes);
+    tissues_ = AfterSegment(tissues_, gases_[gas].fn2, depth_, to, minutes, where_);
     schedule_.pieces.push_back({depth_, to, minutes, gas});
     runtime_ += minutes;
     depth_ = to;
@@ -84,27 +90,28 @@ class Ascent {
   double start_;
   double runtime_;
   const std::vector<AscentGas>& gases_;
+  const Surroundings where_;
   AscentSchedule schedule_;
 };
 
 }  // namespace
 
-double Ceiling(const Tissues& tissues, double gf) {
+double Ceiling(const Tissues& tissues, double gf, const Surroundings& where) {
   Ext deepest = 0;
   for (std::size_t i = 0; i < kCompartments; ++i) {
     const Compartment& c = kZhl16c[i];
     const Ext pressure = (Ext{tissues[i]} - Ext{gf} * c.a) / (1 - Ext{gf} + Ext{gf} / c.b);
-    deepest = std::max(deepest, (pressure - kSurfaceBar) * kMetresPerBar);
+    deepest = std::max(deepest, (pressure - where.surface_bar) * where.MetresPerBar());
   }
   return static_cast<double>(deepest);
 }
 
 AscentSchedule AscentFrom(const Tissues& tissues, double depth, double runtime,
                           const std::vector<AscentGas>& gases, const AscentRules& rules) {
-  Ascent ascent(tissues, depth, runtime, gases);
+  Ascent ascent(tissues, depth, runtime, gases, rules.where);
   // The first stop: rise to the ceiling under GF low on the grid while it lets the diver.
   for (;;) {
-    const double ceiling = Ceiling(ascent.Now(), rules.gf_low);
+    const double ceiling = Ceiling(ascent.Now(), rules.gf_low, rules.where);
     if (ceiling <= 0) {
       ascent.RiseTo(0);
       return ascent.Finish();
@@ -127,7 +134,7 @@ AscentSchedule AscentFrom(const Tissues& tissues, double depth, double runtime,
       ascent.StayMinute();
       ++minutes;
       ++deco_minutes;
-      cleared = Ceiling(ascent.Now(), gf_at(next)) <= next;
+      cleared = Ceiling(ascent.Now(), gf_at(next), rules.where) <= next;
     }
     ascent.Schedule().stops.push_back({stop, minutes, ascent.Runtime(), ascent.GasAt(stop)});
     if (!cleared) {
@@ -142,8 +149,8 @@ AscentSchedule AscentFrom(const Tissues& tissues, double depth, double runtime,
 
 AscentSchedule DirectAscent(const Tissues& tissues, double depth, double runtime,
                             const std::vector<AscentGas>& gases, double stop_depth,
-                            int stop_minutes) {
-  Ascent ascent(tissues, depth, runtime, gases);
+                            int stop_minutes, const Surroundings& where) {
+  Ascent ascent(tissues, depth, runtime, gases, where);
   if (stop_depth < depth && stop_minutes > 0) {
     ascent.RiseTo(stop_depth);
     for (int minute = 0; minute < stop_minutes; ++minute) ascent.StayMinute();

@@ -30,11 +30,13 @@ struct AscentGas {
   double from_depth;
 };
 
-// How the ascent is made: the gradient factors (fractions), the last stop's depth [m].
+// How the ascent is made: the gradient factors (fractions), the last stop's
+// depth [m], and where (the depths are in its water, under its surface).
 struct AscentRules {
   double gf_low;
   double gf_high;
   double last_stop = kLastStopMetres;
+  Surroundings where = {};
 };
 
 struct DecoStop {
@@ -63,7 +65,7 @@ struct AscentSchedule {
 };
 
 // The ceiling [m] (0 at or above the surface) of `tissues` under the gradient factor `gf`.
-double Ceiling(const Tissues& tissues, double gf);
+double Ceiling(const Tissues& tissues, double gf, const Surroundings& where = {});
 
 // The ascent from `depth` [m], `runtime` [min] after leaving the surface, with
 // `tissues` as they are there, on `gases` (the first breathed from the bottom):
@@ -86,6 +88,6 @@ AscentSchedule AscentFrom(const Tissues& tissues, double depth, double runtime,
 // as above.
 AscentSchedule DirectAscent(const Tissues& tissues, double depth, double runtime,
                             const std::vector<AscentGas>& gases, double stop_depth,
-                            int stop_minutes);
+                            int stop_minutes, const Surroundings& where = {});
 
 }  // namespace nivalor::mix

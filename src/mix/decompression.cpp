@@ -18,8 +18,8 @@ namespace {
 Ext RateConstant(const Compartment& compartment) { return kExtLn2 / compartment.half_time; }
 
 // The nitrogen pressure [bar] breathed in at `depth`.
-Ext Inspired(double depth, double fn2) {
-  return (Ext{AmbientPressure(depth)} - kWaterVapourBar) * fn2;
+Ext Inspired(double depth, double fn2, const Surroundings& where) {
+  return (Ext{where.Pressure(depth)} - kWaterVapourBar) * fn2;
 }
 
 // The tension after a segment, as offset + factor × the tension before it:
@@ -31,12 +31,13 @@ struct Affine {
   Ext operator()(Ext before) const { return offset + factor * before; }
 };
 
-Affine Segment(const Compartment& compartment, double fn2, double from, double to, double minutes) {
+Affine Segment(const Compartment& compartment, double fn2, double from, double to, double minutes,
+               const Surroundings& where) {
   if (minutes <= 0) return {0, 1};
   const Ext k = RateConstant(compartment);
-  const Ext start = Inspired(from, fn2);
+  const Ext start = Inspired(from, fn2, where);
   const Ext decay = Exp(-k * minutes);
-  const Ext rate = (Inspired(to, fn2) - start) / minutes;
+  const Ext rate = (Inspired(to, fn2, where) - start) / minutes;
   return {start + rate * (minutes - 1 / k) - (start - rate / k) * decay, decay};
 }
 
@@ -49,11 +50,13 @@ constexpr double kAscentCheckMetres = 1.0;
 // Calls `check(reached, tension)` for each point of the ascent, with the
 // tension there as a function of the tension on leaving `depth`.
 template <class Check>
-bool EveryAscentPoint(const Compartment& compartment, double fn2, double depth, Check check) {
+bool EveryAscentPoint(const Compartment& compartment, double fn2, double depth,
+                      const Surroundings& where, Check check) {
   const int steps = std::max(1, static_cast<int>(std::ceil(depth / kAscentCheckMetres)));
   for (int step = 0; step <= steps; ++step) {
     const double reached = depth * (steps - step) / steps;
-    if (!check(reached, Segment(compartment, fn2, depth, reached, TravelMinutes(depth, reached)))) {
+    if (!check(reached,
+               Segment(compartment, fn2, depth, reached, TravelMinutes(depth, reached), where))) {
       return false;
     }
   }
@@ -62,14 +65,14 @@ bool EveryAscentPoint(const Compartment& compartment, double fn2, double depth, 
 
 }  // namespace
 
-Tissues SaturatedWithAir() {
+Tissues SaturatedWithAir(const Surroundings& where) {
   Tissues tissues;
-  tissues.fill(static_cast<double>((Ext{kSurfaceBar} - kWaterVapourBar) * kAirN2Fraction<>));
+  tissues.fill(static_cast<double>((Ext{where.surface_bar} - kWaterVapourBar) * kAirN2Fraction<>));
   return tissues;
 }
 
-Tissues AfterSurfaceInterval(const Tissues& tissues, double minutes) {
-  return AfterSegment(tissues, static_cast<double>(kAirN2Fraction<>), 0, 0, minutes);
+Tissues AfterSurfaceInterval(const Tissues& tissues, double minutes, const Surroundings& where) {
+  return AfterSegment(tissues, static_cast<double>(kAirN2Fraction<>), 0, 0, minutes, where);
 }
 
 double TravelMinutes(double from, double to) {
@@ -77,10 +80,11 @@ double TravelMinutes(double from, double to) {
   return std::fabs(to - from) / rate;
 }
 
-Tissues AfterSegment(const Tissues& tissues, double fn2, double from, double to, double minutes) {
+Tissues AfterSegment(const Tissues& tissues, double fn2, double from, double to, double minutes,
+                     const Surroundings& where) {
   Tissues after;
   for (std::size_t i = 0; i < kCompartments; ++i) {
-    after[i] = static_cast<double>(Segment(kZhl16c[i], fn2, from, to, minutes)(tissues[i]));
+    after[i] = static_cast<double>(Segment(kZhl16c[i], fn2, from, to, minutes, where)(tissues[i]));
   }
   return after;
 }
@@ -89,33 +93,35 @@ double ToleratedTension(const Compartment& c, double ambient, double gf) {
   return static_cast<double>(Ext{ambient} + gf * (c.a + Ext{ambient} / c.b - ambient));
 }
 
-bool AscendsWithoutStop(const Tissues& tissues, double fn2, double depth, double gf_high) {
+bool AscendsWithoutStop(const Tissues& tissues, double fn2, double depth, double gf_high,
+                        const Surroundings& where) {
   for (std::size_t i = 0; i < kCompartments; ++i) {
     const Compartment& c = kZhl16c[i];
-    const bool within = EveryAscentPoint(c, fn2, depth, [&](double reached, const Affine& tension) {
-      return tension(tissues[i]) <= ToleratedTension(c, AmbientPressure(reached), gf_high);
-    });
+    const bool within =
+        EveryAscentPoint(c, fn2, depth, where, [&](double reached, const Affine& tension) {
+          return tension(tissues[i]) <= ToleratedTension(c, where.Pressure(reached), gf_high);
+        });
     if (!within) return false;
   }
   return true;
 }
 
 std::optional<double> NoStopMinutes(const Tissues& tissues, double fn2, double depth,
-                                    double gf_high) {
+                                    double gf_high, const Surroundings& where) {
   std::optional<double> shortest;
   for (std::size_t i = 0; i < kCompartments; ++i) {
     const Compartment& c = kZhl16c[i];
     // The highest tension on leaving `depth` with which every point of the
     // ascent stays within the gradient factor.
-    Ext limit = ToleratedTension(c, AmbientPressure(depth), gf_high);
-    EveryAscentPoint(c, fn2, depth, [&](double reached, const Affine& tension) {
-      limit = std::min(limit,
-                       (ToleratedTension(c, AmbientPressure(reached), gf_high) - tension.offset) /
-                           tension.factor);
+    Ext limit = ToleratedTension(c, where.Pressure(depth), gf_high);
+    EveryAscentPoint(c, fn2, depth, where, [&](double reached, const Affine& tension) {
+      limit =
+          std::min(limit, (ToleratedTension(c, where.Pressure(reached), gf_high) - tension.offset) /
+                              tension.factor);
       return true;
     });
     const Ext now = tissues[i];
-    const Ext inspired = Inspired(depth, fn2);
+    const Ext inspired = Inspired(depth, fn2, where);
     if (now > limit) return 0.0;      // a stop is needed already
     if (inspired <= limit) continue;  // this compartment never asks for a stop here
     const Ext minutes = Log((inspired - now) / (inspired - limit)) / RateConstant(c);

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "mix/surroundings.h"
+
 namespace nivalor::mix {
 
 // Bühlmann's ZH-L16C for nitrogen, with gradient factors: the sixteen
@@ -47,16 +49,19 @@ inline constexpr double kAscentMetresPerMinute = 10.0;
 // The nitrogen tension [bar] of each compartment.
 using Tissues = std::array<double, kCompartments>;
 
-// Tissues saturated with air at the surface: (1 bar − water vapour) × 0,79.
-Tissues SaturatedWithAir();
+// Tissues saturated with air at the surface: (its pressure − water vapour) × 0,79.
+Tissues SaturatedWithAir(const Surroundings& where = {});
 
 // The tissues after `minutes` breathing a gas of nitrogen fraction `fn2` while
 // the depth changes at a constant rate from `from` to `to` [m] (Schreiner's
-// equation; at a constant depth Haldane's).
-Tissues AfterSegment(const Tissues& tissues, double fn2, double from, double to, double minutes);
+// equation; at a constant depth Haldane's). The depths are in `where`, as
+// every depth below.
+Tissues AfterSegment(const Tissues& tissues, double fn2, double from, double to, double minutes,
+                     const Surroundings& where = {});
 
 // The tissues after `minutes` at the surface breathing air.
-Tissues AfterSurfaceInterval(const Tissues& tissues, double minutes);
+Tissues AfterSurfaceInterval(const Tissues& tissues, double minutes,
+                             const Surroundings& where = {});
 
 // The minutes [min] to travel from one depth to another at the rates above.
 double TravelMinutes(double from, double to);
@@ -69,7 +74,8 @@ double ToleratedTension(const Compartment& compartment, double ambient, double g
 // `fn2`, stays within `gf_high` in every compartment. The margin of a
 // compartment is largest where the ascent begins or where it ends, so those
 // two points decide it.
-bool AscendsWithoutStop(const Tissues& tissues, double fn2, double depth, double gf_high);
+bool AscendsWithoutStop(const Tissues& tissues, double fn2, double depth, double gf_high,
+                        const Surroundings& where = {});
 
 // The minutes that can still be spent at `depth` breathing `fn2`, from
 // `tissues`, before a direct ascent needs a stop under `gf_high`: 0 where it
@@ -77,6 +83,6 @@ bool AscendsWithoutStop(const Tissues& tissues, double fn2, double depth, double
 // constant depth approaches the inspired pressure exponentially, and the tension
 // on arrival at the surface is affine in the tension on leaving.
 std::optional<double> NoStopMinutes(const Tissues& tissues, double fn2, double depth,
-                                    double gf_high);
+                                    double gf_high, const Surroundings& where = {});
 
 }  // namespace nivalor::mix

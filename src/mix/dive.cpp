@@ -30,12 +30,13 @@ struct Exposure {
     otu += Otu(po2, minutes);
   }
   // From `from` to `to` [m] in `minutes`, the loop's O2 fraction `fraction`.
-  void AddTravel(double fraction, double from, double to, double minutes) {
+  void AddTravel(double fraction, double from, double to, double minutes,
+                 const Surroundings& where) {
     if (minutes <= 0) return;
     const double piece = minutes / kExposurePieces;
     for (int i = 0; i < kExposurePieces; ++i) {
       const double depth = from + (to - from) * (i + 0.5) / kExposurePieces;
-      Add(fraction * AmbientPressure(depth), piece);
+      Add(fraction * where.Pressure(depth), piece);
     }
   }
   void Add(const Exposure& other) {
@@ -48,8 +49,8 @@ struct Exposure {
 
 // The mean ambient pressure [bar] over a piece of the ascent (a steady travel
 // or a stop).
-double MeanPressure(const AscentPiece& piece) {
-  return (AmbientPressure(piece.from) + AmbientPressure(piece.to)) / 2;
+double MeanPressure(const AscentPiece& piece, const Surroundings& where) {
+  return (where.Pressure(piece.from) + where.Pressure(piece.to)) / 2;
 }
 
 // The loop's ascent with its stops: each stop with the loop there, the
@@ -61,7 +62,8 @@ DecoResult LoopStops(const AscentSchedule& ascent, const DiveConditions& c, cons
   deco.reaches_surface = ascent.reaches_surface;
   for (const AscentPiece& piece : ascent.pieces) {
     if (richest) {
-      total.AddTravel(*richest, piece.from, piece.to, piece.from == piece.to ? 0 : piece.minutes);
+      total.AddTravel(*richest, piece.from, piece.to, piece.from == piece.to ? 0 : piece.minutes,
+                      c.where);
     } else {
       total.cns_percent.reset();
     }
@@ -69,7 +71,7 @@ DecoResult LoopStops(const AscentSchedule& ascent, const DiveConditions& c, cons
   for (const DecoStop& stop : ascent.stops) {
     StopResult& s = deco.stops.emplace_back();
     s.stop = stop;
-    const double pressure = AmbientPressure(stop.depth);
+    const double pressure = c.where.Pressure(stop.depth);
     s.po2_low = LoopPO2(pressure, c.vo2_max, lean.dosierung, lean.fo2_dosiergas);
     s.po2_high = LoopPO2(pressure, c.vo2_min, rich.dosierung, rich.fo2_dosiergas);
     s.nominal_low = LoopPO2(pressure, c.vo2_max, c.dosing.dosierung, c.dosing.fo2_dosiergas);
@@ -102,16 +104,19 @@ BailoutResult Bailout(const DiveConditions& c, const Tissues& tissues, double de
     r.gases.push_back({c.deco_gas->fo2, 0, c.deco_gas->volume * (c.deco_gas->fill - c.reserve)});
     r.switch_depth = c.deco_switch;
   }
-  const Tissues sorted = AfterSegment(tissues, gases[0].fn2, depth, depth, kBailoutSortOutMinutes);
+  const Tissues sorted =
+      AfterSegment(tissues, gases[0].fn2, depth, depth, kBailoutSortOutMinutes, c.where);
   const double start = runtime + kBailoutSortOutMinutes;
-  r.ascent = AscendsWithoutStop(sorted, gases[0].fn2, depth, c.gf_high)
-                 ? DirectAscent(sorted, depth, start, gases, kBailoutStopDepth, kBailoutStopMinutes)
-                 : AscentFrom(sorted, depth, start, gases, {c.gf_low, c.gf_high, c.last_stop});
+  r.ascent =
+      AscendsWithoutStop(sorted, gases[0].fn2, depth, c.gf_high, c.where)
+          ? DirectAscent(sorted, depth, start, gases, kBailoutStopDepth, kBailoutStopMinutes,
+                         c.where)
+          : AscentFrom(sorted, depth, start, gases, {c.gf_low, c.gf_high, c.last_stop, c.where});
   r.gases[0].needed_l =
-      c.bailout_rmv * kBailoutSortOutMinutes * AmbientPressure(depth) / kSurfaceBar;
+      c.bailout_rmv * kBailoutSortOutMinutes * c.where.Pressure(depth) / kSurfaceBar;
   for (const AscentPiece& piece : r.ascent.pieces) {
     r.gases[piece.gas].needed_l +=
-        c.bailout_rmv * piece.minutes * MeanPressure(piece) / kSurfaceBar;
+        c.bailout_rmv * piece.minutes * MeanPressure(piece, c.where) / kSurfaceBar;
   }
   for (BailoutGas& gas : r.gases) {
     gas.needed_l = Finite(gas.needed_l, Quantity::kEndurance);
@@ -165,23 +170,23 @@ DiveResult DiveOf(const DiveConditions& c) {
     LevelResult& l = r.levels.emplace_back();
     l.level = level;
     l.travel = TravelMinutes(before, level.depth);
-    const double pressure = AmbientPressure(level.depth);
+    const double pressure = c.where.Pressure(level.depth);
     l.po2_low = LoopPO2(pressure, c.vo2_max, lean.dosierung, lean.fo2_dosiergas);
     l.po2_high = LoopPO2(pressure, c.vo2_min, rich.dosierung, rich.fo2_dosiergas);
 
-    tissues = AfterSegment(tissues, fn2, before, level.depth, l.travel);
-    l.no_stop_on_arrival = NoStopMinutes(tissues, fn2, level.depth, c.gf_high);
+    tissues = AfterSegment(tissues, fn2, before, level.depth, l.travel, c.where);
+    l.no_stop_on_arrival = NoStopMinutes(tissues, fn2, level.depth, c.gf_high, c.where);
     const double stay = level.minutes - l.travel;
     l.minutes_past = l.no_stop_on_arrival ? std::max(0.0, stay - *l.no_stop_on_arrival) : 0.0;
-    tissues = AfterSegment(tissues, fn2, level.depth, level.depth, stay);
+    tissues = AfterSegment(tissues, fn2, level.depth, level.depth, stay, c.where);
     if (l.minutes_past > r.levels[r.worst_level].minutes_past) r.worst_level = i;
 
     Exposure exposure;
     if (richest) {
-      exposure.AddTravel(*richest, before, level.depth, l.travel);
+      exposure.AddTravel(*richest, before, level.depth, l.travel, c.where);
       exposure.Add(*richest * pressure, stay);
       r.highest_po2 =
-          std::max(r.highest_po2, *richest * std::max(pressure, AmbientPressure(before)));
+          std::max(r.highest_po2, *richest * std::max(pressure, c.where.Pressure(before)));
     } else {
       exposure.cns_percent.reset();
     }
@@ -189,7 +194,7 @@ DiveResult DiveOf(const DiveConditions& c) {
     l.otu = Finite(exposure.otu, Quantity::kOxygenExposure);
     total.Add(exposure);
 
-    const double descent_bar = std::max(0.0, pressure - AmbientPressure(before));
+    const double descent_bar = std::max(0.0, pressure - c.where.Pressure(before));
     descended_bar += descent_bar;
     l.gas_l = Finite(high_flow * level.minutes + c.loop_volume * descent_bar / kSurfaceBar,
                      Quantity::kEndurance);
@@ -204,7 +209,7 @@ DiveResult DiveOf(const DiveConditions& c) {
   // A dive that ends where a direct ascent needs a stop has passed its limit,
   // whatever its levels' minutes said on their way.
   r.decompression_required = r.levels[r.worst_level].minutes_past > 0 ||
-                             !AscendsWithoutStop(tissues, fn2, before, c.gf_high);
+                             !AscendsWithoutStop(tissues, fn2, before, c.gf_high, c.where);
   if (c.levels.size() == 1 && r.levels[0].no_stop_on_arrival) {
     r.no_stop_limit = r.levels[0].travel + *r.levels[0].no_stop_on_arrival;
   }
@@ -213,12 +218,12 @@ DiveResult DiveOf(const DiveConditions& c) {
   const AscentSchedule ascent =
       r.decompression_required
           ? AscentFrom(tissues, before, level_minutes, {{fn2, before}},
-                       {c.gf_low, c.gf_high, c.last_stop})
-          : DirectAscent(tissues, before, level_minutes, {{fn2, before}}, 0, 0);
+                       {c.gf_low, c.gf_high, c.last_stop, c.where})
+          : DirectAscent(tissues, before, level_minutes, {{fn2, before}}, 0, 0, c.where);
   r.deco = LoopStops(ascent, c, lean, rich, richest, total);
   r.surfaced = tissues;
   for (const AscentPiece& piece : ascent.pieces) {
-    r.surfaced = AfterSegment(r.surfaced, fn2, piece.from, piece.to, piece.minutes);
+    r.surfaced = AfterSegment(r.surfaced, fn2, piece.from, piece.to, piece.minutes, c.where);
   }
   r.ascent_minutes = ascent.ascent_minutes;
   r.dive_minutes = level_minutes + r.ascent_minutes;
@@ -229,7 +234,7 @@ DiveResult DiveOf(const DiveConditions& c) {
   DiveGas& gas = r.gas;
   gas.dosing_l = high_flow * r.dive_minutes;
   gas.descent_l = c.loop_volume * descended_bar / kSurfaceBar;
-  gas.flush_l = c.flushes * c.loop_volume * AmbientPressure(deepest) / kSurfaceBar;
+  gas.flush_l = c.flushes * c.loop_volume * c.where.Pressure(deepest) / kSurfaceBar;
   r.bailout = Bailout(c, at_bailout, deepest, bailout_runtime);
   gas.bailout_l = c.bailout ? 0.0 : r.bailout.gases.front().needed_l;
   gas.needed_l =

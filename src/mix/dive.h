@@ -75,9 +75,12 @@ struct DiveConditions {
   // A decompression gas for the bailout, switched to at `deco_switch` [m].
   std::optional<BailoutCylinder> deco_gas = std::nullopt;
   double deco_switch = 0;
-  // The tissues on leaving the surface: saturated with air for the day's first
-  // dive, as the dives before and their surface intervals left them for another.
-  Tissues start = SaturatedWithAir();
+  // Where it is dived: the surface pressure and the water.
+  Surroundings where = {};
+  // The tissues on leaving the surface: saturated with air at the surface's
+  // pressure for the day's first dive, as the dives before and their surface
+  // intervals left them for another.
+  Tissues start = SaturatedWithAir(where);
 };
 
 struct LevelResult {

@@ -45,7 +45,7 @@ DiveResult DiveOfDay(const DiveConditions& conditions, const std::vector<Earlier
   for (const EarlierDive& earlier_dive : earlier) {
     c.levels = earlier_dive.levels;
     DiveResult result = dive(c);
-    c.start = AfterSurfaceInterval(result.surfaced, earlier_dive.surface_interval);
+    c.start = AfterSurfaceInterval(result.surfaced, earlier_dive.surface_interval, c.where);
     if (cns) cns = CnsAfterSurfaceInterval(*cns, earlier_dive.surface_interval);
     day.earlier.push_back(std::move(result));
   }

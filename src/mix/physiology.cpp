@@ -7,9 +7,11 @@
 
 namespace nivalor::mix {
 
-std::optional<double> MaximumOperatingDepth(double fo2, double po2_limit) {
+std::optional<double> MaximumOperatingDepth(double fo2, double po2_limit,
+                                            const Surroundings& where) {
   if (!(fo2 > 0)) return std::nullopt;
-  const double depth = static_cast<double>((Ext{po2_limit} / fo2 - 1) * 10);
+  const double depth =
+      static_cast<double>((Ext{po2_limit} / fo2 - where.surface_bar) * where.MetresPerBar());
   if (!std::isfinite(depth)) return std::nullopt;
   return depth;
 }

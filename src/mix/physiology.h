@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "mix/extended.h"
+#include "mix/surroundings.h"
 
 namespace nivalor::mix {
 
@@ -36,8 +37,10 @@ inline constexpr double kGasDensityRecommendedGramsPerLitre = 5.2;
 inline constexpr double kGasDensityLimitGramsPerLitre = 6.2;
 
 // The maximum operating depth [m] of a gas with O2 fraction `fo2` at the pO2
-// limit `po2_limit` [bar]: (limit / fraction - 1) × 10 m. No value for a gas
-// without oxygen, or one so lean that the depth leaves the double range.
-std::optional<double> MaximumOperatingDepth(double fo2, double po2_limit);
+// limit `po2_limit` [bar]: (limit / fraction − 1 bar) × 10 m per bar, or in
+// `where`'s surface pressure and water. No value for a gas without oxygen, or
+// one so lean that the depth leaves the double range.
+std::optional<double> MaximumOperatingDepth(double fo2, double po2_limit,
+                                            const Surroundings& where = {});
 
 }  // namespace nivalor::mix

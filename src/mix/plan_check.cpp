@@ -58,9 +58,11 @@ void CheckLoopAgainstPhysiology(const TMixModel& m, const PlanFacts& facts,
   if (!facts.surface_po2_vo2_min || !facts.surface_po2_vo2_max) return;
   const bool richer_at_min = *facts.surface_po2_vo2_min >= *facts.surface_po2_vo2_max;
   const double vo2 = richer_at_min ? m.vo2_min : m.vo2_max;
-  const double fraction = richer_at_min ? *facts.surface_po2_vo2_min : *facts.surface_po2_vo2_max;
+  const double surface_po2 =
+      richer_at_min ? *facts.surface_po2_vo2_min : *facts.surface_po2_vo2_max;
   const double deepest = std::max(m.t_max, 0.0);
-  const double po2 = fraction * (deepest == m.t_max ? m.p_max : kSurfaceBar);
+  const double po2 =
+      deepest == m.t_max ? surface_po2 / facts.where.surface_bar * m.p_max : surface_po2;
   if (po2 > kHyperoxiaCeilingBar + kRoundingBar) {
     problems.push_back(
         MakeProblem<PlanProblemKind::kLoopPo2AboveCeiling>({PlanCorner{deepest, vo2, po2}}));
@@ -209,10 +211,11 @@ std::vector<PlanProblem> CheckPlan(const TMixModel& m, const std::array<PlanCorn
   return CheckDosing(m, corners, facts, DosingOrigin::kCalculated);
 }
 
-TMixModel GivenDosingModel(const TMixModel& inputs, const Dosing& dosing) {
+TMixModel GivenDosingModel(const TMixModel& inputs, const Dosing& dosing,
+                           const Surroundings& where) {
   TMixModel m = inputs;
-  m.p_min = AmbientPressure(m.t_min);
-  m.p_max = AmbientPressure(m.t_max);
+  m.p_min = where.Pressure(m.t_min);
+  m.p_max = where.Pressure(m.t_max);
   m.dosierung = dosing.dosierung;
   m.fo2_dosiergas = dosing.fo2_dosiergas;
   m.pinert_min = m.pinert_max = m.ead_min = m.ead_max = 0.0;

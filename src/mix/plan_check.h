@@ -15,6 +15,7 @@
 #include "mix/loop_po2.h"
 #include "mix/mix_model.h"
 #include "mix/problem_kinds.h"
+#include "mix/surroundings.h"
 
 namespace nivalor::mix {
 
@@ -148,6 +149,10 @@ struct BailoutModDetails {
 };
 // The day's OTU against the REPEX daily dose for its run of `days` days, and
 // the dives of the day.
+// Where a setup is checked, where that is not the planner's 1 bar and 10 m per bar.
+struct ConditionsDetails {
+  Surroundings where;
+};
 struct OtuDayDetails {
   double otu;
   double limit;
@@ -241,6 +246,8 @@ constexpr auto DetailsTag() {
     return std::type_identity<CnsDetails>{};
   } else if constexpr (kind == K::kOtuAboveDailyLimit) {
     return std::type_identity<OtuDayDetails>{};
+  } else if constexpr (kind == K::kConditionsDiffer) {
+    return std::type_identity<ConditionsDetails>{};
   } else if constexpr (kind == K::kDecompressionRequired || kind == K::kDecompressionPlanned) {
     return std::type_identity<DecompressionDetails>{};
   } else if constexpr (kind == K::kBailoutGasInsufficient) {
@@ -282,7 +289,8 @@ using ProblemDetails =
                  LoopFractionDetails, EnduranceDetails, CnsDetails, ToleranceWindowDetails,
                  ToleranceCornerDetails, GasModDetails, NozzleDetails, DensityDetails,
                  WorkloadDetails, DecompressionDetails, GasDetails, LevelDepthDetails,
-                 PracticalDetails, BailoutGasDetails, BailoutModDetails, OtuDayDetails>;
+                 PracticalDetails, BailoutGasDetails, BailoutModDetails, OtuDayDetails,
+                 ConditionsDetails>;
 
 // One problem and what it is about; the text module puts it into words. Made
 // by MakeProblem, which takes exactly the details of its kind.
@@ -318,8 +326,13 @@ struct CornerRange {
 // Numbers of a loop (a recalculated plan, or a checked setup) that the checks
 // rest on and the reports show.
 struct PlanFacts {
-  // Loop pO2 at 0 m [bar] at the lowest and the highest consumption (the loop's
-  // O2 fraction, which is the same at every depth); none without a steady state.
+  // Where the loop is dived: every pressure and depth below is in its surface
+  // pressure and water.
+  Surroundings where;
+  // The loop's O2 fraction at the lowest and the highest consumption, the same
+  // at every depth, and its pO2 at 0 m [bar] (the fraction times the surface
+  // pressure); none without a steady state.
+  std::optional<double> loop_o2_vo2_min, loop_o2_vo2_max;
   std::optional<double> surface_po2_vo2_min, surface_po2_vo2_max;
   // The dosing gas's maximum operating depth at po2_max and at the ceiling [m],
   // and at the ceiling at the rich end of its analysis tolerance (the gas as it
@@ -352,9 +365,11 @@ struct PlanFacts {
 };
 
 // The facts of a model whose flow and gas (dosierung, fo2_dosiergas) are set,
-// calculated or given. Throws EMathError where a number leaves the double range
-// (inputs far beyond any dive).
-PlanFacts FactsOf(const TMixModel& model, const Tolerances& tolerances);
+// calculated or given, dived in `where` (whose pressures the model's must be).
+// Throws EMathError where a number leaves the double range (inputs far beyond
+// any dive).
+PlanFacts FactsOf(const TMixModel& model, const Tolerances& tolerances,
+                  const Surroundings& where = {});
 
 // The problems of a recalculated plan with its corners and facts, in the order
 // of the checks; empty when the plan holds and needs no notice.
@@ -364,7 +379,9 @@ std::vector<PlanProblem> CheckPlan(const TMixModel& model, const std::array<Plan
 // The model of a loop whose flow and gas are given: `inputs`' six inputs, their
 // ambient pressures, the flow and gas as dosierung and fo2_dosiergas, and no
 // inert pressures or EADs (which only a calculated plan has).
-TMixModel GivenDosingModel(const TMixModel& inputs, const Dosing& dosing);
+// The pressures are `where`'s.
+TMixModel GivenDosingModel(const TMixModel& inputs, const Dosing& dosing,
+                           const Surroundings& where = {});
 
 // The same checks of a loop whose flow and gas were given, not calculated (a
 // checked setup): `model` holds the six inputs, the ambient pressures, and the

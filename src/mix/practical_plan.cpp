@@ -41,13 +41,15 @@ double GasFor(double fraction, double flow, double vo2) {
 // the tolerances, worked out once.
 class GasBounds {
  public:
-  GasBounds(const TMixModel& m, const Tolerances& t)
+  GasBounds(const TMixModel& m, const Tolerances& t, const Surroundings& where)
       : m_(m),
         g_(t.gas_points / 100),
         low_(1 - t.flow_percent / 100),
         high_(1 + t.flow_percent / 100),
-        p_min_(AmbientPressure(m.t_min)),
-        p_max_(AmbientPressure(std::max(m.t_max, 0.0))),
+        p_min_(where.Pressure(m.t_min)),
+        p_max_(where.Pressure(std::max(m.t_max, 0.0))),
+        // The hypoxia floor as a fraction at the surface.
+        floor_(kHypoxiaFloorBar / where.surface_bar),
         // The densest loop gas: the richest loop as set at the deepest point.
         densest_((kGasDensityLimitGramsPerLitre / p_max_ - kN2GramsPerLitreBar) /
                  (kO2GramsPerLitreBar - kN2GramsPerLitreBar)) {}
@@ -62,10 +64,9 @@ class GasBounds {
     }
     const Bound lower[] = {
         {GasBound::kLoopMinimum, g_ + GasFor(m_.po2_min / p_min_, low_flow, m_.vo2_max)},
-        {GasBound::kHypoxiaFloor,
-         g_ + GasFor(kHypoxiaFloorBar / kSurfaceBar, low_flow, m_.vo2_max)},
+        {GasBound::kHypoxiaFloor, g_ + GasFor(floor_, low_flow, m_.vo2_max)},
         {GasBound::kWorkloadMargin,
-         g_ + kHypoxiaFloorBar + (1 - kHypoxiaFloorBar) * kWorkloadMargin * m_.vo2_max / low_flow},
+         g_ + floor_ + (1 - floor_) * kWorkloadMargin * m_.vo2_max / low_flow},
     };
     const Bound upper[] = {
         {GasBound::kLoopMaximum, GasFor(m_.po2_max / p_max_, high_flow, m_.vo2_min) - g_},
@@ -81,7 +82,7 @@ class GasBounds {
 
  private:
   const TMixModel& m_;
-  double g_, low_, high_, p_min_, p_max_, densest_;
+  double g_, low_, high_, p_min_, p_max_, floor_, densest_;
 };
 
 enum class Verdict { kHolds, kFails, kNoDive };
@@ -89,10 +90,11 @@ enum class Verdict { kHolds, kFails, kNoDive };
 // Whether the loop of `dosing` holds; a loop whose numbers leave the double
 // range (inputs far beyond any dive) does not. Where the six inputs themselves
 // are no dive, no gas and flow mends them.
-Verdict Judge(const TMixModel& m, const Tolerances& t, const Dosing& dosing) {
+Verdict Judge(const TMixModel& m, const Tolerances& t, const Surroundings& where,
+              const Dosing& dosing) {
   std::vector<PlanProblem> problems;
   try {
-    problems = CheckLoop(m, dosing, t);
+    problems = CheckLoop(m, dosing, t, where);
   } catch (const EMathError&) {
     return Verdict::kFails;
   }
@@ -110,12 +112,13 @@ struct Found {
   std::optional<int> gas_steps;
   bool no_dive = false;
 };
-Found HoldingGas(const TMixModel& m, const Tolerances& t, int flow_steps, int first, int last) {
+Found HoldingGas(const TMixModel& m, const Tolerances& t, const Surroundings& where, int flow_steps,
+                 int first, int last) {
   const int middle = first + (last - first) / 2;
   for (int distance = 0; distance <= last - first; ++distance) {
     for (const int steps : {middle - distance, middle + distance + 1}) {
       if (steps < first || steps > last) continue;
-      switch (Judge(m, t, OnSteps(flow_steps, steps))) {
+      switch (Judge(m, t, where, OnSteps(flow_steps, steps))) {
         case Verdict::kHolds:
           return {steps};
         case Verdict::kNoDive:
@@ -143,15 +146,16 @@ bool HoldsAsSet(const std::vector<PlanProblem>& problems) {
 }
 
 std::vector<PlanProblem> CheckLoop(const TMixModel& inputs, const Dosing& dosing,
-                                   const Tolerances& tolerances) {
-  const TMixModel m = GivenDosingModel(inputs, dosing);
-  return CheckGivenDosing(m, PlanCorners(m), FactsOf(m, tolerances));
+                                   const Tolerances& tolerances, const Surroundings& where) {
+  const TMixModel m = GivenDosingModel(inputs, dosing, where);
+  return CheckGivenDosing(m, PlanCorners(m), FactsOf(m, tolerances, where));
 }
 
 std::vector<PlanProblem> CheckLoopWithSuggestions(const TMixModel& inputs, const Dosing& dosing,
-                                                  const Tolerances& tolerances) {
-  const TMixModel m = GivenDosingModel(inputs, dosing);
-  PlanFacts facts = FactsOf(m, tolerances);
+                                                  const Tolerances& tolerances,
+                                                  const Surroundings& where) {
+  const TMixModel m = GivenDosingModel(inputs, dosing, where);
+  PlanFacts facts = FactsOf(m, tolerances, where);
   AddSuggestions(inputs, facts);
   return CheckGivenDosing(m, PlanCorners(m), facts);
 }
@@ -166,16 +170,16 @@ Dosing OnSteps(int flow_steps, int gas_steps) {
 double TenthsValue(int steps) { return steps / 10.0; }
 
 void AddSuggestions(const TMixModel& inputs, PlanFacts& facts) {
-  facts.practical = PracticalPlanOf(inputs, facts.tolerances);
+  facts.practical = PracticalPlanOf(inputs, facts.tolerances, facts.where);
   TMixModel flush = inputs;
   flush.vo2_min = 0.0;
-  facts.flush_safe = PracticalPlanOf(flush, facts.tolerances);
+  facts.flush_safe = PracticalPlanOf(flush, facts.tolerances, facts.where);
 }
 
-PracticalPlan PracticalPlanOf(const TMixModel& m, const Tolerances& t) {
+PracticalPlan PracticalPlanOf(const TMixModel& m, const Tolerances& t, const Surroundings& where) {
   const int most_flow_steps = static_cast<int>(kMostPracticalFlow * kFlowStepsPerLitre);
   PracticalPlan plan;
-  const GasBounds bounds(m, t);
+  const GasBounds bounds(m, t, where);
   for (int flow_steps = 1; flow_steps <= most_flow_steps; ++flow_steps) {
     // The bounds need the flow only to their slack; the check takes it as typed.
     const auto [lower, upper] = bounds.At(TenthsValue(flow_steps));
@@ -193,7 +197,7 @@ PracticalPlan PracticalPlanOf(const TMixModel& m, const Tolerances& t) {
     const int last = std::min(kMostGasSteps,
                               step(std::floor((upper.fraction + kSlackFraction) * kMostGasSteps)));
     if (first > last) continue;
-    const Found found = HoldingGas(m, t, flow_steps, first, last);
+    const Found found = HoldingGas(m, t, where, flow_steps, first, last);
     if (found.no_dive) return plan;
     if (found.gas_steps) {
       plan.dosing = OnSteps(flow_steps, *found.gas_steps);

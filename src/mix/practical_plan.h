@@ -29,22 +29,24 @@ bool HoldsAsSet(const std::vector<PlanProblem>& problems);
 // The loop's own problems, as the setup check finds them, when `dosing` feeds
 // a loop over the six inputs of `inputs` under `tolerances`.
 std::vector<PlanProblem> CheckLoop(const TMixModel& inputs, const Dosing& dosing,
-                                   const Tolerances& tolerances);
+                                   const Tolerances& tolerances, const Surroundings& where = {});
 
 // CheckLoop's problems as a report shows them: their details offer the
 // suggestions (AddSuggestions) for the six inputs of `inputs`.
 std::vector<PlanProblem> CheckLoopWithSuggestions(const TMixModel& inputs, const Dosing& dosing,
-                                                  const Tolerances& tolerances);
+                                                  const Tolerances& tolerances,
+                                                  const Surroundings& where = {});
 
 // The gas and flow a diver can mix and set for the six inputs of `inputs`:
 // for each flow step from the lowest up, every condition is linear in the
 // gas, which gives an interval of gases; the gases on the grid in and around
 // it are checked by CheckLoop, from its middle outwards, until one holds.
-PracticalPlan PracticalPlanOf(const TMixModel& inputs, const Tolerances& tolerances);
+PracticalPlan PracticalPlanOf(const TMixModel& inputs, const Tolerances& tolerances,
+                              const Surroundings& where = {});
 
 // The suggestions a plan or a setup offers, each a practical plan: for the six
 // inputs of `inputs`, and for the same with a lowest consumption of 0, which a
-// loop flush can take; under `facts`' tolerances, into `facts`.
+// loop flush can take; under `facts`' tolerances and where they are dived, into `facts`.
 void AddSuggestions(const TMixModel& inputs, PlanFacts& facts);
 
 // The flow and gas of `flow_steps` and `gas_steps` steps, held exactly as the

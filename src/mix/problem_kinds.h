@@ -51,9 +51,11 @@ enum class PlanProblemKind {
   kDecoGasAboveMod,         // a checked setup: the deco gas switched to deeper than its MOD
   kBailoutGasAboveMod,      // a checked setup: the bailout gas breathed deeper than its MOD
   kOtuAboveDailyLimit,      // a checked setup: the day's OTU above the REPEX daily dose
+  kConditionsDiffer,        // a checked setup: dived at another surface pressure or water than 1
+                            // bar and 10 m per bar, the main window's plan's
 };
 inline constexpr std::size_t kProblemKindCount =
-    static_cast<std::size_t>(PlanProblemKind::kOtuAboveDailyLimit) + 1;
+    static_cast<std::size_t>(PlanProblemKind::kConditionsDiffer) + 1;
 
 // A warning: the plan does not hold, or breaks a physiological limit; do not
 // dive it. A notice: it holds, but a procedure or a condition needs attention.
@@ -183,6 +185,7 @@ inline constexpr std::array<ProblemKindDescription, kProblemKindCount> kRows = {
      Rows(R::kBailoutAscent)},
     {K::kOtuAboveDailyLimit, "otu_above_daily_limit", kW, kStands, kSetupCheck, kMarksNothing,
      Rows(R::kExposure)},
+    {K::kConditionsDiffer, "conditions_differ", kN, kStands, kSetupCheck, kMarksNothing, Rows()},
 }};
 
 constexpr bool Consistent() {

@@ -34,6 +34,9 @@ void CheckSupply(const SetupInputs& setup, const SetupResult& result,
     problems.push_back(MakeProblem<PlanProblemKind::kOtuAboveDailyLimit>(
         {day.otu, day.otu_limit, day.days, day.earlier.size() + 1}));
   }
+  if (!setup.where.Nominal()) {
+    problems.push_back(MakeProblem<PlanProblemKind::kConditionsDiffer>({setup.where}));
+  }
 }
 
 // What one dive of the day can break on its own: its no-stop limit, its gas, its
@@ -155,9 +158,10 @@ SetupInputs Profiled(SetupInputs setup) {
   return setup;
 }
 
-double ChokedToDepth(double intermediate_pressure) {
-  const Ext absolute = Ext{intermediate_pressure} + kSurfaceBar;
-  return static_cast<double>((kChokedPressureRatio * absolute - kSurfaceBar) * kMetresPerBar);
+double ChokedToDepth(double intermediate_pressure, const Surroundings& where) {
+  const Ext absolute = Ext{intermediate_pressure} + where.surface_bar;
+  return static_cast<double>((kChokedPressureRatio * absolute - where.surface_bar) *
+                             where.MetresPerBar());
 }
 
 std::optional<SetupField> FirstImpossibleField(const SetupInputs& s) {
@@ -203,7 +207,7 @@ std::optional<SetupField> FirstImpossibleField(const SetupInputs& s) {
 
 double RichGasMod(double fo2, const SetupInputs& setup) {
   const double rich = std::min(1.0, fo2 + setup.gas_tolerance / 100);
-  return MaximumOperatingDepth(rich, kHyperoxiaCeilingBar).value_or(0.0);
+  return MaximumOperatingDepth(rich, kHyperoxiaCeilingBar, setup.where).value_or(0.0);
 }
 
 double DecoSwitchDepth(const SetupInputs& setup) {
@@ -288,14 +292,17 @@ std::optional<double> MixedUp(const SetupFieldDescription& field, const SetupInp
 SetupResult CheckSetup(const SetupInputs& given) {
   const SetupInputs s = Profiled(given);
   SetupResult r;
-  r.model = GivenDosingModel(s.plan, {s.flow, s.fo2});
+  r.model = GivenDosingModel(s.plan, {s.flow, s.fo2}, s.where);
   const TMixModel& m = r.model;
 
-  r.facts = FactsOf(m, TolerancesOf(s));
+  r.facts = FactsOf(m, TolerancesOf(s), s.where);
   AddSuggestions(s.plan, r.facts);
   r.corners = PlanCorners(m);
-  r.dosing_gas_mod = MaximumOperatingDepth(s.fo2, std::min(m.po2_max, kHyperoxiaCeilingBar));
-  if (s.intermediate_pressure > 0) r.nozzle_depth = ChokedToDepth(s.intermediate_pressure);
+  r.dosing_gas_mod =
+      MaximumOperatingDepth(s.fo2, std::min(m.po2_max, kHyperoxiaCeilingBar), s.where);
+  if (s.intermediate_pressure > 0) {
+    r.nozzle_depth = ChokedToDepth(s.intermediate_pressure, s.where);
+  }
   if (r.facts.depth_window) {
     r.max_depth = r.facts.depth_window->max;
     const auto bind = [&r](const std::optional<double>& depth, DepthLimit limit) {
@@ -330,7 +337,8 @@ SetupResult CheckSetup(const SetupInputs& given) {
            : std::nullopt,
        s.deco_fo2 > 0 ? std::optional(BailoutCylinder{s.deco_fo2, s.deco_cylinder, s.deco_fill})
                       : std::nullopt,
-       s.deco_fo2 > 0 ? DecoSwitchDepth(s) : 0.0},
+       s.deco_fo2 > 0 ? DecoSwitchDepth(s) : 0.0,
+       s.where},
       s.earlier_dives, s.days, r.day);
 
   r.problems = CheckGivenDosing(m, r.corners, r.facts);

@@ -59,6 +59,8 @@ struct SetupInputs {
   std::vector<EarlierDive> earlier_dives;
   // The days of diving in a row that this day is one of, for its OTU limit.
   int days = 1;
+  // Where the day is dived: its surface pressure and water.
+  Surroundings where = {};
 };
 
 // The most loop flushes a dive can be planned with.
@@ -213,8 +215,9 @@ SetupInputs Profiled(SetupInputs setup);
 
 // The depth [m] down to which a nozzle at `intermediate_pressure` [bar over
 // ambient at the surface] stays choked and keeps its flow:
-// (0.528 × (IP + 1 bar) − 1 bar) × 10 m.
-double ChokedToDepth(double intermediate_pressure);
+// (0.528 × (IP + 1 bar) − 1 bar) × 10 m per bar, or in `where`'s surface
+// pressure and water.
+double ChokedToDepth(double intermediate_pressure, const Surroundings& where = {});
 
 enum class DepthLimit { kLoop, kDosingGas, kNozzle };
 

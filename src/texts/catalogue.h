@@ -332,6 +332,15 @@ class Catalogue {
   virtual std::string BadDayText(const mix::BadDay& bad, const std::vector<mix::EarlierDive>& dives,
                                  mix::NumberStyle style) const = 0;
   virtual std::string DaysOutside(const std::string& text) const = 0;
+  // Where a setup is dived, as the reports head it: "Bedingungen: 0,805 bar an der
+  // Oberfläche (1900 m Höhe), Süßwasser (10,20 m je bar)". What makes an --altitude,
+  // a --surface-pressure or a --water value none; both of the first two given.
+  virtual std::string ConditionsLine(const mix::Surroundings& where,
+                                     mix::NumberStyle style) const = 0;
+  virtual std::string AltitudeOutside(const std::string& text) const = 0;
+  virtual std::string SurfacePressureOutside(const std::string& text) const = 0;
+  virtual std::string WaterUnknown(const std::string& text) const = 0;
+  virtual std::string AltitudeAndSurfacePressure() const = 0;
   // A --level value that is no "DEPTH:MINUTES", a --gf value that is no "LOW/HIGH".
   virtual std::string NotALevel(const std::string& text) const = 0;
   // A depth deeper than any dive, as the reason a depth is refused.

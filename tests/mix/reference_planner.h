@@ -46,19 +46,25 @@ constexpr double kDownRate = 20.0;  // [m/min]
 constexpr double kUpRate = 10.0;    // [m/min]
 constexpr double kGrid = 3.0;       // [m]
 
-inline double AmbientBar(double depth) { return 1.0 + depth / 10.0; }
-inline double InspiredN2(double depth, double fn2) {
-  return (AmbientBar(depth) - kVapourBar) * fn2;
-}
 inline double RateConstant(const Coefficients& c) { return std::log(2.0) / c.half_time; }
 
-// The diver: his compartments' nitrogen tensions [bar], his depth and runtime.
+// The diver: his compartments' nitrogen tensions [bar], his depth and runtime,
+// and where he dives: the surface's pressure [bar] and the water's metres per
+// bar. He starts saturated with air at that surface.
 struct Diver {
   std::array<double, 16> tension;
   double depth = 0;
   double runtime = 0;
+  double surface = 1.0;
+  double metres_per_bar = 10.0;
 
-  Diver() { tension.fill((1.0 - kVapourBar) * 0.79); }
+  Diver() : Diver(1.0, 10.0) {}
+  Diver(double surface_bar, double metres) : surface(surface_bar), metres_per_bar(metres) {
+    tension.fill((surface - kVapourBar) * 0.79);
+  }
+
+  double AmbientBar(double at) const { return surface + at / metres_per_bar; }
+  double InspiredN2(double at, double fn2) const { return (AmbientBar(at) - kVapourBar) * fn2; }
 
   // To `to` at `rate` [m/min]: Schreiner, with the inspired pressure changing
   // linearly from Pi0 at R bar/min: P = Pi0 + R (t − 1/k) − (Pi0 − P0 − R/k) e^(−kt).
@@ -92,7 +98,7 @@ struct Diver {
     for (std::size_t i = 0; i < tension.size(); ++i) {
       const Coefficients& c = kReferenceTable[i];
       const double p = (tension[i] - gf * c.a) / (1 - gf + gf / c.b);
-      deepest = std::max(deepest, (p - 1.0) * 10.0);
+      deepest = std::max(deepest, (p - surface) * metres_per_bar);
     }
     return deepest;
   }
@@ -202,8 +208,7 @@ inline Schedule Ascend(Diver diver, const std::vector<Gas>& gases, double gf_low
 
 // A single-level dive: down at 20 m/min, at the depth until `bottom_time` after
 // leaving the surface.
-inline Diver AtTheBottom(double depth, double bottom_time, double fn2) {
-  Diver diver;
+inline Diver AtTheBottom(double depth, double bottom_time, double fn2, Diver diver = {}) {
   diver.Travel(depth, kDownRate, fn2);
   diver.Stay(bottom_time - diver.runtime, fn2);
   return diver;

@@ -152,6 +152,18 @@ const ProblemCase kProblemCases[] = {
      mix::MakeProblem<PlanProblemKind::kOtuAboveDailyLimit>({711.6, 700, 2, 3}),
      "Sauerstoffdosis des Tages zu hoch: 712 OTU über den Tag (3 Tauchgänge), mehr als die 700 "
      "OTU je Tag, die REPEX für 2 Tage in Folge erlaubt (Lungentoxizität)."},
+    {"conditions_differ_at_altitude_in_fresh_water",
+     mix::MakeProblem<PlanProblemKind::kConditionsDiffer>(
+         {mix::Surroundings{0.805, mix::Water::kFresh, 1900.0}}),
+     "Andere Bedingungen als im Plan des Hauptfensters: geprüft mit 0,805 bar an der Oberfläche "
+     "(1900 m Höhe), Süßwasser (10,20 m je bar); das Hauptfenster rechnet mit 1,0 bar an der "
+     "Oberfläche und 10 m Wasser je bar. Jede Tiefe, MOD und Nullzeit hier gilt nur dort."},
+    {"conditions_differ_in_sea_water_at_a_given_pressure",
+     mix::MakeProblem<PlanProblemKind::kConditionsDiffer>(
+         {mix::Surroundings{0.95, mix::Water::kSalt}}),
+     "Andere Bedingungen als im Plan des Hauptfensters: geprüft mit 0,950 bar an der Oberfläche, "
+     "Salzwasser (9,95 m je bar); das Hauptfenster rechnet mit 1,0 bar an der Oberfläche und 10 m "
+     "Wasser je bar. Jede Tiefe, MOD und Nullzeit hier gilt nur dort."},
     {"otu_above_daily_limit_of_one_dive_on_one_day",
      mix::MakeProblem<PlanProblemKind::kOtuAboveDailyLimit>({862, 850, 1, 1}),
      "Sauerstoffdosis des Tages zu hoch: 862 OTU über den Tag (1 Tauchgang), mehr als die 850 OTU "
@@ -234,6 +246,9 @@ mix::PlanProblem SampleOf(PlanProblemKind kind) {
       return mix::MakeProblem<K::kBailoutGasAboveMod>({0.5, 40, 21.4});
     case K::kOtuAboveDailyLimit:
       return mix::MakeProblem<K::kOtuAboveDailyLimit>({912, 850, 1, 3});
+    case K::kConditionsDiffer:
+      return mix::MakeProblem<K::kConditionsDiffer>(
+          {mix::Surroundings{0.805, mix::Water::kFresh, 1900.0}});
     case K::kDecompressionPlanned:
       return mix::MakeProblem<K::kDecompressionPlanned>({0, 30, 5, 0.75, 12, 9});
     case K::kGasInsufficient:

@@ -504,6 +504,54 @@ manufacturer.
         <source>%1 Tauchgänge</source>
         <translation>%1 dives</translation>
     </message>
+    <message>
+        <source>Bedingungen: %1</source>
+        <extracomment>%1 where the setup is dived: its surface pressure, the altitude it is from, the water.</extracomment>
+        <translation>Conditions: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Höhe eines Tauchplatzes: von %2 bis %3 m</source>
+        <extracomment>%1 is the value given, %2 and %3 the lowest and the highest altitude of a dive site.</extracomment>
+        <translation>&apos;%1&apos; is no altitude of a dive site: from %2 to %3 m</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Luftdruck an einer Oberfläche: von %2 bis %3 bar</source>
+        <extracomment>%1 is the value given, %2 and %3 the lowest and the highest surface pressure taken.</extracomment>
+        <translation>&apos;%1&apos; is no air pressure at a surface: from %2 to %3 bar</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Wasser: salt (Salzwasser) oder fresh (Süßwasser)</source>
+        <extracomment>%1 is the value given; &quot;salt&quot; and &quot;fresh&quot; are the option&apos;s words and stay as they are.</extracomment>
+        <translation>&apos;%1&apos; is no water: salt (sea water) or fresh (fresh water)</translation>
+    </message>
+    <message>
+        <source>--altitude und --surface-pressure geben beide den Luftdruck an der Oberfläche: nur eine von beiden</source>
+        <translation>--altitude and --surface-pressure both give the air pressure at the surface: only one of them</translation>
+    </message>
+    <message>
+        <source>Salzwasser (%1 m je bar)</source>
+        <extracomment>%1 the metres of sea water per bar, &quot;9,95&quot;.</extracomment>
+        <translation>sea water (%1 m per bar)</translation>
+    </message>
+    <message>
+        <source>Süßwasser (%1 m je bar)</source>
+        <translation>fresh water (%1 m per bar)</translation>
+    </message>
+    <message>
+        <source>%1 bar an der Oberfläche (%2 m Höhe), %3</source>
+        <extracomment>%1 the surface pressure, %2 the altitude it was worked out from, %3 the water.</extracomment>
+        <translation>%1 bar at the surface (%2 m altitude), %3</translation>
+    </message>
+    <message>
+        <source>%1 bar an der Oberfläche, %2</source>
+        <extracomment>%1 the surface pressure, %2 the water.</extracomment>
+        <translation>%1 bar at the surface, %2</translation>
+    </message>
+    <message>
+        <source>%1 m Wasser je bar</source>
+        <extracomment>%1 the planner&apos;s metres of water per bar, &quot;10&quot;.</extracomment>
+        <translation>%1 m of water per bar</translation>
+    </message>
 </context>
 <context>
     <name>Dive</name>
@@ -1279,6 +1327,11 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <source>Sauerstoffdosis des Tages zu hoch: %1 OTU über den Tag (%2), mehr als die %3 OTU je Tag, die REPEX für %4 erlaubt (Lungentoxizität).</source>
         <extracomment>%1 the day&apos;s OTU, %2 its dives counted, %3 the REPEX daily dose, %4 the days it holds for.</extracomment>
         <translation>Oxygen dose of the day too high: %1 OTU over the day (%2), more than the %3 OTU a day REPEX allows for %4 (pulmonary toxicity).</translation>
+    </message>
+    <message>
+        <source>Andere Bedingungen als im Plan des Hauptfensters: geprüft mit %1; das Hauptfenster rechnet mit %2 bar an der Oberfläche und %3 m Wasser je bar. Jede Tiefe, MOD und Nullzeit hier gilt nur dort.</source>
+        <extracomment>%1 where the setup is dived (&quot;0,805 bar an der Oberfläche (1900 m Höhe), Süßwasser (10,20 m je bar)&quot;); %2 and %3 the main window&apos;s surface pressure and metres of water per bar.</extracomment>
+        <translation>Other conditions than the main window&apos;s plan: checked with %1; the main window works with %2 bar at the surface and %3 m of water per bar. Every depth, MOD and no-stop time here holds only there.</translation>
     </message>
 </context>
 <context>

@@ -88,4 +88,36 @@ std::string WordedCatalogue::DaysOutside(const std::string& text) const {
                .arg(Q(text), QString::number(mix::kMostRepexDays)));
 }
 
+std::string WordedCatalogue::ConditionsLine(const mix::Surroundings& where,
+                                            mix::NumberStyle style) const {
+  //: %1 where the setup is dived: its surface pressure, the altitude it is from, the water.
+  return S(Tr("Day", "Bedingungen: %1").arg(Q(Conditions(where, style))));
+}
+
+std::string WordedCatalogue::AltitudeOutside(const std::string& text) const {
+  //: %1 is the value given, %2 and %3 the lowest and the highest altitude of a dive site.
+  return S(Tr("Day", "'%1' ist keine Höhe eines Tauchplatzes: von %2 bis %3 m")
+               .arg(Q(text), QString::number(mix::kLowestAltitude),
+                    QString::number(mix::kHighestAltitude)));
+}
+
+std::string WordedCatalogue::SurfacePressureOutside(const std::string& text) const {
+  //: %1 is the value given, %2 and %3 the lowest and the highest surface pressure taken.
+  return S(Tr("Day", "'%1' ist kein Luftdruck an einer Oberfläche: von %2 bis %3 bar")
+               .arg(Q(text), Q(mix::FormatFixed(mix::kLowestSurfaceBar, 2, mix::NumberStyle{'.'})),
+                    Q(mix::FormatFixed(mix::kHighestSurfaceBar, 2, mix::NumberStyle{'.'}))));
+}
+
+std::string WordedCatalogue::WaterUnknown(const std::string& text) const {
+  //: %1 is the value given; "salt" and "fresh" are the option's words and stay as they are.
+  return S(
+      Tr("Day", "'%1' ist kein Wasser: salt (Salzwasser) oder fresh (Süßwasser)").arg(Q(text)));
+}
+
+std::string WordedCatalogue::AltitudeAndSurfacePressure() const {
+  return S(Tr("Day",
+              "--altitude und --surface-pressure geben beide den Luftdruck an der Oberfläche: "
+              "nur eine von beiden"));
+}
+
 }  // namespace nivalor::texts::wording

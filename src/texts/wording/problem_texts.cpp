@@ -381,6 +381,17 @@ std::string OtuDayText(const mix::OtuDayDetails& details, NumberStyle style) {
                     Fixed(details.limit, 0, style), Q(DaysInARow(details.days))));
 }
 
+std::string ConditionsText(const mix::ConditionsDetails& details, NumberStyle style) {
+  //: %1 where the setup is dived ("0,805 bar an der Oberfläche (1900 m Höhe), Süßwasser (10,20 m
+  //: je bar)"); %2 and %3 the main window's surface pressure and metres of water per bar.
+  return S(Tr("Problems",
+              "Andere Bedingungen als im Plan des Hauptfensters: geprüft mit %1; das Hauptfenster "
+              "rechnet mit %2 bar an der Oberfläche und %3 m Wasser je bar. Jede Tiefe, MOD und "
+              "Nullzeit hier gilt nur dort.")
+               .arg(Q(Conditions(details.where, style)), Fixed(mix::kSurfaceBar, 1, style),
+                    Fixed(mix::kMetresPerBar, 0, style)));
+}
+
 QString LevelName(std::size_t level, double depth, NumberStyle style) {
   //: A level of the dive: its number and depth.
   return Tr("Problems", "Stufe %1 (%2 m)").arg(QString::number(level + 1), Fixed(depth, 1, style));
@@ -556,6 +567,8 @@ std::string WordedCatalogue::ProblemText(const mix::PlanProblem& problem, Number
       return BailoutGasModText(problem.Details<PlanProblemKind::kBailoutGasAboveMod>(), style);
     case PlanProblemKind::kOtuAboveDailyLimit:
       return OtuDayText(problem.Details<PlanProblemKind::kOtuAboveDailyLimit>(), style);
+    case PlanProblemKind::kConditionsDiffer:
+      return ConditionsText(problem.Details<PlanProblemKind::kConditionsDiffer>(), style);
     case PlanProblemKind::kGasInsufficient:
       return GasNeededText(problem.Details<PlanProblemKind::kGasInsufficient>(), style);
     case PlanProblemKind::kReserveBelowBailout:

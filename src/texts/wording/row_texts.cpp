@@ -387,14 +387,13 @@ Row<SetupRow> WordedCatalogue::SetupRowOf(SetupRow id, const mix::SetupInputs& s
     }
     case SetupRow::kLoopO2:
       return result_row(S(Tr("Rows", "O2 im Loop")),
-                        AtBothConsumptions(result.facts.surface_po2_vo2_min,
-                                           result.facts.surface_po2_vo2_max, plan, true, style),
+                        AtBothConsumptions(result.facts.loop_o2_vo2_min,
+                                           result.facts.loop_o2_vo2_max, plan, true, style),
                         "",
                         {{"check.loop_o2_percent",
-                          JsonNumbers{{{"vo2_min", Percent(result.facts.surface_po2_vo2_min)},
-                                       {"vo2_max", Percent(result.facts.surface_po2_vo2_max)}}}}});
+                          JsonNumbers{{{"vo2_min", Percent(result.facts.loop_o2_vo2_min)},
+                                       {"vo2_max", Percent(result.facts.loop_o2_vo2_max)}}}}});
     case SetupRow::kSurfacePo2:
-      // The loop's fraction is its pO2 at 1 bar, the surface.
       return SurfacePo2Row(id, result.facts, plan, style, "check.");
     case SetupRow::kPlannedPo2: {
       std::vector<double> planned;

@@ -102,6 +102,33 @@ std::string DivesCounted(std::size_t dives) {
                       : Tr("Day", "%1 Tauchgänge").arg(QString::number(dives)));
 }
 
+std::string Conditions(const mix::Surroundings& where, mix::NumberStyle style) {
+  const QString per_bar = Q(mix::FormatFixed(where.MetresPerBar(), 2, style));
+  QString water;
+  switch (where.water) {
+    case mix::Water::kSalt:
+      //: %1 the metres of sea water per bar, "9,95".
+      water = Tr("Day", "Salzwasser (%1 m je bar)").arg(per_bar);
+      break;
+    case mix::Water::kFresh:
+      water = Tr("Day", "Süßwasser (%1 m je bar)").arg(per_bar);
+      break;
+    case mix::Water::kNominal:
+      //: %1 the planner's metres of water per bar, "10".
+      water =
+          Tr("Day", "%1 m Wasser je bar").arg(Q(mix::FormatFixed(mix::kMetresPerBar, 0, style)));
+      break;
+  }
+  const QString surface = Q(mix::FormatFixed(where.surface_bar, 3, style));
+  if (where.altitude) {
+    //: %1 the surface pressure, %2 the altitude it was worked out from, %3 the water.
+    return S(Tr("Day", "%1 bar an der Oberfläche (%2 m Höhe), %3")
+                 .arg(surface, Q(mix::FormatFixed(*where.altitude, 0, style)), water));
+  }
+  //: %1 the surface pressure, %2 the water.
+  return S(Tr("Day", "%1 bar an der Oberfläche, %2").arg(surface, water));
+}
+
 std::string GivenText(const mix::SetupFieldDescription& field, double given,
                       mix::NumberStyle style) {
   return field.whole ? mix::FormatFixed(given, 0, style) : mix::FormatReadable(given, style);

@@ -43,6 +43,9 @@ std::string WholeMinutes(double minutes, mix::NumberStyle style);
 std::string DaysInARow(int days);
 // A day's dives counted: "1 Tauchgang", "3 Tauchgänge".
 std::string DivesCounted(std::size_t dives);
+// Where a setup is dived: "0,805 bar an der Oberfläche (1900 m Höhe), Süßwasser
+// (10,20 m je bar)".
+std::string Conditions(const mix::Surroundings& where, mix::NumberStyle style);
 // A setup field's value as given: "5,0", a count as "1".
 std::string GivenText(const mix::SetupFieldDescription& field, double given,
                       mix::NumberStyle style);
