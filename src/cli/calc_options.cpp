@@ -216,7 +216,7 @@ void ReadDay(const QCommandLineParser& parser, std::span<const std::string> args
 
 // "--altitude M" or "--surface-pressure BAR" and "--water salt|fresh": where
 // the day is dived.
-void ReadConditions(const QCommandLineParser& parser, Request& request) {
+void ReadConditions(const QCommandLineParser& parser, mix::NumberStyle style, Request& request) {
   mix::Surroundings& where = request.setup.where;
   const auto given = [&](const char* option) {
     const QString name = QString::fromLatin1(option);
@@ -238,8 +238,8 @@ void ReadConditions(const QCommandLineParser& parser, Request& request) {
   if (pressure) {
     const double bar = static_cast<double>(ParseInput("--surface-pressure", *pressure));
     if (!(bar >= mix::kLowestSurfaceBar && bar <= mix::kHighestSurfaceBar)) {
-      throw BadInput(
-          Texts().BadOptionValue("--surface-pressure", Texts().SurfacePressureOutside(*pressure)));
+      throw BadInput(Texts().BadOptionValue("--surface-pressure",
+                                            Texts().SurfacePressureOutside(*pressure, style)));
     }
     where.surface_bar = bar;
   }
@@ -256,7 +256,7 @@ void ReadConditions(const QCommandLineParser& parser, Request& request) {
 
 }  // namespace
 
-Request ParseArguments(std::span<const std::string> args) {
+Request ParseArguments(std::span<const std::string> args, mix::NumberStyle style) {
   const std::vector<std::string> value_options = ValueOptions();
   RejectWhatTheParserWouldTake(args, value_options);
   QCommandLineParser parser;
@@ -303,7 +303,7 @@ Request ParseArguments(std::span<const std::string> args) {
   ReadGradientFactors(parser, request);
   ReadLevels(parser, request);
   ReadDay(parser, args, value_options, request);
-  ReadConditions(parser, request);
+  ReadConditions(parser, style, request);
   if (parser.isSet(deco)) {
     if (!request.check) throw BadInput(Texts().SetupOptionWithoutSetup("--deco"));
     request.setup.deco_planned = true;

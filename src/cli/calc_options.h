@@ -9,6 +9,7 @@
 #include <string>
 
 #include "mix/mix_model.h"
+#include "mix/number_text.h"
 #include "mix/setup_check.h"
 
 namespace nivalor::cli {
@@ -39,7 +40,7 @@ struct Request {
 };
 
 // Reads nivalor-calc's arguments (without the program name). Throws BadInput
-// with the message for the user.
-Request ParseArguments(std::span<const std::string> args);
+// with the message for the user, its numbers in `style`.
+Request ParseArguments(std::span<const std::string> args, mix::NumberStyle style);
 
 }  // namespace nivalor::cli

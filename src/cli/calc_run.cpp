@@ -307,7 +307,7 @@ int RunCalc(std::span<const std::string> args, mix::NumberStyle style,
   std::vector<files::PreparedFile> prepared;
   std::unique_ptr<QGuiApplication> pictures;
   try {
-    Request request = ParseArguments(args);
+    Request request = ParseArguments(args, style);
     if (request.help || request.version) {
       return written(request.help ? Texts().CalcUsage() : "nivalor-calc " NIVALOR_VERSION "\n")
           .value_or(kExitOk);

@@ -77,10 +77,10 @@ struct DiveConditions {
   double deco_switch = 0;
   // Where it is dived: the surface pressure and the water.
   Surroundings where = {};
-  // The tissues on leaving the surface: saturated with air at the surface's
-  // pressure for the day's first dive, as the dives before and their surface
-  // intervals left them for another.
-  Tissues start = SaturatedWithAir(where);
+  // The tissues on leaving the surface, as the dives before and their surface
+  // intervals left them; none for the day's first dive: saturated with air at
+  // the surface's pressure (the diver has been there for a day).
+  std::optional<Tissues> start = std::nullopt;
 };
 
 struct LevelResult {

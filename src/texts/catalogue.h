@@ -338,7 +338,8 @@ class Catalogue {
   virtual std::string ConditionsLine(const mix::Surroundings& where,
                                      mix::NumberStyle style) const = 0;
   virtual std::string AltitudeOutside(const std::string& text) const = 0;
-  virtual std::string SurfacePressureOutside(const std::string& text) const = 0;
+  virtual std::string SurfacePressureOutside(const std::string& text,
+                                             mix::NumberStyle style) const = 0;
   virtual std::string WaterUnknown(const std::string& text) const = 0;
   virtual std::string AltitudeAndSurfacePressure() const = 0;
   // A --level value that is no "DEPTH:MINUTES", a --gf value that is no "LOW/HIGH".

@@ -116,7 +116,7 @@ QJsonObject Report(const std::vector<std::string>& args) {
 
 // A plan (the start plan, with its warnings, notices and practical plans), a
 // setup check of one level, a dive of two levels with the nozzle checked, and a
-// day of two dives.
+// day of two dives in a lake.
 Keys KeysOfTheReports() {
   Keys written;
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
@@ -126,7 +126,7 @@ Keys KeysOfTheReports() {
             "--reserve", "70", "--level", "30:8", "--level", "15:10", "--gf", "40/85", "--ip", "9"},
            // Both dives pass their no-stop limits as planned, the first short of gas.
            {"--json", "--gas", "32", "--flow", "12", "--level", "25:25", "--surface", "60",
-            "--level", "20:25", "--deco"}}) {
+            "--level", "20:25", "--deco", "--altitude", "600", "--water", "fresh"}}) {
     CollectKeys(Report(args), "", written);
   }
   // Each dive of a day is written as "dive" is: its keys are dive's, listed once.

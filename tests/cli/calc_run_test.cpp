@@ -916,6 +916,26 @@ const BadInputCase kBadInputs[] = {
     {"days_beyond_repex",
      {"--gas", "32", "--flow", "12", "--days", "31"},
      "nivalor-calc: Option --days: '31' sind keine Tage in Folge: eine ganze Zahl von 1 bis 30\n"},
+    {"altitude_without_a_setup",
+     {"--altitude", "1900"},
+     "nivalor-calc: Option --altitude gilt nur für die Prüfung einer Ausrüstung (mit --gas und "
+     "--flow, oder --setup)\n"},
+    {"altitude_above_any_dive_site",
+     {"--gas", "32", "--flow", "12", "--altitude", "7000"},
+     "nivalor-calc: Option --altitude: '7000' ist keine Höhe eines Tauchplatzes: von -500 bis "
+     "6000 m\n"},
+    {"surface_pressure_in_millibar",
+     {"--gas", "32", "--flow", "12", "--surface-pressure", "950"},
+     "nivalor-calc: Option --surface-pressure: '950' ist kein Luftdruck an einer Oberfläche: von "
+     "0,45 bis 1,10 bar\n"},
+    {"altitude_and_surface_pressure",
+     {"--gas", "32", "--flow", "12", "--altitude", "500", "--surface-pressure", "0.95"},
+     "nivalor-calc: --altitude und --surface-pressure geben beide den Luftdruck an der "
+     "Oberfläche: nur eine von beiden\n"},
+    {"water_of_no_kind",
+     {"--gas", "32", "--flow", "12", "--water", "brackish"},
+     "nivalor-calc: Option --water: 'brackish' ist kein Wasser: salt (Salzwasser) oder fresh "
+     "(Süßwasser)\n"},
     {"calculation_overflows",
      {"--t-max", "1.7e308", "--po2-max", "-1.7e308", "--vo2-min", "1", "--vo2-max", "1",
       "--po2-min", "0"},
@@ -1095,6 +1115,53 @@ TEST(CalcDay, TheSecondDiveStartsFromWhatTheFirstLeft) {
               1e-9);
   EXPECT_EQ(days.value("otu_limit").toDouble(), 850);
   EXPECT_EQ(days.value("days").toDouble(), 1);
+}
+
+// The review's mountain lake: at 1 900 m (0,805 bar) the setup's loop keeps
+// 0,214 × 0,805 = 0,172 bar at the surface even lean, above the floor: a notice
+// that the conditions differ, none of hypoxia; at 3 000 m (0,701 bar) it is
+// 0,150 bar: hypoxic with the tolerances, status 3. Each output names the lake.
+TEST(CalcConditions, TheLakeIsNamedInEveryOutputAndTheChecksAreItsOwn) {
+  const std::vector<std::string> unit = {
+      "--gas", "50",        "--flow", "6",          "--vo2-min", "0.5",     "--vo2-max",
+      "2.0",   "--po2-max", "1.4",    "--cylinder", "10",        "--level", "18:20"};
+  const CalcResult lake = Calc(With(unit, {"--altitude", "1900", "--json"}));
+  EXPECT_EQ(lake.status, kExitOk) << lake.out;
+  const QJsonObject json = Json(lake);
+  const QJsonObject conditions = json.value("conditions").toObject();
+  EXPECT_NEAR(conditions.value("surface_pressure_bar").toDouble(), 0.8049, 1e-4);
+  EXPECT_EQ(conditions.value("altitude_m").toDouble(), 1900);
+  EXPECT_EQ(conditions.value("water").toString(), "nominal");
+  EXPECT_EQ(conditions.value("metres_per_bar").toDouble(), 10);
+  EXPECT_EQ(Kinds(json.value("warnings").toArray()), std::vector<std::string>{});
+  const std::vector<std::string> notices = Kinds(json.value("notices").toArray());
+  EXPECT_EQ(std::count(notices.begin(), notices.end(), "conditions_differ"), 1);
+  EXPECT_NEAR(json.value("check")
+                  .toObject()
+                  .value("loop_po2_surface")
+                  .toObject()
+                  .value("vo2_max")
+                  .toDouble(),
+              0.25 * conditions.value("surface_pressure_bar").toDouble(), 1e-12);
+
+  const CalcResult higher = Calc(With(unit, {"--altitude", "3000", "--json"}));
+  EXPECT_EQ(higher.status, kExitPlanProblem);
+  EXPECT_EQ(Kinds(Json(higher).value("warnings").toArray()),
+            std::vector<std::string>{"hypoxic_within_tolerance"});
+
+  // Given as a pressure, in fresh water: no altitude; the text report opens with the lake.
+  const CalcResult given = Calc(With(unit, {"--surface-pressure", "0.9", "--water", "fresh"}));
+  EXPECT_TRUE(given.out.starts_with(
+      "Bedingungen: 0,900 bar an der Oberfläche, Süßwasser (10,20 m je bar)\n\n"))
+      << given.out;
+  const QJsonObject fresh =
+      Json(Calc(With(unit, {"--surface-pressure", "0.9", "--water", "fresh", "--json"})))
+          .value("conditions")
+          .toObject();
+  EXPECT_TRUE(fresh.value("altitude_m").isNull());
+  EXPECT_NEAR(fresh.value("metres_per_bar").toDouble(), 10.197, 1e-3);
+  // Without the options, no conditions: the report as it was.
+  EXPECT_FALSE(Json(Calc(With(unit, {"--json"}))).contains("conditions"));
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ run --gas 32 --flow 12 --level 30:10 --level 20:15 --ip 9
 run --gas 52 --flow 5 --t-max 15 --vo2-min 0.3 --vo2-max 2.0
 run --gas 32 --flow 12 --level 25:25 --surface 60 --level 20:25 --deco --days 2
 run --gas 32 --flow 12 --surface 60 --level 20:25
+run --gas 50 --flow 6 --level 18:20 --altitude 3000 --water fresh
+run --gas 50 --flow 6 --surface-pressure 0.9 --water salt
+run --gas 32 --flow 12 --water brackish
+run --gas 32 --flow 12 --altitude 9000
 run --bogus
 run --gas 32 --flow 12 --level 30:0
 run --gas 32

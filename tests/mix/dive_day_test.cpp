@@ -43,31 +43,6 @@ DiveConditions Unit(double gf_low, double gf_high) {
   return c;
 }
 
-// Whether a direct ascent at 10 m/min from where the diver is keeps every
-// compartment within `gf_high`, looked at every 10 cm of the way.
-bool AscendsDirectly(Diver diver, double fn2, double gf_high) {
-  if (diver.RawCeiling(gf_high) > diver.depth) return false;
-  while (diver.depth > 0) {
-    diver.Travel(std::max(0.0, diver.depth - 0.1), kUpRate, fn2);
-    if (diver.RawCeiling(gf_high) > diver.depth + 1e-9) return false;
-  }
-  return true;
-}
-
-// The minutes the reference diver may stay where he is before a direct ascent
-// needs a stop, to a thousandth of a minute.
-double NoStopMinutesOf(const Diver& diver, double fn2, double gf_high) {
-  double low = 0, high = 24 * 60;
-  if (!AscendsDirectly(diver, fn2, gf_high)) return 0;
-  while (high - low > 1e-3) {
-    const double middle = (low + high) / 2;
-    Diver stayed = diver;
-    stayed.Stay(middle, fn2);
-    (AscendsDirectly(stayed, fn2, gf_high) ? low : high) = middle;
-  }
-  return low;
-}
-
 // The reference diver through `levels` and up: directly where no level stayed
 // past its no-stop time and the end lets him, else with the second planner's stops.
 void Dive(Diver& diver, const std::vector<DiveLevel>& levels, double fn2, double gf_low,
@@ -92,6 +67,7 @@ struct DayCase {
   double gf_low, gf_high;
   std::vector<EarlierDive> earlier;
   std::vector<DiveLevel> checked;
+  Surroundings where = {};
 };
 
 const DayCase kDays[] = {
@@ -105,6 +81,19 @@ const DayCase kDays[] = {
      {{{{25, 20}, {12, 15}}, 45}, {{{22, 15}, {10, 20}}, 90}},
      {{20, 15}}},
     {"12_m_60_min_240_min_35_m_gf_100", 1.00, 1.00, {{{{12, 60}}, 240}}, {{35, 10}}},
+    // A mountain lake: saturated at its surface, the intervals breathed there.
+    {"lake_at_0_8_bar_18_m_35_min_30_min_18_m",
+     0.30,
+     0.75,
+     {{{{18, 35}}, 30}},
+     {{18, 35}},
+     {0.8, Water::kFresh}},
+    {"sea_at_0_9_bar_30_m_20_min_with_stops_60_min_25_m",
+     0.30,
+     0.75,
+     {{{{30, 20}}, 60}},
+     {{25, 20}},
+     {0.9, Water::kSalt}},
 };
 
 class DayAgainstReference : public testing::TestWithParam<DayCase> {};
@@ -113,12 +102,13 @@ TEST_P(DayAgainstReference, EachDiveStartsFromWhatTheDayLeft) {
   const DayCase& d = GetParam();
   DiveConditions c = Unit(d.gf_low, d.gf_high);
   c.levels = d.checked;
+  c.where = d.where;
   DayResult day;
   const DiveResult checked = DiveOfDay(c, d.earlier, 1, day);
   ASSERT_EQ(day.earlier.size(), d.earlier.size());
   const double fn2 = 1 - checked.loop_o2_worst;
 
-  Diver diver;
+  Diver diver(d.where.surface_bar, d.where.MetresPerBar());
   double cns = 0, otu = 0;
   for (std::size_t i = 0; i < d.earlier.size(); ++i) {
     SCOPED_TRACE(i + 1);

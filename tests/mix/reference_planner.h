@@ -206,8 +206,33 @@ inline Schedule Ascend(Diver diver, const std::vector<Gas>& gases, double gf_low
   return s;
 }
 
+// Whether a direct ascent at 10 m/min from where the diver is keeps every
+// compartment within `gf_high`, looked at every 10 cm of the way.
+inline bool AscendsDirectly(Diver diver, double fn2, double gf_high) {
+  if (diver.RawCeiling(gf_high) > diver.depth) return false;
+  while (diver.depth > 0) {
+    diver.Travel(std::max(0.0, diver.depth - 0.1), kUpRate, fn2);
+    if (diver.RawCeiling(gf_high) > diver.depth + 1e-9) return false;
+  }
+  return true;
+}
+
+// The minutes the reference diver may stay where he is before a direct ascent
+// needs a stop, to a thousandth of a minute.
+inline double NoStopMinutesOf(const Diver& diver, double fn2, double gf_high) {
+  double low = 0, high = 24 * 60;
+  if (!AscendsDirectly(diver, fn2, gf_high)) return 0;
+  while (high - low > 1e-3) {
+    const double middle = (low + high) / 2;
+    Diver stayed = diver;
+    stayed.Stay(middle, fn2);
+    (AscendsDirectly(stayed, fn2, gf_high) ? low : high) = middle;
+  }
+  return low;
+}
+
 // A single-level dive: down at 20 m/min, at the depth until `bottom_time` after
-// leaving the surface.
+// leaving the surface, from `diver` (at the surface, saturated where he is).
 inline Diver AtTheBottom(double depth, double bottom_time, double fn2, Diver diver = {}) {
   diver.Travel(depth, kDownRate, fn2);
   diver.Stay(bottom_time - diver.runtime, fn2);

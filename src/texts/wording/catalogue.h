@@ -67,7 +67,8 @@ class WordedCatalogue final : public Catalogue {
   std::string DaysOutside(const std::string& text) const override;
   std::string ConditionsLine(const mix::Surroundings& where, mix::NumberStyle style) const override;
   std::string AltitudeOutside(const std::string& text) const override;
-  std::string SurfacePressureOutside(const std::string& text) const override;
+  std::string SurfacePressureOutside(const std::string& text,
+                                     mix::NumberStyle style) const override;
   std::string WaterUnknown(const std::string& text) const override;
   std::string AltitudeAndSurfacePressure() const override;
   std::string NotALevel(const std::string& text) const override;

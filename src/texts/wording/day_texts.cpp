@@ -101,11 +101,12 @@ std::string WordedCatalogue::AltitudeOutside(const std::string& text) const {
                     QString::number(mix::kHighestAltitude)));
 }
 
-std::string WordedCatalogue::SurfacePressureOutside(const std::string& text) const {
+std::string WordedCatalogue::SurfacePressureOutside(const std::string& text,
+                                                    mix::NumberStyle style) const {
   //: %1 is the value given, %2 and %3 the lowest and the highest surface pressure taken.
   return S(Tr("Day", "'%1' ist kein Luftdruck an einer Oberfläche: von %2 bis %3 bar")
-               .arg(Q(text), Q(mix::FormatFixed(mix::kLowestSurfaceBar, 2, mix::NumberStyle{'.'})),
-                    Q(mix::FormatFixed(mix::kHighestSurfaceBar, 2, mix::NumberStyle{'.'}))));
+               .arg(Q(text), Q(mix::FormatFixed(mix::kLowestSurfaceBar, 2, style)),
+                    Q(mix::FormatFixed(mix::kHighestSurfaceBar, 2, style))));
 }
 
 std::string WordedCatalogue::WaterUnknown(const std::string& text) const {
