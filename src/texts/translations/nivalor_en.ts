@@ -174,9 +174,11 @@ level, with its own stops.
   --days N            Tage in Folge, für die Tagesdosis der OTU nach REPEX
                       (Standard 1: 850 OTU)
   --altitude M        Höhe des Tauchplatzes [m]: sein Luftdruck nach der
-                      Normatmosphäre; oder --surface-pressure BAR selbst
-  --water salt|fresh  Salz- oder Süßwasser; ohne diese Optionen gilt 1 bar an
-                      der Oberfläche und 10 m Wasser je bar
+                      Normatmosphäre
+  --surface-pressure BAR
+                      der Luftdruck an der Oberfläche selbst
+  --water salt|fresh  Salz- oder Süßwasser; ohne diese drei Optionen gilt 1 bar
+                      an der Oberfläche und 10 m Wasser je bar
   --profile DATEI     schreibt auch das Tauchprofil in DATEI (.pdf, .svg oder
                       .png): Tiefe über der Laufzeit, mit den Stopps und dem
                       Bailout
@@ -209,9 +211,11 @@ Geräteherstellers.
   --days N            days in a row, for REPEX&apos;s daily OTU dose (default 1:
                       850 OTU)
   --altitude M        the dive site&apos;s altitude [m]: its surface pressure by
-                      the standard atmosphere; or --surface-pressure BAR itself
-  --water salt|fresh  sea or fresh water; without these options 1 bar at the
-                      surface and 10 m of water per bar hold
+                      the standard atmosphere
+  --surface-pressure BAR
+                      the surface pressure itself
+  --water salt|fresh  sea or fresh water; without these three options 1 bar at
+                      the surface and 10 m of water per bar hold
   --profile FILE      writes the dive profile to FILE as well (.pdf, .svg or
                       .png): the depth over the runtime, with the stops and
                       the bailout
