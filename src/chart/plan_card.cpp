@@ -281,6 +281,8 @@ CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& res
       KeyFigures(rows, {SetupRow::kGas, SetupRow::kFlow, SetupRow::kDosingGasMod,
                         SetupRow::kMaxDepth, SetupRow::kEndurance, SetupRow::kNoStopLimit});
   card.subject = card.title + ": " + card.key_figures[0].value + ", " + card.key_figures[1].value;
+  if (setup.where != mix::Surroundings{})
+    card.conditions = texts.ConditionsLine(setup.where, style);
   card.slate = Slate(setup, result, style, texts);
   card.levels.heading = texts.SetupWindowText(texts::SetupText::kLevelsGroup);
   card.levels.columns = texts.LevelHeadings();
@@ -332,6 +334,7 @@ class CardLayout {
     p_.fillRect(Page(), Qt::white);
     Paragraph(card_.title, CardFont(small_ * 2, true), Qt::black);
     HeadLine(card_.made, CardFont(small_), QColor(90, 90, 90));
+    if (!card_.conditions.empty()) Paragraph(card_.conditions, CardFont(small_, true), Qt::black);
     y_ += small_;
     VerdictBand();
     KeyFigures();

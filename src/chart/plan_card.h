@@ -55,7 +55,9 @@ CardVerdict VerdictOf(const std::vector<mix::PlanProblem>& problems, const texts
 // The plan card: what a diver takes along on paper.
 struct CardContent {
   std::string title;
-  std::string made;                    // the date and the program's version
+  std::string made;  // the date and the program's version
+  // Where a setup is checked, where that is not 1 bar and 10 m per bar; none else.
+  std::string conditions;
   std::string subject;                 // what the card is of, for the file's metadata
   CardVerdict verdict;                 // of the values in the key figures
   std::vector<KeyFigure> key_figures;  // at the top, large

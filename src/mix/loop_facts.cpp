@@ -53,7 +53,7 @@ std::optional<DepthWindow> WindowOf(std::optional<double> lean, std::optional<do
 // hypoxia floor at the surface: Q·(F − f) / (1 − f) with the floor's fraction
 // there, f = 0,16 bar / the surface pressure; at least 0.
 double HypoxicFrom(double flow, double fo2, const Surroundings& where) {
-  const Ext floor = Ext{kHypoxiaFloorBar} / where.surface_bar;
+  const Ext floor = HypoxiaFloorFraction(where);
   return Finite(static_cast<double>(std::max(Ext{0}, Ext{flow} * (fo2 - floor) / (1 - floor))),
                 Quantity::kWorkload);
 }

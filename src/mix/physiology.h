@@ -18,6 +18,11 @@ namespace nivalor::mix {
 inline constexpr double kHypoxiaFloorBar = 0.16;
 inline constexpr double kHyperoxiaCeilingBar = 1.6;
 
+// The leanest gas that keeps the hypoxia floor at the surface of `where`.
+inline double HypoxiaFloorFraction(const Surroundings& where) {
+  return kHypoxiaFloorBar / where.surface_bar;
+}
+
 // The O2 fraction of air, and its nitrogen fraction as the EAD reckons with it
 // (79 %, at extended precision as the calculation divides by it).
 inline constexpr double kAirO2Fraction = 0.21;

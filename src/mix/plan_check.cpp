@@ -55,14 +55,12 @@ void CheckLoopAgainstPhysiology(const TMixModel& m, const PlanFacts& facts,
     problems.push_back(MakeProblem<PlanProblemKind::kHypoxicAtSurface>(
         {PlanCorner{0.0, m.vo2_max, facts.surface_po2_vo2_max}}));
   }
-  if (!facts.surface_po2_vo2_min || !facts.surface_po2_vo2_max) return;
-  const bool richer_at_min = *facts.surface_po2_vo2_min >= *facts.surface_po2_vo2_max;
+  if (!facts.loop_o2_vo2_min || !facts.loop_o2_vo2_max) return;
+  const bool richer_at_min = *facts.loop_o2_vo2_min >= *facts.loop_o2_vo2_max;
   const double vo2 = richer_at_min ? m.vo2_min : m.vo2_max;
-  const double surface_po2 =
-      richer_at_min ? *facts.surface_po2_vo2_min : *facts.surface_po2_vo2_max;
+  const double fraction = richer_at_min ? *facts.loop_o2_vo2_min : *facts.loop_o2_vo2_max;
   const double deepest = std::max(m.t_max, 0.0);
-  const double po2 =
-      deepest == m.t_max ? surface_po2 / facts.where.surface_bar * m.p_max : surface_po2;
+  const double po2 = fraction * (deepest == m.t_max ? m.p_max : facts.where.surface_bar);
   if (po2 > kHyperoxiaCeilingBar + kRoundingBar) {
     problems.push_back(
         MakeProblem<PlanProblemKind::kLoopPo2AboveCeiling>({PlanCorner{deepest, vo2, po2}}));
@@ -125,10 +123,8 @@ void CheckBreathing(const TMixModel& m, const PlanFacts& facts,
       problems.push_back(MakeProblem<PlanProblemKind::kGasDensityHigh>(density));
     }
   }
-  if (facts.surface_po2_vo2_max &&
-      *facts.surface_po2_vo2_max < kAirO2Fraction - kRoundingFraction) {
-    problems.push_back(
-        MakeProblem<PlanProblemKind::kLoopLeanerThanAir>({*facts.surface_po2_vo2_max}));
+  if (facts.loop_o2_vo2_max && *facts.loop_o2_vo2_max < kAirO2Fraction - kRoundingFraction) {
+    problems.push_back(MakeProblem<PlanProblemKind::kLoopLeanerThanAir>({*facts.loop_o2_vo2_max}));
   }
   // Judged with lean gas and low flow: the loop as it may be.
   if (facts.lean_hypoxic_from_vo2 && *facts.lean_hypoxic_from_vo2 < kWorkloadMargin * m.vo2_max) {

@@ -48,8 +48,7 @@ class GasBounds {
         high_(1 + t.flow_percent / 100),
         p_min_(where.Pressure(m.t_min)),
         p_max_(where.Pressure(std::max(m.t_max, 0.0))),
-        // The hypoxia floor as a fraction at the surface.
-        floor_(kHypoxiaFloorBar / where.surface_bar),
+        floor_(HypoxiaFloorFraction(where)),
         // The densest loop gas: the richest loop as set at the deepest point.
         densest_((kGasDensityLimitGramsPerLitre / p_max_ - kN2GramsPerLitreBar) /
                  (kO2GramsPerLitreBar - kN2GramsPerLitreBar)) {}

@@ -195,7 +195,7 @@ std::optional<SetupField> FirstImpossibleField(const SetupInputs& s) {
         std::tuple{SetupField::kDecoGas, SetupField::kDecoCylinder, SetupField::kDecoFill}}) {
     // The bailout breathes its gases up to the surface: none may be hypoxic there.
     const double fo2 = s.*Describe(gas).member;
-    if (!(fo2 == 0 || (fo2 >= kHypoxiaFloorBar / kSurfaceBar && fo2 <= 1))) return gas;
+    if (!(fo2 == 0 || (fo2 >= HypoxiaFloorFraction(s.where) && fo2 <= 1))) return gas;
     for (const SetupField field : {cylinder, fill}) {
       const double value = s.*Describe(field).member;
       if (!none_or_positive(value) || (fo2 > 0 && value == 0)) return field;

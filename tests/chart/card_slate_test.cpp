@@ -166,6 +166,32 @@ TEST(SetupCardDay, ListsEachDiveAndTheDaysTotals) {
   EXPECT_TRUE(single.day_totals.empty());
 }
 
+// A card checked for a mountain lake says so under its title, where every key
+// figure is read; one checked for 1 bar and 10 m per bar says nothing.
+TEST(SetupCardDay, NamesTheLakeItWasCheckedFor) {
+  mix::SetupInputs setup;
+  setup.where = {0.805, mix::Water::kFresh, 1900.0};
+  const texts::Catalogue& texts = texts::Texts();
+  const CardContent card =
+      SetupCard(setup, mix::CheckSetup(setup), kComma, texts, QDate(2026, 12, 18));
+  ASSERT_FALSE(card.conditions.empty());
+  const DrawnCard pages(card);
+  const std::vector<DrawnText>& drawn = pages.device.Recorded().texts;
+  // Drawn with its units held to their numbers (no-break spaces).
+  const auto at = std::find_if(drawn.begin(), drawn.end(), [&](DrawnText text) {
+    return text.text.replace(QChar(0xA0), u' ') == QString::fromStdString(card.conditions);
+  });
+  ASSERT_NE(at, drawn.end());
+  // Before the first key figure.
+  const auto figure = std::find_if(drawn.begin(), drawn.end(), [&](const DrawnText& text) {
+    return text.text == QString::fromStdString(card.key_figures[0].caption);
+  });
+  EXPECT_LT(at, figure);
+  setup.where = {};
+  EXPECT_TRUE(SetupCard(setup, mix::CheckSetup(setup), kComma, texts, QDate(2026, 12, 18))
+                  .conditions.empty());
+}
+
 // A plan's card has no dive: neither slate nor profile.
 TEST(SetupCardSlate, APlansCardHasNone) {
   mix::TMixModel start;

@@ -932,6 +932,11 @@ const BadInputCase kBadInputs[] = {
      {"--gas", "32", "--flow", "12", "--altitude", "500", "--surface-pressure", "0.95"},
      "nivalor-calc: --altitude und --surface-pressure geben beide den Luftdruck an der "
      "Oberfläche: nur eine von beiden\n"},
+    {"bailout_gas_hypoxic_at_a_mountain_lakes_surface",
+     {"--gas", "32", "--flow", "12", "--altitude", "1900", "--bailout-gas", "19.5",
+      "--bailout-cylinder", "7", "--bailout-fill", "200"},
+     "nivalor-calc: Option --bailout-gas: Das Bailout-Gas muss hier mindestens 19,9 und höchstens "
+     "100 % O2 haben, sonst ist es an der Oberfläche (0,805 bar) hypoxisch (0: das Dosiergas)\n"},
     {"water_of_no_kind",
      {"--gas", "32", "--flow", "12", "--water", "brackish"},
      "nivalor-calc: Option --water: 'brackish' ist kein Wasser: salt (Salzwasser) oder fresh "

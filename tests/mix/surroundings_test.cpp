@@ -145,6 +145,8 @@ TEST(CheckSetupAtAltitude, TheSurfaceTurnsHypoxicAsTheAirThins) {
     EXPECT_EQ(Has(r, PlanProblemKind::kHypoxicWithinTolerance), e.within_tolerance);
     EXPECT_EQ(Has(r, PlanProblemKind::kHypoxicAtSurface), e.as_set);
     EXPECT_TRUE(Has(r, PlanProblemKind::kConditionsDiffer));
+    // The loop's fraction stays 25 %, richer than air, however thin the air above it.
+    EXPECT_FALSE(Has(r, PlanProblemKind::kLoopLeanerThanAir));
   }
   EXPECT_FALSE(Has(CheckSetup(SetupInputs{}), PlanProblemKind::kConditionsDiffer));
 }

@@ -1947,6 +1947,15 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <source>Das Deko-Gas muss mindestens 16 und höchstens 100 % O2 haben, sonst ist es an der Oberfläche hypoxisch (0: keins)</source>
         <translation>The deco gas must hold at least 16 and at most 100 % O2, or it is hypoxic at the surface (0: none)</translation>
     </message>
+    <message>
+        <source>Das Bailout-Gas muss hier mindestens %1 und höchstens 100 % O2 haben, sonst ist es an der Oberfläche (%2 bar) hypoxisch (0: das Dosiergas)</source>
+        <extracomment>%1 the least O2 [%] a gas needs at this surface, %2 the surface pressure.</extracomment>
+        <translation>The bailout gas must have at least %1 and at most 100 % O2 here, or it is hypoxic at the surface (%2 bar) (0: the dosing gas)</translation>
+    </message>
+    <message>
+        <source>Das Deko-Gas muss hier mindestens %1 und höchstens 100 % O2 haben, sonst ist es an der Oberfläche (%2 bar) hypoxisch (0: keins)</source>
+        <translation>The deco gas must have at least %1 and at most 100 % O2 here, or it is hypoxic at the surface (%2 bar) (0: none)</translation>
+    </message>
 </context>
 <context>
     <name>Slider</name>

@@ -3,8 +3,10 @@
 
 // The setup check's texts: its fields, its results, its window.
 #include <QStringList>
+#include <cmath>
 
 #include "mix/decompression.h"
+#include "mix/physiology.h"
 #include "texts/translated.h"
 #include "texts/wording/catalogue.h"
 #include "texts/wording/words.h"
@@ -213,6 +215,24 @@ QString MixedUpText(const mix::SetupFieldDescription& field, const mix::SetupInp
 std::string WordedCatalogue::RefusedSetupField(SetupField field, const mix::SetupInputs& setup,
                                                NumberStyle style) const {
   const mix::SetupFieldDescription& description = mix::Describe(field);
+  // Under a thinner surface a gas breathed up to it needs more oxygen.
+  const bool breathed_at_surface =
+      field == SetupField::kBailoutGas || field == SetupField::kDecoGas;
+  if (breathed_at_surface && !setup.where.Nominal()) {
+    const QString least = Q(
+        mix::FormatFixed(std::ceil(mix::HypoxiaFloorFraction(setup.where) * 1000) / 10, 1, style));
+    const QString surface = Q(mix::FormatFixed(setup.where.surface_bar, 3, style));
+    //: %1 the least O2 [%] a gas needs at this surface, %2 the surface pressure.
+    return S(field == SetupField::kBailoutGas
+                 ? Tr("Setup",
+                      "Das Bailout-Gas muss hier mindestens %1 und höchstens 100 % O2 haben, sonst "
+                      "ist es an der Oberfläche (%2 bar) hypoxisch (0: das Dosiergas)")
+                       .arg(least, surface)
+                 : Tr("Setup",
+                      "Das Deko-Gas muss hier mindestens %1 und höchstens 100 % O2 haben, sonst "
+                      "ist es an der Oberfläche (%2 bar) hypoxisch (0: keins)")
+                       .arg(least, surface));
+  }
   if (!description.range) return ImpossibleSetupField(field);
   const mix::PlausibleRange range = mix::RangeOf(description, setup);
   return S(OutOfRangeTemplate(field).arg(
