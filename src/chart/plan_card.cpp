@@ -289,7 +289,7 @@ CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& res
   for (std::size_t level = 0; level < result.dive.levels.size(); ++level) {
     card.levels.rows.push_back(texts.LevelCells(result.dive, level, style));
   }
-  if (const std::size_t dives = result.day.earlier.size() + 1; dives > 1) {
+  if (const std::size_t dives = mix::DivesOfDay(result); dives > 1) {
     card.day.heading = texts.DayTableHeading();
     card.day.columns = texts.DayHeadings();
     for (std::size_t dive = 0; dive < dives; ++dive) {

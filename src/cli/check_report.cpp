@@ -33,16 +33,18 @@ QJsonObject DayJson(const mix::SetupInputs& setup, const mix::SetupResult& resul
                     const QJsonObject& checked, mix::NumberStyle style) {
   const mix::DayResult& day = result.day;
   QJsonArray dives;
-  for (std::size_t i = 0; i <= day.earlier.size(); ++i) {
+  const std::size_t count = mix::DivesOfDay(result);
+  for (std::size_t i = 0; i < count; ++i) {
+    const mix::DayDive day_dive = mix::DiveOfDayAt(setup, result, i);
     QJsonObject dive = checked;
-    if (i < day.earlier.size()) {
+    if (i + 1 < count) {
       mix::SetupResult earlier = result;
-      earlier.dive = day.earlier[i];
+      earlier.dive = day_dive.result;
       dive = RowsAndTables(setup, earlier, style).value("dive").toObject();
     }
-    dive.insert("surface_interval_min",
-                i == 0 ? QJsonValue(QJsonValue::Null)
-                       : QJsonValue(setup.earlier_dives[i - 1].surface_interval));
+    dive.insert("surface_interval_min", day_dive.interval_before
+                                            ? QJsonValue(*day_dive.interval_before)
+                                            : QJsonValue(QJsonValue::Null));
     dives.append(dive);
   }
   QJsonObject json{{"dives", dives},

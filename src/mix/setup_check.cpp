@@ -32,7 +32,7 @@ void CheckSupply(const SetupInputs& setup, const SetupResult& result,
   }
   if (day.otu > day.otu_limit) {
     problems.push_back(MakeProblem<PlanProblemKind::kOtuAboveDailyLimit>(
-        {day.otu, day.otu_limit, day.days, day.earlier.size() + 1}));
+        {day.otu, day.otu_limit, day.days, DivesOfDay(result)}));
   }
   if (!setup.where.Nominal()) {
     problems.push_back(MakeProblem<PlanProblemKind::kConditionsDiffer>({setup.where}));
@@ -101,12 +101,11 @@ void CheckDive(const SetupInputs& setup, const SetupResult& result,
                std::vector<PlanProblem>& problems) {
   // Each dive of the day in its turn, the checked one last; in a day of several
   // dives each problem names its dive.
-  const std::size_t dives = result.day.earlier.size() + 1;
+  const std::size_t dives = DivesOfDay(result);
   for (std::size_t i = 0; i < dives; ++i) {
-    const bool checked = i + 1 == dives;
+    const DayDive dive = DiveOfDayAt(setup, result, i);
     std::vector<PlanProblem> found;
-    CheckOneDive(setup, result, checked ? result.dive : result.day.earlier[i],
-                 checked ? LevelsOf(setup) : setup.earlier_dives[i].levels, found);
+    CheckOneDive(setup, result, dive.result, dive.levels, found);
     for (PlanProblem& problem : found) {
       if (dives > 1) problem.day_dive = i;
       problems.push_back(std::move(problem));
@@ -156,6 +155,16 @@ SetupInputs Profiled(SetupInputs setup) {
   setup.bottom_time = 0;
   for (const DiveLevel& level : setup.levels) setup.bottom_time += level.minutes;
   return setup;
+}
+
+std::size_t DivesOfDay(const SetupResult& result) { return result.day.earlier.size() + 1; }
+
+DayDive DiveOfDayAt(const SetupInputs& setup, const SetupResult& result, std::size_t index) {
+  const bool checked = index + 1 == DivesOfDay(result);
+  return {
+      checked ? result.dive : result.day.earlier[index],
+      checked ? LevelsOf(setup) : setup.earlier_dives[index].levels,
+      index == 0 ? std::nullopt : std::optional(setup.earlier_dives[index - 1].surface_interval)};
 }
 
 double ChokedToDepth(double intermediate_pressure, const Surroundings& where) {

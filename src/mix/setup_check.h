@@ -245,6 +245,18 @@ struct SetupResult {
   std::vector<PlanProblem> problems;
 };
 
+// One dive of a checked setup's day, the checked dive last: its result, its
+// levels, and the surface interval before it (none for the day's first).
+struct DayDive {
+  const DiveResult& result;
+  std::vector<DiveLevel> levels;
+  std::optional<double> interval_before;
+};
+// The dives of `result`'s day (1 for a single dive), and the `index`th of them
+// (from 0); `setup` and `result` must outlive it.
+std::size_t DivesOfDay(const SetupResult& result);
+DayDive DiveOfDayAt(const SetupInputs& setup, const SetupResult& result, std::size_t index);
+
 // A plan's setup: `setup` with the plan's inputs and tolerances, and its flow
 // and gas rounded to the fewest decimals (up to kMostPlanDecimals) with which
 // the check of the setup finds what the plan's own check found (the plan pins

@@ -237,7 +237,7 @@ std::string WordedCatalogue::CheckReport(const mix::SetupInputs& setup,
         BailoutStopHeadings(), dive.bailout.ascent.stops.size(),
         [&](std::size_t row) { return BailoutStopCells(dive, row, style); });
   // A day of several dives: each of them, and the day's totals.
-  const std::size_t dives = result.day.earlier.size() + 1;
+  const std::size_t dives = mix::DivesOfDay(result);
   table(DayTableHeading(), DayHeadings(), dives > 1 ? dives : 0,
         [&](std::size_t row) { return DayCells(setup, result, row, style); });
   if (dives > 1) {

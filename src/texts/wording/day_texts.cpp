@@ -26,13 +26,12 @@ std::vector<std::string> WordedCatalogue::DayHeadings() const {
 std::vector<std::string> WordedCatalogue::DayCells(const mix::SetupInputs& setup,
                                                    const mix::SetupResult& result,
                                                    std::size_t index, NumberStyle style) const {
-  const std::vector<mix::DiveResult>& earlier = result.day.earlier;
-  const mix::DiveResult& dive = index < earlier.size() ? earlier[index] : result.dive;
+  const mix::DayDive day_dive = mix::DiveOfDayAt(setup, result, index);
+  const mix::DiveResult& dive = day_dive.result;
   //: No surface interval: the day's first dive.
-  const std::string interval =
-      index == 0
-          ? S(Tr("Day", "keine"))
-          : mix::FormatFixed(setup.earlier_dives[index - 1].surface_interval, 0, style) + " min";
+  const std::string interval = day_dive.interval_before
+                                   ? mix::FormatFixed(*day_dive.interval_before, 0, style) + " min"
+                                   : S(Tr("Day", "keine"));
   return {std::to_string(index + 1),
           interval,
           mix::FormatFixed(dive.dive_minutes, 1, style) + " min",
