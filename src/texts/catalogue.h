@@ -149,6 +149,20 @@ enum class SetupText {
   kDecoPlanned,  // the check box: the dive's stops are planned
   kWarningLead,  // starts a warning in the problems list
   kNoticeLead,   // starts a notice in the problems list
+  kDayGroup,     // the day's earlier dives, the days in a row, the site
+  kAddDive,
+  kRemoveDive,
+  kNoEarlierDives,  // what the table of earlier dives' empty state means
+  kDiveDepth,       // the columns of an earlier dive: its depth, minutes, the interval after it
+  kDiveMinutes,
+  kIntervalAfter,
+  kDaysInARow,
+  kAltitude,      // the site's altitude
+  kAltitudeNone,  // no altitude: 1 bar at the surface, as in the main window
+  kWater,
+  kWaterNominal,  // 10 m per bar, as in the main window
+  kWaterSalt,
+  kWaterFresh,
 };
 
 // The items of the main window's context menu.

@@ -29,6 +29,7 @@
 #include "chart/chart_content.h"
 #include "locale/number_style.h"
 #include "mix/keyed_table.h"
+#include "mix/oxygen_exposure.h"
 #include "window/card_output.h"
 #include "window/controls/error_report.h"
 #include "window/window_keys.h"
@@ -120,6 +121,17 @@ constexpr mix::SetupField kDiveFields[] = {
 static_assert(std::size(kEquipmentFields) + std::size(kDiveFields) == mix::kSetupFields.size(),
               "every setup field has its place");
 
+// The waters the list offers, in the order of mix::Water.
+struct WaterChoice {
+  mix::Water id;
+  texts::SetupText text;
+};
+constexpr WaterChoice kWaters[] = {{mix::Water::kNominal, texts::SetupText::kWaterNominal},
+                                   {mix::Water::kSalt, texts::SetupText::kWaterSalt},
+                                   {mix::Water::kFresh, texts::SetupText::kWaterFresh}};
+static_assert(mix::KeyedInIdOrder(kWaters, static_cast<std::size_t>(mix::Water::kFresh) + 1),
+              "a choice for each water, in id order");
+
 void AddRow(QGridLayout* grid, const QString& caption, QWidget* field) {
   const int row = grid->rowCount();
   auto* label = new QLabel(caption + u':', grid->parentWidget());
@@ -164,6 +176,11 @@ SetupCheckWindow::SetupCheckWindow(const mix::PlanResult& plan, settings::SetupS
     SetupBox(lower)->setMaximum(SetupBox(upper)->value());
   }
   levels_->OnChange([this] { Check(); });
+  day_->OnChange([this] { Check(); });
+  for (NumberBox* box : {days_, altitude_}) {
+    connect(box, &QDoubleSpinBox::valueChanged, this, [this] { Check(); });
+  }
+  connect(water_, &QComboBox::currentIndexChanged, this, [this] { Check(); });
 
   ShowSaved(store_.Load(), {});
   Check();
@@ -294,6 +311,7 @@ void SetupCheckWindow::BuildLayout() {
   left_->addWidget(saved_group);
   left_->addWidget(setup_group);
   left_->addWidget(dive_group);
+  left_->addWidget(BuildDayGroup());
   left_->addStretch();
   // The levels in the wide column, where their results fit beside them.
   right_ = new QVBoxLayout;
@@ -321,6 +339,31 @@ void SetupCheckWindow::BuildLayout() {
   ContextMenuByKeys(*this);
 }
 
+QWidget* SetupCheckWindow::BuildDayGroup() {
+  using texts::SetupText;
+  auto* day_group = new QGroupBox(Q(texts_.SetupWindowText(SetupText::kDayGroup)), this);
+  auto* day_layout = new QVBoxLayout(day_group);
+  day_ = new DayTable(texts_, style_, day_group);
+  day_layout->addWidget(day_);
+  auto* grid = new QGridLayout;
+  day_layout->addLayout(grid);
+  days_ = new NumberBox({1, mix::kMostRepexDays, 0, 0, 1},
+                        Q(texts_.SetupWindowText(SetupText::kDaysInARow)), day_group);
+  days_->setValue(1);
+  AddRow(grid, Q(texts_.SetupWindowText(SetupText::kDaysInARow)), days_);
+  // Its lowest value, one below the lowest site, stands for none: 1 bar, as the main window.
+  altitude_ = new NumberBox({mix::kLowestAltitude - 1, mix::kHighestAltitude, 0, 0, 100},
+                            Q(texts_.SetupWindowText(SetupText::kAltitude)), day_group);
+  altitude_->setSpecialValueText(Q(texts_.SetupWindowText(SetupText::kAltitudeNone)));
+  altitude_->setValue(altitude_->minimum());
+  AddRow(grid, Q(texts_.SetupWindowText(SetupText::kAltitude)), altitude_);
+  water_ = new QComboBox(day_group);
+  for (const WaterChoice& water : kWaters) water_->addItem(Q(texts_.SetupWindowText(water.text)));
+  water_->setAccessibleName(Q(texts_.SetupWindowText(SetupText::kWater)));
+  AddRow(grid, Q(texts_.SetupWindowText(SetupText::kWater)), water_);
+  return day_group;
+}
+
 NumberBox* SetupCheckWindow::InputBox(mix::InputId input) const {
   return input_boxes_[static_cast<std::size_t>(input)];
 }
@@ -343,6 +386,13 @@ mix::SetupInputs SetupCheckWindow::Inputs() const {
   }
   setup.levels = levels_->Levels();
   setup.deco_planned = deco_planned_->isChecked();
+  setup.earlier_dives = day_->Dives();
+  setup.days = static_cast<int>(days_->value());
+  if (altitude_->value() != altitude_->minimum()) {
+    setup.where.altitude = altitude_->value();
+    setup.where.surface_bar = mix::SurfaceBarAt(altitude_->value());
+  }
+  setup.where.water = kWaters[static_cast<std::size_t>(std::max(0, water_->currentIndex()))].id;
   return mix::Profiled(setup);
 }
 
@@ -389,6 +439,7 @@ void SetupCheckWindow::Check() {
     warnings_->setText(Q(texts_.ErrorMessage(error)));
     notices_->clear();
     levels_->ShowResults(nullptr);
+    day_->ShowResults(setup, nullptr);
     problem_cues_[0].Show(CueLevel::kWarning, QString());
   }
 }
@@ -412,6 +463,7 @@ void SetupCheckWindow::ShowResults(const mix::SetupInputs& setup, const mix::Set
                    (warnings[id] + notices[id]).join(u'\n'));
   }
   levels_->ShowResults(&result.dive);
+  day_->ShowResults(setup, &result);
 }
 
 void SetupCheckWindow::ShowProblems(const std::vector<mix::PlanProblem>& problems) {

@@ -22,6 +22,7 @@
 #include "texts/catalogue.h"
 #include "window/chart_view.h"
 #include "window/controls/field_cue.h"
+#include "window/day_table.h"
 #include "window/level_table.h"
 #include "window/number_box.h"
 #include "window/profile_view.h"
@@ -62,6 +63,10 @@ class SetupCheckWindow final : public QWidget {
   QPushButton* DeleteButton() const { return delete_; }
   ChartView* Chart() const { return chart_; }
   LevelTable* Levels() const { return levels_; }
+  DayTable* Day() const { return day_; }
+  NumberBox* DaysInARow() const { return days_; }
+  NumberBox* Altitude() const { return altitude_; }
+  QComboBox* Water() const { return water_; }
   QCheckBox* DecoPlanned() const { return deco_planned_; }
   ProfileView* Profile() const { return profile_; }
   QScrollArea* Scroll() const { return scroll_; }
@@ -77,6 +82,8 @@ class SetupCheckWindow final : public QWidget {
 
  private:
   void BuildLayout();
+  // The day's earlier dives, the days in a row and the site, in a group of their own.
+  QWidget* BuildDayGroup();
   // The columns side by side where the window is wide enough for both, else one
   // under the other: the window scrolls down, never sideways.
   void FitColumns();
@@ -130,6 +137,10 @@ class SetupCheckWindow final : public QWidget {
   QLabel* store_message_ = nullptr;
   ChartView* chart_ = nullptr;
   LevelTable* levels_ = nullptr;
+  DayTable* day_ = nullptr;
+  NumberBox* days_ = nullptr;
+  NumberBox* altitude_ = nullptr;
+  QComboBox* water_ = nullptr;
   QCheckBox* deco_planned_ = nullptr;
   ProfileView* profile_ = nullptr;
   QScrollArea* scroll_ = nullptr;

@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "form1_fixture.h"
+#include "locale/number_style.h"
 #include "mix/plan.h"
 #include "mix/setup_check.h"
 #include "window/card_output.h"
@@ -327,6 +328,55 @@ TEST_F(SetupWindowTest, TheLevelTableTakesADiveAndRefusesWhatIsNone) {
   EXPECT_TRUE(t_max->isEnabled());
   EXPECT_TRUE(time->isEnabled());
   EXPECT_FALSE(levels->RemoveButton()->isEnabled());
+}
+
+// The day and the site: an earlier dive shortens the checked dive's no-stop
+// limit and is listed with its results and the day's totals; a refused entry
+// keeps the day; a mountain lake is checked as such and says so.
+TEST_F(SetupWindowTest, TheDayAndTheSiteAreChecked) {
+  const auto window = Open();
+  EnterWorkedExample(*window);
+  const QString alone = window->ResultValue(SetupRow::kNoStopLimit)->text();
+  DayTable* day = window->Day();
+  QTableWidget* table = day->Table();
+  QTest::mouseClick(day->AddButton(), Qt::LeftButton);
+  ASSERT_EQ(day->Dives().size(), 1u);
+  table->item(0, 0)->setText("30");
+  table->item(0, 1)->setText("10");
+  table->item(0, 2)->setText("45");
+  EXPECT_EQ(day->Dives()[0], (mix::EarlierDive{{{30, 10}}, 45}));
+  // The second dive to 30 m for 10 minutes has less time than the first had alone.
+  const mix::SetupInputs setup = window->Inputs();
+  const mix::SetupResult result = mix::CheckSetup(setup);
+  EXPECT_EQ(result.day.earlier.size(), 1u);
+  EXPECT_NE(window->ResultValue(SetupRow::kNoStopLimit)->text(), alone);
+  const texts::Catalogue& texts = texts::Texts();
+  const mix::NumberStyle style = locale::SystemNumberStyle();
+  const std::vector<std::string> cells = texts.DayCells(setup, result, 0, style);
+  EXPECT_EQ(table->item(0, 3)->text().toStdString(), cells[2]);  // its runtime
+  EXPECT_EQ(day->Totals()->text().toStdString(), texts.DayTotals(result.day, style));
+  // No interval at all: refused, named, and the day stays as it was.
+  table->item(0, 2)->setText("0");
+  EXPECT_EQ(day->Dives()[0].surface_interval, 45);
+  EXPECT_EQ(table->item(0, 2)->text().toStdString(), mix::FormatReadable(45, style));
+  EXPECT_TRUE(day->Message()->text().contains("2880")) << day->Message()->text().toStdString();
+
+  // At 3 000 m in a lake: the day's tissues start there, and the check says where it is.
+  window->Altitude()->setValue(3000);
+  window->Water()->setCurrentIndex(2);
+  const mix::SetupInputs lake = window->Inputs();
+  EXPECT_NEAR(lake.where.surface_bar, mix::SurfaceBarAt(3000), 1e-12);
+  EXPECT_EQ(lake.where.water, mix::Water::kFresh);
+  EXPECT_TRUE(window->Notices()->text().contains(QString::fromStdString(
+      texts.ConditionsLine(lake.where, style).substr(std::string("Bedingungen: ").size()))))
+      << window->Notices()->text().toStdString();
+  QTest::mouseClick(day->RemoveButton(), Qt::LeftButton);
+  window->Altitude()->setValue(window->Altitude()->minimum());
+  window->Water()->setCurrentIndex(0);
+  EXPECT_EQ(window->Inputs().where, mix::Surroundings{});
+  EXPECT_TRUE(day->Dives().empty());
+  EXPECT_TRUE(day->Totals()->text().isEmpty());
+  EXPECT_EQ(window->ResultValue(SetupRow::kNoStopLimit)->text(), alone);
 }
 
 TEST_F(SetupWindowTest, TheCardListsTheLevels) {

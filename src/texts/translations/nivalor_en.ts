@@ -1956,6 +1956,62 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <source>Das Deko-Gas muss hier mindestens %1 und höchstens 100 % O2 haben, sonst ist es an der Oberfläche (%2 bar) hypoxisch (0: keins)</source>
         <translation>The deco gas must have at least %1 and at most 100 % O2 here, or it is hypoxic at the surface (%2 bar) (0: none)</translation>
     </message>
+    <message>
+        <source>Tag und Ort</source>
+        <translation>Day and site</translation>
+    </message>
+    <message>
+        <source>Tauchgang davor hinzufügen</source>
+        <translation>Add a dive before</translation>
+    </message>
+    <message>
+        <source>Tauchgang entfernen</source>
+        <translation>Remove dive</translation>
+    </message>
+    <message>
+        <source>Die Tauchgänge des Tages vor dem geprüften, je eine Stufe mit dem Weg dorthin, und die Pause an der Oberfläche danach. Ohne sie ist der geprüfte der erste des Tages.</source>
+        <translation>The day&apos;s dives before the checked one, one level each with the way down, and the surface interval after each. Without them the checked dive is the day&apos;s first.</translation>
+    </message>
+    <message>
+        <source>Tiefe [m]</source>
+        <translation>Depth [m]</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Pause danach [min]</source>
+        <translation>Interval after [min]</translation>
+    </message>
+    <message>
+        <source>Tage in Folge (REPEX)</source>
+        <translation>Days in a row (REPEX)</translation>
+    </message>
+    <message>
+        <source>Höhe des Tauchplatzes [m]</source>
+        <translation>Altitude of the dive site [m]</translation>
+    </message>
+    <message>
+        <source>keine: 1 bar wie im Hauptfenster</source>
+        <translation>none: 1 bar as in the main window</translation>
+    </message>
+    <message>
+        <source>Wasser</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>10 m je bar wie im Hauptfenster</source>
+        <translation>10 m per bar as in the main window</translation>
+    </message>
+    <message>
+        <source>Salzwasser</source>
+        <translation>Sea water</translation>
+    </message>
+    <message>
+        <source>Süßwasser</source>
+        <translation>Fresh water</translation>
+    </message>
 </context>
 <context>
     <name>Slider</name>

@@ -317,6 +317,37 @@ std::string WordedCatalogue::SetupWindowText(SetupText text) const {
       return S(Tr("Setup", "Warnung: "));
     case SetupText::kNoticeLead:
       return S(Tr("Setup", "Hinweis: "));
+    case SetupText::kDayGroup:
+      return S(Tr("Setup", "Tag und Ort"));
+    case SetupText::kAddDive:
+      return S(Tr("Setup", "Tauchgang davor hinzufügen"));
+    case SetupText::kRemoveDive:
+      return S(Tr("Setup", "Tauchgang entfernen"));
+    case SetupText::kNoEarlierDives:
+      return S(Tr("Setup",
+                  "Die Tauchgänge des Tages vor dem geprüften, je eine Stufe mit dem Weg dorthin, "
+                  "und die Pause an der Oberfläche danach. Ohne sie ist der geprüfte der erste des "
+                  "Tages."));
+    case SetupText::kDiveDepth:
+      return S(Tr("Setup", "Tiefe [m]"));
+    case SetupText::kDiveMinutes:
+      return S(Tr("Setup", "Minuten"));
+    case SetupText::kIntervalAfter:
+      return S(Tr("Setup", "Pause danach [min]"));
+    case SetupText::kDaysInARow:
+      return S(Tr("Setup", "Tage in Folge (REPEX)"));
+    case SetupText::kAltitude:
+      return S(Tr("Setup", "Höhe des Tauchplatzes [m]"));
+    case SetupText::kAltitudeNone:
+      return S(Tr("Setup", "keine: 1 bar wie im Hauptfenster"));
+    case SetupText::kWater:
+      return S(Tr("Setup", "Wasser"));
+    case SetupText::kWaterNominal:
+      return S(Tr("Setup", "10 m je bar wie im Hauptfenster"));
+    case SetupText::kWaterSalt:
+      return S(Tr("Setup", "Salzwasser"));
+    case SetupText::kWaterFresh:
+      return S(Tr("Setup", "Süßwasser"));
   }
   return "";
 }
