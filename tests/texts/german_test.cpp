@@ -381,6 +381,24 @@ TEST(ProblemTexts, ASetupsSupplyAndTolerances) {
                              "g/l."));
 }
 
+// The day's totals with a CNS share and without one (a dive's loop passes the
+// NOAA table): words in its place, without a percent sign after them.
+TEST(DayTexts, TheTotalsSayTheCnsInNumbersOrInWords) {
+  mix::DayResult day;
+  day.carried_cns_percent = 16.2;
+  day.cns_percent = 37.4;
+  day.otu = 109.2;
+  day.otu_limit = 850;
+  const texts::Catalogue& texts = texts::Texts();
+  EXPECT_EQ(texts.DayTotals(day, mix::NumberStyle{','}),
+            "Über den Tag: CNS 37 % am Ende (beim letzten Abtauchen waren 16 % übrig, "
+            "Halbwertszeit 90 min an der Oberfläche); 109 OTU, erlaubt sind 850 OTU je Tag (REPEX "
+            "für einen Tag).");
+  day.cns_percent.reset();
+  EXPECT_TRUE(texts.DayTotals(day, mix::NumberStyle{','})
+                  .starts_with("Über den Tag: CNS über der NOAA-Tabelle am Ende (beim"));
+}
+
 TEST(ProblemTexts, TheLoopLeanerThanAirGivesItsPercentage) {
   const mix::PlanProblem problem = mix::MakeProblem<PlanProblemKind::kLoopLeanerThanAir>({0.2});
   EXPECT_EQ(Texts().ProblemText(problem, kComma),

@@ -495,9 +495,9 @@ manufacturer.
         <translation>&apos;%1&apos; is no number of days in a row: a whole number from 1 to %2</translation>
     </message>
     <message>
-        <source>Über den Tag: CNS %1 % am Ende (beim letzten Abtauchen waren %2 % übrig, Halbwertszeit 90 min an der Oberfläche); %3 OTU, erlaubt sind %4 OTU je Tag (REPEX für %5).</source>
-        <extracomment>The day&apos;s totals: %1 its CNS at the end, %2 the share left on leaving the surface for the last dive, %3 its OTU, %4 the REPEX daily dose, %5 the days it holds for.</extracomment>
-        <translation>Over the day: CNS %1 % at the end (%2 % was left on the last descent, half-time 90 min at the surface); %3 OTU, %4 OTU a day allowed (REPEX for %5).</translation>
+        <source>Über den Tag: CNS %1 am Ende (beim letzten Abtauchen waren %2 % übrig, Halbwertszeit 90 min an der Oberfläche); %3 OTU, erlaubt sind %4 OTU je Tag (REPEX für %5).</source>
+        <extracomment>The day&apos;s totals: %1 its CNS at the end (&quot;37 %&quot;, or words where a dive&apos;s loop passes the NOAA table), %2 the share left on leaving the surface for the last dive, %3 its OTU, %4 the REPEX daily dose, %5 the days it holds for.</extracomment>
+        <translation>Over the day: CNS %1 at the end (%2 % was left on the last descent, half-time 90 min at the surface); %3 OTU, %4 OTU a day allowed (REPEX for %5).</translation>
     </message>
     <message>
         <source>einen Tag</source>

@@ -42,12 +42,13 @@ std::vector<std::string> WordedCatalogue::DayCells(const mix::SetupInputs& setup
 }
 
 std::string WordedCatalogue::DayTotals(const mix::DayResult& day, NumberStyle style) const {
-  const QString cns = day.cns_percent ? Q(mix::FormatFixed(*day.cns_percent, 0, style))
-                                      : Q(S(Tr("Words", "über der NOAA-Tabelle")));
-  //: The day's totals: %1 its CNS at the end, %2 the share left on leaving the surface
-  //: for the last dive, %3 its OTU, %4 the REPEX daily dose, %5 the days it holds for.
+  const QString cns = day.cns_percent ? Q(mix::FormatFixed(*day.cns_percent, 0, style) + " %")
+                                      : Tr("Words", "über der NOAA-Tabelle");
+  //: The day's totals: %1 its CNS at the end ("37 %", or words where a dive's loop passes the
+  //: NOAA table), %2 the share left on leaving the surface for the last dive, %3 its OTU, %4 the
+  //: REPEX daily dose, %5 the days it holds for.
   return S(Tr("Day",
-              "Über den Tag: CNS %1 % am Ende (beim letzten Abtauchen waren %2 % übrig, "
+              "Über den Tag: CNS %1 am Ende (beim letzten Abtauchen waren %2 % übrig, "
               "Halbwertszeit 90 min an der Oberfläche); %3 OTU, erlaubt sind %4 OTU je Tag "
               "(REPEX für %5).")
                .arg(cns, Q(mix::FormatFixed(day.carried_cns_percent, 0, style)),
