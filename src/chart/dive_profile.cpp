@@ -21,10 +21,12 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string Minutes(int minutes) { return std::to_string(minutes) + " min"; }
 
 // A stop labelled with its minutes, and named after `whose` ascent it is.
-ProfileStop StopOf(const mix::DecoStop& stop, const std::string& whose, mix::NumberStyle style) {
-  const ProfilePoint from{stop.runtime - stop.minutes, stop.depth};
+// `start` is when its dive left the surface, in the day's runtime.
+ProfileStop StopOf(const mix::DecoStop& stop, double start, const std::string& whose,
+                   mix::NumberStyle style) {
+  const ProfilePoint from{start + stop.runtime - stop.minutes, stop.depth};
   return {from,
-          {stop.runtime, stop.depth},
+          {start + stop.runtime, stop.depth},
           Minutes(stop.minutes),
           whose + " " + mix::FormatFixed(stop.depth, 0, style) + " m: " + Minutes(stop.minutes)};
 }
@@ -42,8 +44,10 @@ void Follow(const mix::AscentSchedule& ascent, ProfilePoint start,
 
 }  // namespace
 
-ProfileContent DiveProfile(const mix::DiveResult& dive, mix::NumberStyle style,
-                           const texts::Catalogue& texts) {
+namespace {
+
+// The profile's words, and no dive yet.
+ProfileContent EmptyProfile(mix::NumberStyle style, const texts::Catalogue& texts) {
   ProfileContent c;
   c.style = style;
   c.runtime_axis = texts.ChartWord(texts::ChartText::kRuntimeAxis);
@@ -52,8 +56,16 @@ ProfileContent DiveProfile(const mix::DiveResult& dive, mix::NumberStyle style,
   c.bailout_label = texts.ChartWord(texts::ChartText::kBailoutProfile);
   c.switch_label = texts.ChartWord(texts::ChartText::kGasSwitch);
   c.unlabelled = texts.ChartWord(texts::ChartText::kUnlabelled);
+  return c;
+}
+
+// Adds `dive`, leaving the surface at `start` [min of the day's runtime]; in a
+// day of several dives its stops are named after it ("Tauchgang 2, Loop 9 m: 3 min").
+void AddDive(ProfileContent& c, const mix::DiveResult& dive, double start, const std::string& name,
+             const texts::Catalogue& texts) {
+  const mix::NumberStyle style = c.style;
   // The levels: the travel to each, then its minutes there.
-  ProfilePoint at{0, 0};
+  ProfilePoint at{start, 0};
   c.loop.push_back(at);
   for (const mix::LevelResult& level : dive.levels) {
     c.loop.push_back({at.runtime + level.travel, level.level.depth});
@@ -62,31 +74,70 @@ ProfileContent DiveProfile(const mix::DiveResult& dive, mix::NumberStyle style,
   }
   // The ascent: to each stop, its minutes there, and on to the surface.
   for (const mix::StopResult& stop : dive.deco.stops) {
-    c.stops.push_back(StopOf(stop.stop, texts.ChartWord(texts::ChartText::kLoopStopNamed), style));
+    c.stops.push_back(
+        StopOf(stop.stop, start, name + texts.ChartWord(texts::ChartText::kLoopStopNamed), style));
     c.loop.push_back(c.stops.back().from);
     c.loop.push_back(c.stops.back().to);
   }
-  c.loop.push_back({dive.dive_minutes, 0});
+  c.loop.push_back({start + dive.dive_minutes, 0});
   // The bailout: a minute where the diver bails out, then its ascent.
   const mix::BailoutResult& bailout = dive.bailout;
-  c.bailout.push_back({bailout.at_runtime, bailout.from_depth});
-  const ProfilePoint sorted{bailout.at_runtime + mix::kBailoutSortOutMinutes, bailout.from_depth};
-  c.bailout.push_back(sorted);
-  Follow(bailout.ascent, sorted, c.bailout, bailout.gases.size() > 1 ? &c.gas_switch : nullptr);
+  std::vector<ProfilePoint>& line = c.bailouts.emplace_back();
+  line.push_back({start + bailout.at_runtime, bailout.from_depth});
+  const ProfilePoint sorted{start + bailout.at_runtime + mix::kBailoutSortOutMinutes,
+                            bailout.from_depth};
+  line.push_back(sorted);
+  std::optional<ProfilePoint> gas_switch;
+  Follow(bailout.ascent, sorted, line, bailout.gases.size() > 1 ? &gas_switch : nullptr);
+  if (gas_switch) c.gas_switches.push_back(*gas_switch);
   for (const mix::DecoStop& stop : bailout.ascent.stops) {
     c.bailout_stops.push_back(
-        StopOf(stop, texts.ChartWord(texts::ChartText::kBailoutStopNamed), style));
+        StopOf(stop, start, name + texts.ChartWord(texts::ChartText::kBailoutStopNamed), style));
   }
-  for (const std::vector<ProfilePoint>* line : {&c.loop, &c.bailout}) {
-    for (const ProfilePoint& point : *line) {
+}
+
+// The axes to the next round step beyond the profile's latest and deepest point.
+void FitAxes(ProfileContent& c) {
+  for (const std::vector<ProfilePoint>& line : c.bailouts) {
+    for (const ProfilePoint& point : line) {
       c.runtime_end = std::max(c.runtime_end, point.runtime);
       c.depth_end = std::max(c.depth_end, point.depth);
     }
+  }
+  for (const ProfilePoint& point : c.loop) {
+    c.runtime_end = std::max(c.runtime_end, point.runtime);
+    c.depth_end = std::max(c.depth_end, point.depth);
   }
   c.runtime_end = std::max(
       1.0, std::ceil(c.runtime_end / TickStep(c.runtime_end, 8)) * TickStep(c.runtime_end, 8));
   c.depth_end = std::max(
       1.0, std::ceil(c.depth_end * 1.1 / TickStep(c.depth_end, 6)) * TickStep(c.depth_end, 6));
+}
+
+}  // namespace
+
+ProfileContent DiveProfile(const mix::DiveResult& dive, mix::NumberStyle style,
+                           const texts::Catalogue& texts) {
+  ProfileContent c = EmptyProfile(style, texts);
+  AddDive(c, dive, 0, "", texts);
+  FitAxes(c);
+  return c;
+}
+
+ProfileContent DayProfile(const mix::SetupInputs& setup, const mix::SetupResult& result,
+                          mix::NumberStyle style, const texts::Catalogue& texts) {
+  ProfileContent c = EmptyProfile(style, texts);
+  double start = 0;
+  const std::size_t dives = mix::DivesOfDay(result);
+  for (std::size_t i = 0; i < dives; ++i) {
+    const mix::DayDive dive = mix::DiveOfDayAt(setup, result, i);
+    start += dive.interval_before.value_or(0.0);
+    const std::string name =
+        dives > 1 ? texts.DayHeadings().front() + " " + std::to_string(i + 1) + ", " : "";
+    AddDive(c, dive.result, start, name, texts);
+    start += dive.result.dive_minutes;
+  }
+  FitAxes(c);
   return c;
 }
 
@@ -115,17 +166,16 @@ struct PlotLabel {
 std::vector<PlotLabel> LabelsOf(const ProfileContent& c, const PlotMap& at,
                                 const QFontMetricsF& metrics, double line, const ChartInk& ink) {
   std::vector<PlotLabel> labels;
-  if (c.gas_switch) {
-    const QPointF point = at(*c.gas_switch);
+  for (const ProfilePoint& gas_switch : c.gas_switches) {
+    const QPointF point = at(gas_switch);
     const double width = metrics.horizontalAdvance(Q(c.switch_label)) + 0.2 * line;
-    labels.push_back(
-        {c.switch_label,
-         c.switch_label + " " + mix::FormatFixed(c.gas_switch->depth, 0, c.style) + " m",
-         ink.warning,
-         {QRectF(point.x() - width - 0.6 * line, point.y() - line / 2, width, line),
-          QRectF(point.x() + 0.6 * line, point.y() - line / 2, width, line),
-          QRectF(point.x() - width - 0.6 * line, point.y() + 0.3 * line, width, line),
-          QRectF(point.x() + 0.6 * line, point.y() - 1.3 * line, width, line)}});
+    labels.push_back({c.switch_label,
+                      c.switch_label + " " + mix::FormatFixed(gas_switch.depth, 0, c.style) + " m",
+                      ink.warning,
+                      {QRectF(point.x() - width - 0.6 * line, point.y() - line / 2, width, line),
+                       QRectF(point.x() + 0.6 * line, point.y() - line / 2, width, line),
+                       QRectF(point.x() - width - 0.6 * line, point.y() + 0.3 * line, width, line),
+                       QRectF(point.x() + 0.6 * line, point.y() - 1.3 * line, width, line)}});
   }
   for (const auto& [list, colour] :
        {std::pair{&c.stops, ink.lowest}, std::pair{&c.bailout_stops, ink.warning}}) {
@@ -169,11 +219,13 @@ ProfileLayout LayOut(const QRectF& area, const ProfileContent& c, const QFontMet
     // Inside the frame and clear of its lines, of the profiles and of each other.
     const double margin = 1.2 * unit;
     LabelSpace space{layout.plot.adjusted(margin, margin, -margin, -margin), {}, {}, margin};
-    for (const std::vector<ProfilePoint>* points : {&c.loop, &c.bailout}) {
-      for (std::size_t i = 1; i < points->size(); ++i) {
-        space.lines.emplace_back(at((*points)[i - 1]), at((*points)[i]));
+    const auto add_lines = [&](const std::vector<ProfilePoint>& points) {
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        space.lines.emplace_back(at(points[i - 1]), at(points[i]));
       }
-    }
+    };
+    add_lines(c.loop);
+    for (const std::vector<ProfilePoint>& points : c.bailouts) add_lines(points);
     std::vector<std::vector<QRectF>> candidates;
     for (const PlotLabel& label : layout.labels) candidates.push_back(label.candidates);
     layout.placed = PlaceLabels(candidates, space);
@@ -254,15 +306,15 @@ void DrawProfile(QPainter& painter, const QRectF& area, const ProfileContent& c,
     painter.drawPolyline(shape);
   };
   polyline(c.loop, loop);
-  polyline(c.bailout, bailout);
+  for (const std::vector<ProfilePoint>& points : c.bailouts) polyline(points, bailout);
   for (std::size_t i = 0; i < layout.placed.size(); ++i) {
     if (!layout.placed[i]) continue;
     const PlotLabel& label = layout.labels[i];
     painter.setPen(label.colour);
     painter.drawText(label.candidates[*layout.placed[i]], Qt::AlignCenter, Q(label.text));
   }
-  if (c.gas_switch) {
-    const QPointF point = at(*c.gas_switch);
+  for (const ProfilePoint& gas_switch : c.gas_switches) {
+    const QPointF point = at(gas_switch);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink.warning);
     const double size = 3.5 * unit;

@@ -12,6 +12,7 @@
 #include "chart/chart_drawing.h"
 #include "mix/dive.h"
 #include "mix/number_text.h"
+#include "mix/setup_check.h"
 #include "texts/catalogue.h"
 
 namespace nivalor::chart {
@@ -31,14 +32,16 @@ struct ProfileStop {
   std::string spelled;
 };
 
-// The dive's profile in data units and words: depth over runtime on the loop,
-// its levels and stops, and the bailout ascent on open circuit from the worst
-// moment, with its own stops and the switch to its deco gas.
+// The profile of a day's dives in data units and words, one after the other
+// over the day's runtime, each surface interval at the surface: depth over
+// runtime on the loop, the levels and stops, and each dive's bailout ascent on
+// open circuit from its worst moment, with its own stops and the switch to its
+// deco gas.
 struct ProfileContent {
   std::vector<ProfilePoint> loop;
-  std::vector<ProfilePoint> bailout;
+  std::vector<std::vector<ProfilePoint>> bailouts;  // one line for each dive
   std::vector<ProfileStop> stops, bailout_stops;
-  std::optional<ProfilePoint> gas_switch;
+  std::vector<ProfilePoint> gas_switches;
   std::string runtime_axis, depth_axis, loop_label, bailout_label, switch_label;
   // The note for the stops whose minutes find no room beside them: "%1" stands for their list.
   std::string unlabelled;
@@ -46,8 +49,13 @@ struct ProfileContent {
   mix::NumberStyle style;
 };
 
+// The profile of one dive, from leaving the surface.
 ProfileContent DiveProfile(const mix::DiveResult& dive, mix::NumberStyle style,
                            const texts::Catalogue& texts);
+// The profile of a checked setup's day: its single dive's, or each of its dives
+// in their order with the surface intervals between them.
+ProfileContent DayProfile(const mix::SetupInputs& setup, const mix::SetupResult& result,
+                          mix::NumberStyle style, const texts::Catalogue& texts);
 
 // Draws the profile into `area`: depth downwards over runtime, the loop solid,
 // the bailout dashed, each stop labelled with its minutes, the gas switch

@@ -300,7 +300,7 @@ CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& res
   card.verdict = VerdictOf(result.problems, texts);
   SortProblems(result.problems, style, texts, card);
   card.chart = WithoutNotes(SetupChart(setup, result, style, texts));  // the card writes them out
-  card.profile = DiveProfile(result.dive, style, texts);
+  card.profile = DayProfile(setup, result, style, texts);
   return card;
 }
 

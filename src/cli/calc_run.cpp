@@ -261,7 +261,7 @@ Outcome CheckOutcome(const Request& request, const settings::SetupStore& setups,
           [setup, result, style] {
             return chart::SetupCard(setup, result, style, Texts(), QDate::currentDate());
           },
-          [result, style] { return chart::DiveProfile(result.dive, style, Texts()); }};
+          [setup, result, style] { return chart::DayProfile(setup, result, style, Texts()); }};
 }
 
 }  // namespace

@@ -433,7 +433,7 @@ void SetupCheckWindow::Check() {
     ShowProblems(checked_->result.problems);
     // The window lists the warnings and notices itself: the chart keeps its room for the loop.
     chart_->Show(chart::WithoutNotes(chart::SetupChart(setup, checked_->result, style_, texts_)));
-    profile_->Show(chart::DiveProfile(checked_->result.dive, style_, texts_));
+    profile_->Show(chart::DayProfile(checked_->setup, checked_->result, style_, texts_));
   } catch (const std::exception& error) {
     // A field outside its range, or a bottom time shorter than its descent: say so.
     warnings_->setText(Q(texts_.ErrorMessage(error)));

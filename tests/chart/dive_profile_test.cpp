@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "chart/drawn_chart.h"
 #include "mix/setup_check.h"
@@ -54,18 +55,58 @@ TEST(DiveProfile, FollowsTheLevelsTheStopsAndTheBailout) {
                   " m: " + std::to_string(stop.minutes) + " min");
   }
   // The runtime only grows along each line, and both end at the surface.
-  for (const std::vector<ProfilePoint>* line : {&profile.loop, &profile.bailout}) {
+  ASSERT_EQ(profile.bailouts.size(), 1u);
+  for (const std::vector<ProfilePoint>* line : {&profile.loop, &profile.bailouts[0]}) {
     for (std::size_t i = 1; i < line->size(); ++i) {
       EXPECT_GE((*line)[i].runtime, (*line)[i - 1].runtime);
     }
     EXPECT_EQ(line->back().depth, 0);
   }
   // The bailout starts at the end of the deepest level, switches to EAN50 at 21 m.
-  EXPECT_EQ(profile.bailout.front(), (ProfilePoint{30, 40}));
-  ASSERT_TRUE(profile.gas_switch.has_value());
-  EXPECT_EQ(profile.gas_switch->depth, 21);
+  EXPECT_EQ(profile.bailouts[0].front(), (ProfilePoint{30, 40}));
+  ASSERT_EQ(profile.gas_switches.size(), 1u);
+  EXPECT_EQ(profile.gas_switches[0].depth, 21);
   EXPECT_GE(profile.runtime_end, dive.dive_minutes);
   EXPECT_GE(profile.depth_end, 40);
+}
+
+// A day of two dives: the second starts after the first and its interval at
+// the surface, its stops and bailout shifted with it; a single dive's day is
+// the dive's profile.
+TEST(DiveProfile, ADayFollowsEachDiveAfterTheIntervalBefore) {
+  mix::SetupInputs setup;
+  setup.plan = mix::TMixModel{0, 30, 0.5, 1.5, 0.2, 1.6};
+  setup.levels = {{30, 25}};
+  setup.earlier_dives = {{{{30, 25}}, 45}};
+  setup = mix::Profiled(setup);
+  const mix::SetupResult result = mix::CheckSetup(setup);
+  const ProfileContent day = DayProfile(setup, result, testing_support::kComma, texts::Texts());
+  const mix::DiveResult& first = result.day.earlier[0];
+  const double second = first.dive_minutes + 45;
+  // Along the surface from the first dive's end to the second's start.
+  const auto surfaced =
+      std::find(day.loop.begin(), day.loop.end(), ProfilePoint{first.dive_minutes, 0});
+  ASSERT_NE(surfaced, day.loop.end());
+  EXPECT_EQ(*(surfaced + 1), (ProfilePoint{second, 0}));
+  EXPECT_EQ(day.loop.back(), (ProfilePoint{second + result.dive.dive_minutes, 0}));
+  ASSERT_EQ(day.bailouts.size(), 2u);
+  EXPECT_EQ(day.bailouts[1].front(), (ProfilePoint{second + 25, 30}));
+  // The second dive needs stops the first did not: they lie in its time.
+  ASSERT_EQ(day.stops.size(), first.deco.stops.size() + result.dive.deco.stops.size());
+  ASSERT_FALSE(result.dive.deco.stops.empty());
+  EXPECT_EQ(day.stops.back().to.runtime, second + result.dive.deco.stops.back().stop.runtime);
+  // Named after their dive where they find no room.
+  EXPECT_TRUE(day.stops.back().spelled.starts_with("Tauchgang 2, Loop "));
+  EXPECT_TRUE(day.bailout_stops.front().spelled.starts_with("Tauchgang 1, Bailout "));
+  EXPECT_GE(day.runtime_end, second + result.dive.dive_minutes);
+
+  setup.earlier_dives.clear();
+  const mix::SetupResult alone = mix::CheckSetup(setup);
+  const ProfileContent single = DayProfile(setup, alone, testing_support::kComma, texts::Texts());
+  const ProfileContent dive = DiveProfile(alone.dive, testing_support::kComma, texts::Texts());
+  EXPECT_EQ(single.loop, dive.loop);
+  EXPECT_EQ(single.bailouts, dive.bailouts);
+  EXPECT_EQ(single.runtime_end, dive.runtime_end);
 }
 
 // A long schedule in a small picture: every word stays inside the picture, and
@@ -84,7 +125,7 @@ TEST(DiveProfile, EveryWordStaysInsideAndEveryStopIsLabelledOrNamed) {
   setup.deco_fill = 200;
   const mix::DiveResult dive = mix::CheckSetup(mix::Profiled(setup)).dive;
   const ProfileContent profile = DiveProfile(dive, testing_support::kComma, texts::Texts());
-  ASSERT_TRUE(profile.gas_switch.has_value());
+  ASSERT_EQ(profile.gas_switches.size(), 1u);
   for (const QSize size : {QSize(720, 450), QSize(480, 300), QSize(360, 420)}) {
     SCOPED_TRACE(size.width());
     RecordingDevice device(size);
