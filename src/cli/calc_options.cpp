@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mix/dive_day.h"
 #include "mix/inputs.h"
 #include "mix/oxygen_exposure.h"
 #include "texts/catalogue.h"
@@ -32,7 +33,7 @@ std::vector<std::string> ValueOptions() {
     options.emplace_back(field.option);
   }
   for (const char* option : {"gf", "level", "surface", "days", "altitude", "surface-pressure",
-                             "water", "setup", "chart", "card", "profile"}) {
+                             "water", "arrived", "setup", "chart", "card", "profile"}) {
     options.emplace_back(option);
   }
   return options;
@@ -215,7 +216,7 @@ void ReadDay(const QCommandLineParser& parser, std::span<const std::string> args
 }
 
 // "--altitude M" or "--surface-pressure BAR" and "--water salt|fresh": where
-// the day is dived.
+// the day is dived; "--arrived MIN": how long the diver has been there.
 void ReadConditions(const QCommandLineParser& parser, mix::NumberStyle style, Request& request) {
   mix::Surroundings& where = request.setup.where;
   const auto given = [&](const char* option) {
@@ -242,6 +243,14 @@ void ReadConditions(const QCommandLineParser& parser, mix::NumberStyle style, Re
                                             Texts().SurfacePressureOutside(*pressure, style)));
     }
     where.surface_bar = bar;
+  }
+  if (const std::optional<std::string> arrived = given("arrived")) {
+    if (!altitude && !pressure) throw BadInput(Texts().ArrivedWithoutSite());
+    const double minutes = static_cast<double>(ParseInput("--arrived", *arrived));
+    if (!(minutes > 0 && minutes <= mix::kLongestSurfaceInterval)) {
+      throw BadInput(Texts().BadOptionValue("--arrived", Texts().ArrivedOutside(*arrived)));
+    }
+    where.arrived = minutes;
   }
   if (const std::optional<std::string> water = given("water")) {
     if (*water == "salt") {

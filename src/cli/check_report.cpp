@@ -66,6 +66,7 @@ QJsonObject ConditionsJson(const mix::Surroundings& where) {
                    {"water", kWaterNames[static_cast<std::size_t>(where.water)]},
                    {"metres_per_bar", where.MetresPerBar()}};
   json.insert("altitude_m", where.altitude ? QJsonValue(*where.altitude) : QJsonValue());
+  json.insert("arrived_min", where.arrived ? QJsonValue(*where.arrived) : QJsonValue());
   return json;
 }
 

@@ -71,6 +71,12 @@ Tissues SaturatedWithAir(const Surroundings& where) {
   return tissues;
 }
 
+Tissues AtTheSite(const Surroundings& where) {
+  if (!where.arrived) return SaturatedWithAir(where);
+  const Surroundings sea_level{SurfaceBarAt(0)};
+  return AfterSurfaceInterval(SaturatedWithAir(sea_level), *where.arrived, where);
+}
+
 Tissues AfterSurfaceInterval(const Tissues& tissues, double minutes, const Surroundings& where) {
   return AfterSegment(tissues, static_cast<double>(kAirN2Fraction<>), 0, 0, minutes, where);
 }

@@ -51,6 +51,10 @@ using Tissues = std::array<double, kCompartments>;
 
 // Tissues saturated with air at the surface: (its pressure − water vapour) × 0,79.
 Tissues SaturatedWithAir(const Surroundings& where = {});
+// The tissues on leaving the surface for the day's first dive at `where`:
+// saturated there, or for a recent arrival saturated at sea level (the standard
+// atmosphere's) and then the minutes since at the site, breathing air.
+Tissues AtTheSite(const Surroundings& where);
 
 // The tissues after `minutes` breathing a gas of nitrogen fraction `fn2` while
 // the depth changes at a constant rate from `from` to `to` [m] (Schreiner's

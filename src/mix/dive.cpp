@@ -157,7 +157,7 @@ DiveResult DiveOf(const DiveConditions& c) {
       LoopPO2(kSurfaceBar, c.vo2_min, rich.dosierung, rich.fo2_dosiergas);
   const double high_flow = rich.dosierung;
 
-  Tissues tissues = c.start.value_or(SaturatedWithAir(c.where));
+  Tissues tissues = c.start.value_or(AtTheSite(c.where));
   Tissues at_bailout = tissues;
   double bailout_runtime = 0;
   Exposure total;

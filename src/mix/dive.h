@@ -78,8 +78,8 @@ struct DiveConditions {
   // Where it is dived: the surface pressure and the water.
   Surroundings where = {};
   // The tissues on leaving the surface, as the dives before and their surface
-  // intervals left them; none for the day's first dive: saturated with air at
-  // the surface's pressure (the diver has been there for a day).
+  // intervals left them; none for the day's first dive: as the site left them
+  // (AtTheSite).
   std::optional<Tissues> start = std::nullopt;
 };
 

@@ -49,6 +49,9 @@ struct Surroundings {
   Water water = Water::kNominal;
   // The altitude [m] the surface pressure was worked out from, where it was.
   std::optional<double> altitude = std::nullopt;
+  // The minutes the diver has been at the site before the day's first dive,
+  // having come from sea level; none: a day or longer, saturated there.
+  std::optional<double> arrived = std::nullopt;
 
   double MetresPerBar() const;
   // The ambient pressure [bar] at `depth` [m], and the depth at `pressure`.
@@ -57,7 +60,9 @@ struct Surroundings {
   }
   double Depth(double pressure) const { return (pressure - surface_bar) * MetresPerBar(); }
   // Whether these are the planner's convention.
-  bool Nominal() const { return surface_bar == kSurfaceBar && water == Water::kNominal; }
+  bool Nominal() const {
+    return surface_bar == kSurfaceBar && water == Water::kNominal && !arrived;
+  }
   friend bool operator==(const Surroundings&, const Surroundings&) = default;
 };
 

@@ -356,6 +356,9 @@ class Catalogue {
                                              mix::NumberStyle style) const = 0;
   virtual std::string WaterUnknown(const std::string& text) const = 0;
   virtual std::string AltitudeAndSurfacePressure() const = 0;
+  // An --arrived value that is no time at the site; --arrived without a site.
+  virtual std::string ArrivedOutside(const std::string& text) const = 0;
+  virtual std::string ArrivedWithoutSite() const = 0;
   // A --level value that is no "DEPTH:MINUTES", a --gf value that is no "LOW/HIGH".
   virtual std::string NotALevel(const std::string& text) const = 0;
   // A depth deeper than any dive, as the reason a depth is refused.

@@ -126,7 +126,8 @@ Keys KeysOfTheReports() {
             "--reserve", "70", "--level", "30:8", "--level", "15:10", "--gf", "40/85", "--ip", "9"},
            // Both dives pass their no-stop limits as planned, the first short of gas.
            {"--json", "--gas", "32", "--flow", "12", "--level", "25:25", "--surface", "60",
-            "--level", "20:25", "--deco", "--altitude", "600", "--water", "fresh"}}) {
+            "--level", "20:25", "--deco", "--altitude", "600", "--water", "fresh", "--arrived",
+            "240"}}) {
     CollectKeys(Report(args), "", written);
   }
   // Each dive of a day is written as "dive" is: its keys are dive's, listed once.

@@ -937,6 +937,14 @@ const BadInputCase kBadInputs[] = {
       "--bailout-cylinder", "7", "--bailout-fill", "200"},
      "nivalor-calc: Option --bailout-gas: Das Bailout-Gas muss hier mindestens 19,9 und höchstens "
      "100 % O2 haben, sonst ist es an der Oberfläche (0,805 bar) hypoxisch (0: das Dosiergas)\n"},
+    {"arrival_without_a_site",
+     {"--gas", "32", "--flow", "12", "--water", "fresh", "--arrived", "60"},
+     "nivalor-calc: --arrived gilt für einen Tauchplatz in der Höhe: mit --altitude oder "
+     "--surface-pressure\n"},
+    {"arrival_of_no_time",
+     {"--gas", "32", "--flow", "12", "--altitude", "1900", "--arrived", "0"},
+     "nivalor-calc: Option --arrived: '0' ist keine Zeit am Tauchplatz: mehr als 0 und höchstens "
+     "2880 min (danach ist der Taucher dort gesättigt)\n"},
     {"water_of_no_kind",
      {"--gas", "32", "--flow", "12", "--water", "brackish"},
      "nivalor-calc: Option --water: 'brackish' ist kein Wasser: salt (Salzwasser) oder fresh "

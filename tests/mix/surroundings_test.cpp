@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "mix/dive.h"
+#include "mix/dive_day.h"
 #include "mix/mix_model.h"
 #include "mix/setup_check.h"
 #include "reference_planner.h"
@@ -102,6 +103,36 @@ TEST_P(NoStopAtAltitude, AgreesWithTheSecondPlannerAndShortensWithTheAltitude) {
     EXPECT_LT(*limit, longer);
     longer = *limit;
   }
+}
+
+// A diver who has just come up from the coast carries the coast's nitrogen: the
+// second planner's diver, saturated at sea level, breathes air at the lake's
+// surface for the minutes since, then dives; the limit grows back towards the
+// lake's own as he stays.
+TEST(RecentArrival, CarriesTheCoastsNitrogen) {
+  const double fn2 = 0.79, depth = 18, gf_high = 0.75;
+  Surroundings lake{0.8, Water::kFresh};
+  const auto limit = [&](const Surroundings& where) {
+    const Tissues arrived =
+        AfterSegment(AtTheSite(where), fn2, 0, depth, depth / kDescentMetresPerMinute, where);
+    return *NoStopMinutes(arrived, fn2, depth, gf_high, where);
+  };
+  const double settled = limit(lake);
+  double before = 0;
+  for (const double minutes : {30.0, 120.0, 600.0}) {
+    SCOPED_TRACE(minutes);
+    lake.arrived = minutes;
+    reference_planner::Diver diver(SurfaceBarAt(0), lake.MetresPerBar());
+    diver.surface = lake.surface_bar;
+    diver.Stay(minutes, fn2);
+    diver.Travel(depth, reference_planner::kDownRate, fn2);
+    EXPECT_NEAR(limit(lake), reference_planner::NoStopMinutesOf(diver, fn2, gf_high), 2e-3);
+    EXPECT_LT(limit(lake), settled);
+    EXPECT_GT(limit(lake), before);
+    before = limit(lake);
+  }
+  lake.arrived = kLongestSurfaceInterval;
+  EXPECT_NEAR(limit(lake), settled, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NoStopAtAltitude, testing::ValuesIn(kAltitudeCases),

@@ -179,6 +179,8 @@ level, with its own stops.
                       der Luftdruck an der Oberfläche selbst
   --water salt|fresh  Salz- oder Süßwasser; ohne diese drei Optionen gilt 1 bar
                       an der Oberfläche und 10 m Wasser je bar
+  --arrived MIN       erst MIN Minuten vor dem ersten Tauchgang von Meereshöhe
+                      am Tauchplatz angekommen (sonst: dort gesättigt)
   --profile DATEI     schreibt auch das Tauchprofil in DATEI (.pdf, .svg oder
                       .png): Tiefe über der Laufzeit, mit den Stopps und dem
                       Bailout
@@ -216,6 +218,8 @@ Geräteherstellers.
                       the surface pressure itself
   --water salt|fresh  sea or fresh water; without these three options 1 bar at
                       the surface and 10 m of water per bar hold
+  --arrived MIN       arrived at the site from sea level only MIN minutes before
+                      the first dive (else: saturated there)
   --profile FILE      writes the dive profile to FILE as well (.pdf, .svg or
                       .png): the depth over the runtime, with the stops and
                       the bailout
@@ -563,6 +567,20 @@ manufacturer.
         <source>%1 m Wasser je bar</source>
         <extracomment>%1 the planner&apos;s metres of water per bar, &quot;10&quot;.</extracomment>
         <translation>%1 m of water per bar</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Zeit am Tauchplatz: mehr als 0 und höchstens %2 min (danach ist der Taucher dort gesättigt)</source>
+        <extracomment>%1 is the value given, %2 the longest time that still matters.</extracomment>
+        <translation>&apos;%1&apos; is no time at the site: more than 0 and at most %2 min (after that the diver is saturated there)</translation>
+    </message>
+    <message>
+        <source>--arrived gilt für einen Tauchplatz in der Höhe: mit --altitude oder --surface-pressure</source>
+        <translation>--arrived is for a dive site at altitude: with --altitude or --surface-pressure</translation>
+    </message>
+    <message>
+        <source>, vor dem ersten Tauchgang %1 min dort, vorher auf Meereshöhe</source>
+        <extracomment>%1 the minutes the diver has been at the site before the day&apos;s first dive.</extracomment>
+        <translation>, there %1 min before the first dive, at sea level before</translation>
     </message>
 </context>
 <context>

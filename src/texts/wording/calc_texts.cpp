@@ -182,6 +182,8 @@ std::string WordedCatalogue::CalcUsage() const {
            "                      der Luftdruck an der Oberfläche selbst\n"
            "  --water salt|fresh  Salz- oder Süßwasser; ohne diese drei Optionen gilt 1 bar\n"
            "                      an der Oberfläche und 10 m Wasser je bar\n"
+           "  --arrived MIN       erst MIN Minuten vor dem ersten Tauchgang von Meereshöhe\n"
+           "                      am Tauchplatz angekommen (sonst: dort gesättigt)\n"
            "  --profile DATEI     schreibt auch das Tauchprofil in DATEI (.pdf, .svg oder\n"
            "                      .png): Tiefe über der Laufzeit, mit den Stopps und dem\n"
            "                      Bailout\n"

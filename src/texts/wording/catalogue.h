@@ -71,6 +71,8 @@ class WordedCatalogue final : public Catalogue {
                                      mix::NumberStyle style) const override;
   std::string WaterUnknown(const std::string& text) const override;
   std::string AltitudeAndSurfacePressure() const override;
+  std::string ArrivedOutside(const std::string& text) const override;
+  std::string ArrivedWithoutSite() const override;
   std::string NotALevel(const std::string& text) const override;
   std::string DeeperThanAnyDive(mix::NumberStyle style) const override;
   std::string NotAGfPair(const std::string& text) const override;

@@ -121,4 +121,18 @@ std::string WordedCatalogue::AltitudeAndSurfacePressure() const {
               "nur eine von beiden"));
 }
 
+std::string WordedCatalogue::ArrivedOutside(const std::string& text) const {
+  //: %1 is the value given, %2 the longest time that still matters.
+  return S(Tr("Day",
+              "'%1' ist keine Zeit am Tauchplatz: mehr als 0 und höchstens %2 min (danach ist "
+              "der Taucher dort gesättigt)")
+               .arg(Q(text), QString::number(mix::kLongestSurfaceInterval)));
+}
+
+std::string WordedCatalogue::ArrivedWithoutSite() const {
+  return S(Tr("Day",
+              "--arrived gilt für einen Tauchplatz in der Höhe: mit --altitude oder "
+              "--surface-pressure"));
+}
+
 }  // namespace nivalor::texts::wording

@@ -120,13 +120,18 @@ std::string Conditions(const mix::Surroundings& where, mix::NumberStyle style) {
       break;
   }
   const QString surface = Q(mix::FormatFixed(where.surface_bar, 3, style));
-  if (where.altitude) {
-    //: %1 the surface pressure, %2 the altitude it was worked out from, %3 the water.
-    return S(Tr("Day", "%1 bar an der Oberfläche (%2 m Höhe), %3")
-                 .arg(surface, Q(mix::FormatFixed(*where.altitude, 0, style)), water));
+  //: %1 the surface pressure, %2 the altitude it was worked out from, %3 the water.
+  QString text = where.altitude
+                     ? Tr("Day", "%1 bar an der Oberfläche (%2 m Höhe), %3")
+                           .arg(surface, Q(mix::FormatFixed(*where.altitude, 0, style)), water)
+                     //: %1 the surface pressure, %2 the water.
+                     : Tr("Day", "%1 bar an der Oberfläche, %2").arg(surface, water);
+  if (where.arrived) {
+    //: %1 the minutes the diver has been at the site before the day's first dive.
+    text += Tr("Day", ", vor dem ersten Tauchgang %1 min dort, vorher auf Meereshöhe")
+                .arg(Q(mix::FormatFixed(*where.arrived, 0, style)));
   }
-  //: %1 the surface pressure, %2 the water.
-  return S(Tr("Day", "%1 bar an der Oberfläche, %2").arg(surface, water));
+  return S(text);
 }
 
 std::string GivenText(const mix::SetupFieldDescription& field, double given,
