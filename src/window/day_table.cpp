@@ -32,65 +32,52 @@ double& Field(mix::EarlierDive& dive, int column) {
   return dive.surface_interval;
 }
 
+// The table's words: the columns typed, then the results of the day's table
+// from its runtime on.
+EditableTable::Words WordsOf(const texts::Catalogue& texts) {
+  using texts::SetupText;
+  QStringList columns{Q(texts.SetupWindowText(SetupText::kDiveDepth)),
+                      Q(texts.SetupWindowText(SetupText::kDiveMinutes)),
+                      Q(texts.SetupWindowText(SetupText::kIntervalAfter))};
+  const std::vector<std::string> results = texts.DayHeadings();
+  for (std::size_t cell = kFirstResultCell; cell < results.size(); ++cell) {
+    columns << Q(results[cell]);
+  }
+  return {columns, Q(texts.SetupWindowText(SetupText::kDayGroup)),
+          Q(texts.SetupWindowText(SetupText::kAddDive)),
+          Q(texts.SetupWindowText(SetupText::kRemoveDive)),
+          Q(texts.SetupWindowText(SetupText::kNoEarlierDives))};
+}
+
 }  // namespace
 
 DayTable::DayTable(const texts::Catalogue& texts, mix::NumberStyle style, QWidget* parent)
-    : QWidget(parent), texts_(texts), style_(style) {
-  using texts::SetupText;
-  QStringList headings{Q(texts_.SetupWindowText(SetupText::kDiveDepth)),
-                       Q(texts_.SetupWindowText(SetupText::kDiveMinutes)),
-                       Q(texts_.SetupWindowText(SetupText::kIntervalAfter))};
-  const std::vector<std::string> results = texts_.DayHeadings();
-  for (std::size_t cell = kFirstResultCell; cell < results.size(); ++cell) {
-    headings << Q(results[cell]);
-  }
-  table_ = new QTableWidget(0, static_cast<int>(headings.size()), this);
-  table_->setHorizontalHeaderLabels(headings);
+    : EditableTable(WordsOf(texts), parent), texts_(texts), style_(style), table_(Table()) {
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->setAccessibleName(Q(texts_.SetupWindowText(SetupText::kDayGroup)));
   table_->setMinimumHeight(90);
-  add_ = new QPushButton(Q(texts_.SetupWindowText(SetupText::kAddDive)), this);
-  remove_ = new QPushButton(Q(texts_.SetupWindowText(SetupText::kRemoveDive)), this);
-  message_ = new QLabel(Q(texts_.SetupWindowText(SetupText::kNoEarlierDives)), this);
-  message_->setWordWrap(true);
-  message_->setTextFormat(Qt::PlainText);
   totals_ = new QLabel(this);
   totals_->setWordWrap(true);
   totals_->setTextFormat(Qt::PlainText);
   totals_->setObjectName("day_totals");
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(table_, 0, 0, 1, 2);
-  layout->addWidget(add_, 1, 0);
-  layout->addWidget(remove_, 1, 1);
-  layout->addWidget(message_, 2, 0, 1, 2);
-  layout->addWidget(totals_, 3, 0, 1, 2);
-  connect(add_, &QPushButton::clicked, this, [this] { AddDive(); });
-  connect(remove_, &QPushButton::clicked, this, [this] { RemoveDive(); });
-  connect(table_, &QTableWidget::itemChanged, this,
-          [this](QTableWidgetItem* item) { CellEdited(item); });
+  Layout()->addWidget(totals_, Layout()->rowCount(), 0, 1, 2);
   Fill();
 }
 
-void DayTable::AddDive() {
+void DayTable::AddRow() {
   dives_.push_back(dives_.empty() ? mix::EarlierDive{{kFirstLevel}, kNewInterval} : dives_.back());
   Fill();
   table_->setCurrentCell(static_cast<int>(dives_.size()) - 1, kDepth);
   Changed();
 }
 
-void DayTable::RemoveDive() {
+void DayTable::RemoveRow() {
   if (dives_.empty()) return;
-  const int row = table_->currentRow();
-  dives_.erase(dives_.begin() + (row >= 0 && row < static_cast<int>(dives_.size())
-                                     ? row
-                                     : static_cast<int>(dives_.size()) - 1));
+  dives_.erase(dives_.begin() + static_cast<std::ptrdiff_t>(RowToRemove(dives_.size())));
   Fill();
   Changed();
 }
 
 void DayTable::CellEdited(QTableWidgetItem* item) {
-  if (filling_) return;
   const auto row = static_cast<std::size_t>(item->row());
   if (row >= dives_.size() || item->column() >= kTyped) return;
   std::vector<mix::EarlierDive> edited = dives_;
@@ -101,7 +88,7 @@ void DayTable::CellEdited(QTableWidgetItem* item) {
       throw std::invalid_argument(texts_.BadDayText(*bad, edited, style_));
     }
   } catch (const std::exception& refused) {
-    message_->setText(Q(refused.what()));
+    Refuse(Q(refused.what()));
     Fill();  // the cell shows its value as it was
     return;
   }
@@ -128,8 +115,8 @@ void DayTable::Fill() {
     }
   }
   // The checked dive is the day's last: at most kMostDivesADay − 1 before it.
-  add_->setEnabled(dives_.size() + 1 < mix::kMostDivesADay);
-  remove_->setEnabled(!dives_.empty());
+  AddButton()->setEnabled(dives_.size() + 1 < mix::kMostDivesADay);
+  RemoveButton()->setEnabled(!dives_.empty());
   filling_ = false;
 }
 
@@ -148,11 +135,6 @@ void DayTable::ShowResults(const mix::SetupInputs& setup, const mix::SetupResult
   totals_->setText(shown && !dives_.empty() ? Q(texts_.DayTotals(result->day, style_)) : QString());
   totals_->setVisible(!totals_->text().isEmpty());
   filling_ = false;
-}
-
-void DayTable::Changed() {
-  message_->setText(Q(texts_.SetupWindowText(texts::SetupText::kNoEarlierDives)));
-  if (changed_) changed_();
 }
 
 }  // namespace nivalor::window

@@ -25,38 +25,29 @@ constexpr int kMinutesColumn = 1;
 // The minutes a new level gets, unless the travel to it takes longer.
 constexpr double kNewLevelMinutes = 10;
 
+// The level table's words: its columns after the level's number.
+EditableTable::Words WordsOf(const texts::Catalogue& texts) {
+  const std::vector<std::string> headings = texts.LevelHeadings();
+  QStringList columns;
+  for (std::size_t i = 1; i < headings.size(); ++i) columns << Q(headings[i]);
+  using texts::SetupText;
+  return {columns, Q(texts.SetupWindowText(SetupText::kLevelsGroup)),
+          Q(texts.SetupWindowText(SetupText::kAddLevel)),
+          Q(texts.SetupWindowText(SetupText::kRemoveLevel)),
+          Q(texts.SetupWindowText(SetupText::kNoLevels))};
+}
+
 }  // namespace
 
 LevelTable::LevelTable(const texts::Catalogue& texts, mix::NumberStyle style, QWidget* parent)
-    : QWidget(parent), texts_(texts), style_(style) {
-  const std::vector<std::string> headings = texts_.LevelHeadings();
-  table_ = new QTableWidget(0, static_cast<int>(headings.size()) - 1, this);
-  QStringList columns;
-  for (std::size_t i = 1; i < headings.size(); ++i) columns << Q(headings[i]);
-  table_->setHorizontalHeaderLabels(columns);
+    : EditableTable(WordsOf(texts), parent), texts_(texts), style_(style), table_(Table()) {
   // Sized to the contents once a fill is done, not on each cell's change.
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  table_->setAccessibleName(Q(texts_.SetupWindowText(texts::SetupText::kLevelsGroup)));
   table_->setMinimumHeight(120);
-  add_ = new QPushButton(Q(texts_.SetupWindowText(texts::SetupText::kAddLevel)), this);
-  remove_ = new QPushButton(Q(texts_.SetupWindowText(texts::SetupText::kRemoveLevel)), this);
-  message_ = new QLabel(Q(texts_.SetupWindowText(texts::SetupText::kNoLevels)), this);
-  message_->setWordWrap(true);
-  message_->setTextFormat(Qt::PlainText);
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(table_, 0, 0, 1, 2);
-  layout->addWidget(add_, 1, 0);
-  layout->addWidget(remove_, 1, 1);
-  layout->addWidget(message_, 2, 0, 1, 2);
-  connect(add_, &QPushButton::clicked, this, [this] { AddLevel(); });
-  connect(remove_, &QPushButton::clicked, this, [this] { RemoveLevel(); });
-  connect(table_, &QTableWidget::itemChanged, this,
-          [this](QTableWidgetItem* item) { CellEdited(item); });
   Fill();
 }
 
-void LevelTable::AddLevel() {
+void LevelTable::AddRow() {
   const double depth = levels_.empty() ? first_depth_ : levels_.back().depth;
   const double travel = mix::TravelMinutes(levels_.empty() ? 0 : depth, depth);
   levels_.push_back({depth, std::max(kNewLevelMinutes, std::ceil(travel))});
@@ -65,16 +56,13 @@ void LevelTable::AddLevel() {
   Changed();
 }
 
-void LevelTable::RemoveLevel() {
+void LevelTable::RemoveRow() {
   if (levels_.empty()) return;
-  const int row = table_->currentRow();
   std::vector<mix::DiveLevel> fewer = levels_;
-  fewer.erase(fewer.begin() + (row >= 0 && row < static_cast<int>(fewer.size())
-                                   ? row
-                                   : static_cast<int>(fewer.size()) - 1));
+  fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(RowToRemove(fewer.size())));
   // A level that only the removed one's travel made possible keeps the table as it was.
   if (const std::optional<mix::BadLevel> bad = mix::FirstBadLevel(fewer)) {
-    message_->setText(Q(texts_.BadLevelText(*bad, fewer[bad->index], style_)));
+    Refuse(Q(texts_.BadLevelText(*bad, fewer[bad->index], style_)));
     return;
   }
   levels_ = std::move(fewer);
@@ -83,7 +71,6 @@ void LevelTable::RemoveLevel() {
 }
 
 void LevelTable::CellEdited(QTableWidgetItem* item) {
-  if (filling_) return;
   const auto row = static_cast<std::size_t>(item->row());
   if (row >= levels_.size() || item->column() > kMinutesColumn) return;
   std::vector<mix::DiveLevel> edited = levels_;
@@ -94,7 +81,7 @@ void LevelTable::CellEdited(QTableWidgetItem* item) {
       throw std::invalid_argument(texts_.BadLevelText(*bad, edited[bad->index], style_));
     }
   } catch (const std::exception& refused) {
-    message_->setText(Q(refused.what()));
+    Refuse(Q(refused.what()));
     Fill();  // the cell shows its value as it was
     return;
   }
@@ -142,14 +129,9 @@ void LevelTable::Fill() {
     put(kMinutesColumn, levels_[row].minutes);
   }
   table_->resizeColumnsToContents();
-  add_->setEnabled(levels_.size() < mix::kMostDiveLevels);
-  remove_->setEnabled(!levels_.empty());
+  AddButton()->setEnabled(levels_.size() < mix::kMostDiveLevels);
+  RemoveButton()->setEnabled(!levels_.empty());
   filling_ = false;
-}
-
-void LevelTable::Changed() {
-  message_->setText(Q(texts_.SetupWindowText(texts::SetupText::kNoLevels)));
-  if (changed_) changed_();
 }
 
 void LevelTable::ShowResults(const mix::DiveResult* dive) {
