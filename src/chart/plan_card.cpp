@@ -281,8 +281,7 @@ CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& res
       KeyFigures(rows, {SetupRow::kGas, SetupRow::kFlow, SetupRow::kDosingGasMod,
                         SetupRow::kMaxDepth, SetupRow::kEndurance, SetupRow::kNoStopLimit});
   card.subject = card.title + ": " + card.key_figures[0].value + ", " + card.key_figures[1].value;
-  if (setup.where != mix::Surroundings{})
-    card.conditions = texts.ConditionsLine(setup.where, style);
+  if (!setup.where.Nominal()) card.conditions = texts.ConditionsLine(setup.where, style);
   card.slate = Slate(setup, result, style, texts);
   card.levels.heading = texts.SetupWindowText(texts::SetupText::kLevelsGroup);
   card.levels.columns = texts.LevelHeadings();

@@ -80,7 +80,7 @@ std::string CheckJsonReport(const mix::SetupInputs& setup, const mix::SetupResul
     report.insert("day", DayJson(setup, result, report.value("dive").toObject(), style));
   }
   // A single dive in the planner's conditions too.
-  if (setup.where != mix::Surroundings{}) report.insert("conditions", ConditionsJson(setup.where));
+  if (!setup.where.Nominal()) report.insert("conditions", ConditionsJson(setup.where));
   InsertProblems(report, result.problems, style);
   return QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
 }

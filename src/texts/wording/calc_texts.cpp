@@ -249,7 +249,7 @@ std::string WordedCatalogue::CheckReport(const mix::SetupInputs& setup,
   }
   // Where the day is dived, where that is not the planner's convention, heads the report.
   std::string conditions;
-  if (setup.where != mix::Surroundings{}) conditions = ConditionsLine(setup.where, style) + "\n\n";
+  if (!setup.where.Nominal()) conditions = ConditionsLine(setup.where, style) + "\n\n";
   return conditions + RowSections(SetupRowsOf(setup, result, style)) + tables +
          ProblemLists(*this, result.problems, style);
 }
