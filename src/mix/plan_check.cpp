@@ -232,4 +232,12 @@ void SortByKind(std::vector<PlanProblem>& problems) {
                    });
 }
 
+void SortBySeverity(std::vector<PlanProblem>& problems) {
+  SortByKind(problems);
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const PlanProblem& a, const PlanProblem& b) {
+                     return SeverityRank(a.kind) < SeverityRank(b.kind);
+                   });
+}
+
 }  // namespace nivalor::mix

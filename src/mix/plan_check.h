@@ -395,4 +395,8 @@ std::vector<PlanProblem> CheckGivenDosing(const TMixModel& model,
 // within a kind.
 void SortByKind(std::vector<PlanProblem>& problems);
 
+// Puts problems into the order a diver should meet them: warnings first, the
+// weightiest grade first (Severity), then in the order of their kinds.
+void SortBySeverity(std::vector<PlanProblem>& problems);
+
 }  // namespace nivalor::mix

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 #include "mix/keyed_table.h"
 #include "mix/setup_rows.h"
@@ -102,6 +104,12 @@ constexpr RowMarks Rows() { return {}; }
 constexpr RowMarks Rows(SetupRow row) { return {{row, row}, 1}; }
 constexpr RowMarks Rows(SetupRow first, SetupRow second) { return {{first, second}, 2}; }
 
+// How much a problem weighs, most first: what leaves no plan at all; what
+// makes the loop or a gas unfit to breathe; what runs out of gas; what the
+// tissues and the oxygen dose take over time. Warnings come before notices
+// whatever their grade; within a grade, in the kinds' order.
+enum class Severity { kNoPlan, kBreathing, kSupply, kExposure };
+
 // Everything about a kind but its words (those are in the text module) and
 // its details (DetailsType in plan_check.h).
 struct ProblemKindDescription {
@@ -112,6 +120,10 @@ struct ProblemKindDescription {
   FoundBy found_by;
   WindowMarks marks;
   RowMarks rows;
+  Severity severity;
+  // The input a diver changes first to meet the problem, where the setup
+  // window has one: one of its input rows.
+  std::optional<SetupRow> concerns;
 };
 
 namespace problem_kind_table {
@@ -121,71 +133,80 @@ constexpr Level kW = Level::kWarning;
 constexpr Level kN = Level::kNotice;
 constexpr Answer kNone = Answer::kNone;
 constexpr Answer kStands = Answer::kStands;
+using enum Severity;
+constexpr std::optional<SetupRow> kNoField = std::nullopt;
 
 inline constexpr std::array<ProblemKindDescription, kProblemKindCount> kRows = {{
     {K::kInputNotPhysical, "input_not_physical", kW, kNone, kLoopChecks, kMarksInputsAndDosing,
-     Rows(R::kPlannedPo2, R::kDepthWindow)},
+     Rows(R::kPlannedPo2, R::kDepthWindow), kNoPlan, R::kTMax},
     {K::kLimitOutsidePhysiology, "limit_outside_physiology", kW, kNone, kLoopChecks,
-     kMarksInputsAndDosing, Rows(R::kDepthWindow)},
+     kMarksInputsAndDosing, Rows(R::kDepthWindow), kNoPlan, R::kPo2Min},
     {K::kConsumptionRangeEmpty, "consumption_range_empty", kW, kNone, kPlanCheck,
-     kMarksInputsAndDosing, Rows()},
-    {K::kNoDosingFlow, "no_dosing_flow", kW, kNone, kPlanCheck, kMarksDosing, Rows()},
-    {K::kGasBelowZero, "gas_below_0_percent", kW, kNone, kPlanCheck, kMarksGas, Rows()},
-    {K::kGasAboveHundred, "gas_above_100_percent", kW, kNone, kPlanCheck, kMarksGas, Rows()},
+     kMarksInputsAndDosing, Rows(), kNoPlan, kNoField},
+    {K::kNoDosingFlow, "no_dosing_flow", kW, kNone, kPlanCheck, kMarksDosing, Rows(), kNoPlan,
+     kNoField},
+    {K::kGasBelowZero, "gas_below_0_percent", kW, kNone, kPlanCheck, kMarksGas, Rows(), kNoPlan,
+     kNoField},
+    {K::kGasAboveHundred, "gas_above_100_percent", kW, kNone, kPlanCheck, kMarksGas, Rows(),
+     kNoPlan, kNoField},
     {K::kNoSteadyState, "no_steady_state", kW, kNone, kLoopChecks, kMarksDosing,
-     Rows(R::kLoopO2, R::kSurfacePo2)},
+     Rows(R::kLoopO2, R::kSurfacePo2), kNoPlan, R::kFlow},
     {K::kCornerOutsideLimits, "corner_outside_limits", kW, kNone, kLoopChecks, kMarksDosing,
-     Rows(R::kPlannedPo2, R::kDepthWindow)},
+     Rows(R::kPlannedPo2, R::kDepthWindow), kNoPlan, R::kFlow},
     {K::kHypoxicAtSurface, "hypoxic_at_surface", kW, kStands, kLoopChecks, kMarksDosing,
-     Rows(R::kLoopO2, R::kSurfacePo2)},
+     Rows(R::kLoopO2, R::kSurfacePo2), kBreathing, R::kFlow},
     {K::kLoopPo2AboveCeiling, "loop_po2_above_ceiling", kW, kStands, kLoopChecks, kMarksDosing,
-     Rows(R::kPlannedPo2, R::kDepthWindow)},
+     Rows(R::kPlannedPo2, R::kDepthWindow), kBreathing, R::kGas},
     {K::kHypoxicWithinTolerance, "hypoxic_within_tolerance", kW, kStands, kLoopChecks, kMarksDosing,
-     Rows(R::kToleranceWindow)},
+     Rows(R::kToleranceWindow), kBreathing, R::kFlow},
     {K::kHyperoxicWithinTolerance, "hyperoxic_within_tolerance", kW, kStands, kLoopChecks,
-     kMarksDosing, Rows(R::kToleranceWindow)},
+     kMarksDosing, Rows(R::kToleranceWindow), kBreathing, R::kGas},
     {K::kDosingGasAboveMod, "dosing_gas_above_mod", kW, kStands, kLoopChecks, kMarksDeepestAndGas,
-     Rows(R::kDosingGasMod, R::kMaxDepth)},
+     Rows(R::kDosingGasMod, R::kMaxDepth), kBreathing, R::kGas},
     {K::kNozzleNotChoked, "nozzle_not_choked", kW, kStands, kSetupCheck, kMarksNothing,
-     Rows(R::kNozzleDepth, R::kMaxDepth)},
+     Rows(R::kNozzleDepth, R::kMaxDepth), kBreathing, R::kIntermediatePressure},
     {K::kGasDensityAboveLimit, "gas_density_above_limit", kW, kStands, kLoopChecks, kMarksDeepest,
-     Rows(R::kLoopDensity)},
-    {K::kEadMinUndefined, "ead_min_undefined", kW, kStands, kPlanCheck, kMarksEadMin, Rows()},
-    {K::kEadMaxUndefined, "ead_max_undefined", kW, kStands, kPlanCheck, kMarksEadMax, Rows()},
+     Rows(R::kLoopDensity), kBreathing, R::kTMax},
+    {K::kEadMinUndefined, "ead_min_undefined", kW, kStands, kPlanCheck, kMarksEadMin, Rows(),
+     kExposure, kNoField},
+    {K::kEadMaxUndefined, "ead_max_undefined", kW, kStands, kPlanCheck, kMarksEadMax, Rows(),
+     kExposure, kNoField},
     {K::kEnduranceBelowBottomTime, "endurance_below_bottom_time", kW, kStands, kSetupCheck,
-     kMarksNothing, Rows(R::kEndurance)},
+     kMarksNothing, Rows(R::kEndurance), kSupply, R::kCylinder},
     {K::kCnsAboveLimit, "cns_above_limit", kW, kStands, kSetupCheck, kMarksNothing,
-     Rows(R::kExposure)},
+     Rows(R::kExposure), kExposure, R::kBottomTime},
     {K::kDecompressionRequired, "decompression_required", kW, kStands, kDiveCheck, kMarksNothing,
-     Rows(R::kNoStopLimit)},
+     Rows(R::kNoStopLimit), kExposure, R::kBottomTime},
     {K::kGasInsufficient, "gas_insufficient", kW, kStands, kDiveCheck, kMarksNothing,
-     Rows(R::kGasNeeded)},
+     Rows(R::kGasNeeded), kSupply, R::kCylinder},
     {K::kReserveBelowBailout, "reserve_below_bailout", kW, kStands, kDiveCheck, kMarksNothing,
-     Rows(R::kGasReserve, R::kGasBailout)},
+     Rows(R::kGasReserve, R::kGasBailout), kSupply, R::kReserve},
     {K::kLevelBelowMaxDepth, "level_below_max_depth", kW, kStands, kDiveCheck, kMarksNothing,
-     Rows(R::kMaxDepth)},
-    {K::kNoPracticalPlan, "no_practical_plan", kW, kStands, kPlanCheck, kMarksDosing, Rows()},
+     Rows(R::kMaxDepth), kBreathing, R::kTMax},
+    {K::kNoPracticalPlan, "no_practical_plan", kW, kStands, kPlanCheck, kMarksDosing, Rows(),
+     kExposure, kNoField},
     {K::kDosingGasAboveLimit, "dosing_gas_above_limit", kN, kStands, kLoopChecks, kMarksGas,
-     Rows(R::kDosingGasMod, R::kMaxDepth)},
+     Rows(R::kDosingGasMod, R::kMaxDepth), kBreathing, R::kGas},
     {K::kLoopLeanerThanAir, "loop_leaner_than_air", kN, kStands, kLoopChecks, kMarksEadMax,
-     Rows(R::kLoopO2)},
+     Rows(R::kLoopO2), kBreathing, R::kFlow},
     {K::kToleranceNarrowsWindow, "tolerance_narrows_window", kN, kStands, kLoopChecks, kMarksDosing,
-     Rows(R::kToleranceWindow)},
+     Rows(R::kToleranceWindow), kBreathing, R::kGasTolerance},
     {K::kSmallWorkloadMargin, "small_workload_margin", kN, kStands, kLoopChecks, kMarksDosing,
-     Rows(R::kHypoxicFrom)},
+     Rows(R::kHypoxicFrom), kBreathing, R::kVo2Max},
     {K::kGasDensityHigh, "gas_density_above_recommended", kN, kStands, kLoopChecks, kMarksDeepest,
-     Rows(R::kLoopDensity)},
+     Rows(R::kLoopDensity), kBreathing, R::kTMax},
     {K::kDecompressionPlanned, "decompression_planned", kN, kStands, kDiveCheck, kMarksNothing,
-     Rows(R::kNoStopLimit)},
+     Rows(R::kNoStopLimit), kExposure, R::kBottomTime},
     {K::kBailoutGasInsufficient, "bailout_gas_insufficient", kW, kStands, kDiveCheck, kMarksNothing,
-     Rows(R::kBailoutAscent)},
+     Rows(R::kBailoutAscent), kSupply, R::kBailoutCylinder},
     {K::kDecoGasAboveMod, "deco_gas_above_mod", kW, kStands, kDiveCheck, kMarksNothing,
-     Rows(R::kBailoutAscent)},
+     Rows(R::kBailoutAscent), kBreathing, R::kDecoSwitch},
     {K::kBailoutGasAboveMod, "bailout_gas_above_mod", kW, kStands, kDiveCheck, kMarksNothing,
-     Rows(R::kBailoutAscent)},
+     Rows(R::kBailoutAscent), kBreathing, R::kBailoutGas},
     {K::kOtuAboveDailyLimit, "otu_above_daily_limit", kW, kStands, kSetupCheck, kMarksNothing,
-     Rows(R::kExposure)},
-    {K::kConditionsDiffer, "conditions_differ", kN, kStands, kSetupCheck, kMarksNothing, Rows()},
+     Rows(R::kExposure), kExposure, R::kBottomTime},
+    {K::kConditionsDiffer, "conditions_differ", kN, kStands, kSetupCheck, kMarksNothing, Rows(),
+     kExposure, kNoField},
 }};
 
 constexpr bool Consistent() {
@@ -202,6 +223,14 @@ constexpr bool Consistent() {
     if (row.answer == Answer::kNone && (row.level != Level::kWarning || row.found_by.dive)) {
       return false;
     }
+    // Only a problem without an answer leaves no plan; the field it concerns is an input.
+    if ((row.answer == Answer::kNone) != (row.severity == Severity::kNoPlan)) return false;
+    if (row.concerns && *row.concerns >= SetupRow::kLoopO2) return false;
+    // What the setup window shows, it can point at.
+    if (!row.concerns && (row.found_by.setup || row.found_by.dive) &&
+        row.id != PlanProblemKind::kConditionsDiffer) {
+      return false;
+    }
   }
   return true;
 }
@@ -216,6 +245,10 @@ constexpr const ProblemKindDescription& Describe(PlanProblemKind kind) {
   return kProblemKinds[static_cast<std::size_t>(kind)];
 }
 constexpr Level LevelOf(PlanProblemKind kind) { return Describe(kind).level; }
+// The order a verdict names problems in: warnings first, the weightiest first.
+constexpr auto SeverityRank(PlanProblemKind kind) {
+  return std::pair{Describe(kind).level, Describe(kind).severity};
+}
 // Whether a problem of `kind` leaves the plan without an answer.
 constexpr bool LeavesNoPlan(PlanProblemKind kind) { return Describe(kind).answer == Answer::kNone; }
 // A short name of the kind for scripts ("no_dosing_flow", ...).

@@ -163,6 +163,12 @@ enum class SetupText {
   kWaterNominal,  // 10 m per bar, as in the main window
   kWaterSalt,
   kWaterFresh,
+  kLimitsGroup,        // the tolerated pO2, the tolerances, the gradient factors
+  kKeyFigures,         // the results a diver reads first
+  kGoToField,          // what a click or Enter on a warning or notice does
+  kNotCheckedVerdict,  // the verdict while a field holds an impossible value
+  kUndo,
+  kRedo,
 };
 
 // The items of the main window's context menu.
@@ -290,6 +296,11 @@ class Catalogue {
   // ("nicht geprüft", "das Dosiergas"); empty where 0 is a value like any other.
   virtual std::string NoneText(mix::SetupField field) const = 0;
   virtual std::string DeletePrompt(const std::string& name) const = 0;
+  // The verdict's headline over `warnings` warnings and `notices` notices.
+  virtual std::string VerdictHeadline(std::size_t warnings, std::size_t notices) const = 0;
+  // A warning or notice with the field it concerns (its caption).
+  virtual std::string WithConcernedField(const std::string& problem,
+                                         const std::string& field) const = 0;
   // What is wrong with the file of saved setups `file`, or with a change of it; `error`
   // is the system's reason where there is one.
   virtual std::string StoreProblemText(mix::StoreProblem problem, const std::string& file,

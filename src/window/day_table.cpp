@@ -70,6 +70,11 @@ void DayTable::AddRow() {
   Changed();
 }
 
+void DayTable::SetDives(std::vector<mix::EarlierDive> dives) {
+  dives_ = std::move(dives);
+  Fill();
+}
+
 void DayTable::RemoveRow() {
   if (dives_.empty()) return;
   dives_.erase(dives_.begin() + static_cast<std::ptrdiff_t>(RowToRemove(dives_.size())));

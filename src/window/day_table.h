@@ -24,6 +24,8 @@ class DayTable final : public EditableTable {
   DayTable(const texts::Catalogue& texts, mix::NumberStyle style, QWidget* parent);
 
   const std::vector<mix::EarlierDive>& Dives() const { return dives_; }
+  // Shows `dives` in place of the table's: no change of the user's.
+  void SetDives(std::vector<mix::EarlierDive> dives);
   // Each earlier dive's results in its row (runtime, stops, CNS, OTU) and the
   // day's totals under the table, as `setup`'s check found them; none to clear them.
   void ShowResults(const mix::SetupInputs& setup, const mix::SetupResult* result);

@@ -151,6 +151,8 @@ class TForm1 final : public QWidget {
   void AddMenuActions();
   // Puts a further window beside this one, or beside its results, whole on the screen.
   void PlaceBeside(QWidget& window) const;
+  // A workspace (the setup check) in front of the main window, as large as it wants.
+  void PlaceInFrontOf(QWidget& window) const;
   // A result field the user types into says at once that it holds no calculated result.
   void MarkHandTypedResults();
   QString Described(texts::Result result) const;

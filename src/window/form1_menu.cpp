@@ -118,6 +118,15 @@ void TForm1::PlaceBeside(QWidget& window) const {
   window.move(place.topLeft());
 }
 
+void TForm1::PlaceInFrontOf(QWidget& window) const {
+  QSize frame = window.frameGeometry().size() - window.size();
+  if (frame.isNull()) frame = frameGeometry().size() - size();
+  const QRect place =
+      PlaceInFront(screen()->availableGeometry(), frameGeometry(), window.size() + frame);
+  window.resize(place.size() - frame);
+  window.move(place.topLeft());
+}
+
 void TForm1::AfterFirstActivation(std::function<void()> then) {
   after_first_activation_ = std::move(then);
 }
@@ -202,7 +211,7 @@ void TForm1::OpenSetupCheck() {
                                     settings::SetupStore(settings::SetupStore::DefaultPath()),
                                     std::make_unique<StandardSetupDialogs>(), this);
       },
-      [this](QWidget& window) { PlaceBeside(window); });
+      [this](QWidget& window) { PlaceInFrontOf(window); });
 }
 
 }  // namespace nivalor::window

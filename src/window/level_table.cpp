@@ -116,6 +116,11 @@ void LevelTable::NameRows() {
   table_->setVerticalHeaderLabels(names);
 }
 
+void LevelTable::SetLevels(std::vector<mix::DiveLevel> levels) {
+  levels_ = std::move(levels);
+  Fill();
+}
+
 void LevelTable::Fill() {
   filling_ = true;
   // The stops stay under the levels until the check shows them anew.

@@ -22,6 +22,8 @@ class LevelTable final : public EditableTable {
   LevelTable(const texts::Catalogue& texts, mix::NumberStyle style, QWidget* parent);
 
   const std::vector<mix::DiveLevel>& Levels() const { return levels_; }
+  // Shows `levels` in place of the table's: no change of the user's.
+  void SetLevels(std::vector<mix::DiveLevel> levels);
   // Where a new first level goes: the dive's maximum depth as it stands.
   void SetFirstDepth(double depth) { first_depth_ = depth; }
   // The results of the levels as checked, in their columns, and the loop's

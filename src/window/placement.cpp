@@ -70,4 +70,12 @@ QRect PlaceFurtherWindow(const QRect& screen, const QRect& main_frame, const QRe
                wanted.width(), wanted.height());
 }
 
+QRect PlaceInFront(const QRect& screen, const QRect& main_frame, QSize wanted) {
+  QRect place(QPoint(0, 0), wanted.boundedTo(screen.size()));
+  place.moveCenter(main_frame.center());
+  place.moveLeft(std::clamp(place.left(), screen.left(), screen.right() + 1 - place.width()));
+  place.moveTop(std::clamp(place.top(), screen.top(), screen.bottom() + 1 - place.height()));
+  return place;
+}
+
 }  // namespace nivalor::window

@@ -17,4 +17,9 @@ namespace nivalor::window {
 QRect PlaceFurtherWindow(const QRect& screen, const QRect& main_frame, const QRect& results,
                          QSize wanted, QSize minimum);
 
+// Where a workspace opens, as a frame on the screen's available area: in front
+// of the main window, centred on it, as large as it wants where the screen has
+// the room, and always whole on the screen.
+QRect PlaceInFront(const QRect& screen, const QRect& main_frame, QSize wanted);
+
 }  // namespace nivalor::window

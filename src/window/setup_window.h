@@ -6,9 +6,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QWidget>
-#include <array>
-#include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,56 +18,76 @@
 #include "settings/setup_store.h"
 #include "texts/catalogue.h"
 #include "window/chart_view.h"
-#include "window/controls/field_cue.h"
 #include "window/day_table.h"
 #include "window/level_table.h"
 #include "window/number_box.h"
 #include "window/profile_view.h"
+#include "window/result_rows.h"
+#include "window/saved_setups_box.h"
 #include "window/setup_dialogs.h"
+#include "window/setup_inputs_form.h"
+#include "window/setup_verdict.h"
 
 class QAction;
-class QBoxLayout;
 class QComboBox;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
+class QStackedLayout;
+class QUndoStack;
 
 namespace nivalor::window {
 
 // "Ausrüstung prüfen": a given dosing gas and nozzle checked against the dive,
 // the reverse of the main window's question. Every change of an input checks
-// the setup again. The user keeps a list of own setups (settings/setup_store.h).
+// the setup again. A workspace of two panes: the inputs on the left, the
+// answers on the right (the verdict, the key figures beside the loop chart, the
+// levels with their stops and the dive's profile, every other result), each
+// pane scrolling on its own; where the window is too narrow for both, the
+// answers stand above the inputs in one pane. Every change can be undone.
 class SetupCheckWindow final : public QWidget {
  public:
-  // Starts from `plan`'s six inputs and tolerances, and from its dosing flow and
+  // Starts from `start` where given (the inputs a user left the window with),
+  // else from `plan`'s six inputs and tolerances, and from its dosing flow and
   // gas where the plan has them, to as many decimals as the check needs to find
   // what the plan found.
   SetupCheckWindow(const mix::PlanResult& plan, settings::SetupStore store,
-                   std::unique_ptr<SetupDialogs> dialogs, QWidget* parent = nullptr);
+                   std::unique_ptr<SetupDialogs> dialogs, QWidget* parent = nullptr,
+                   const std::optional<mix::SetupInputs>& start = std::nullopt);
 
   // What the window checks now, as its fields hold it.
   mix::SetupInputs Inputs() const;
+  // Puts `setup` into the fields and checks it: one step to undo.
+  void Take(const mix::SetupInputs& setup);
 
-  // The controls, for tests and assistive tools.
-  NumberBox* InputBox(mix::InputId input) const;
-  NumberBox* SetupBox(mix::SetupField field) const;
+  // The parts and controls, for tests and assistive tools.
+  SetupInputsForm* Form() const { return form_; }
+  NumberBox* InputBox(mix::InputId input) const { return form_->InputBox(input); }
+  NumberBox* SetupBox(mix::SetupField field) const { return form_->SetupBox(field); }
+  // The value of a result row, among the key figures or the other results.
   QLabel* ResultValue(texts::SetupRow row) const;
-  QLabel* Warnings() const { return warnings_; }
-  QLabel* Notices() const { return notices_; }
-  QLabel* StoreMessage() const { return store_message_; }
-  QComboBox* SavedList() const { return saved_; }
-  QPushButton* SaveButton() const { return save_; }
-  QPushButton* RenameButton() const { return rename_; }
-  QPushButton* DeleteButton() const { return delete_; }
+  SetupVerdict* Verdict() const { return verdict_; }
+  ProblemList* Warnings() const { return verdict_->Warnings(); }
+  ProblemList* Notices() const { return verdict_->Notices(); }
+  ResultRows* KeyFigures() const { return key_figures_; }
+  SavedSetupsBox* Saved() const { return saved_; }
+  QLabel* StoreMessage() const { return saved_->Message(); }
+  QComboBox* SavedList() const { return saved_->List(); }
+  QPushButton* SaveButton() const { return saved_->SaveButton(); }
+  QPushButton* RenameButton() const { return saved_->RenameButton(); }
+  QPushButton* DeleteButton() const { return saved_->DeleteButton(); }
   ChartView* Chart() const { return chart_; }
   LevelTable* Levels() const { return levels_; }
-  DayTable* Day() const { return day_; }
-  NumberBox* DaysInARow() const { return days_; }
-  NumberBox* Altitude() const { return altitude_; }
-  QComboBox* Water() const { return water_; }
+  DayTable* Day() const { return form_->Day(); }
+  NumberBox* DaysInARow() const { return form_->DaysInARow(); }
+  NumberBox* Altitude() const { return form_->Altitude(); }
+  QComboBox* Water() const { return form_->Water(); }
   QCheckBox* DecoPlanned() const { return deco_planned_; }
   ProfileView* Profile() const { return profile_; }
-  QScrollArea* Scroll() const { return scroll_; }
-  // Whether the two columns stand side by side (else one under the other).
+  QUndoStack* UndoStack() const { return undo_; }
+  // The pane the answers scroll in now.
+  QScrollArea* AnswersScroll() const;
+  // Whether the two panes stand side by side (else the answers above the inputs).
   bool SideBySide() const;
 
   // The card of the setup checked now.
@@ -79,47 +96,50 @@ class SetupCheckWindow final : public QWidget {
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildLayout();
-  // The day's earlier dives, the days in a row and the site, in a group of their own.
-  QWidget* BuildDayGroup();
-  // The columns side by side where the window is wide enough for both, else one
-  // under the other: the window scrolls down, never sideways.
-  void FitColumns();
-  int SideBySideWidth() const;
-  int OneColumnWidth() const;
+  void BuildPanes();
+  QWidget* BuildAnswers();
+  QWidget* BuildLevels();
+  void AddUndo();
+  // Side by side where the window is wide enough for both panes.
+  void FitPanes();
+  void Arrange(bool side_by_side);
+  // A change the user made: one step to undo (with the one before where both
+  // were typed in `box`), and the check.
+  void UserChanged(const NumberBox* box = nullptr);
+  // One step to undo, from `before` to the inputs as they are now.
+  void Step(const mix::SetupInputs& before, const NumberBox* box);
+  // Writes `setup` into the fields without a step to undo, and checks it.
+  void Apply(const mix::SetupInputs& setup);
   void Check();
   void ShowResults(const mix::SetupInputs& setup, const mix::SetupResult& result);
-  void ShowProblems(const std::vector<mix::PlanProblem>& problems);
-  // With levels, the depth range and the bottom time are theirs: shown, not typed.
-  void ShowProfile(const mix::SetupInputs& setup);
-
-  // Saved setups.
-  void ShowSaved(const settings::LoadedSetups& loaded, const QString& selected);
-  void PickSaved(int index);
-  void SaveSetup();
-  void RenameSetup();
-  void DeleteSetup();
-  // Shows the list as a change left it, and what became of the change.
-  void AfterChange(const settings::StoreOutcome& outcome, const QString& selected);
+  void GoToField(mix::SetupRow row);
 
   const texts::Catalogue& texts_ = texts::Texts();
   mix::NumberStyle style_;
-  settings::SetupStore store_;
-  std::vector<settings::SavedSetup> setups_;  // as the list shows them
-  std::unique_ptr<SetupDialogs> dialogs_;
-
-  std::array<NumberBox*, mix::kInputs.size()> input_boxes_{};
-  std::array<NumberBox*, mix::kSetupFields.size()> setup_boxes_{};
-  // The caption, value and cue of each result and corner row.
-  struct ResultLine {
-    QLabel* caption;
-    QLabel* value;
-    controls::FieldCue* cue = nullptr;
-  };
-  std::map<texts::SetupRow, ResultLine> result_lines_;
-  std::deque<controls::FieldCue> result_cues_;
+  SetupInputsForm* form_ = nullptr;
+  SavedSetupsBox* saved_ = nullptr;
+  SetupVerdict* verdict_ = nullptr;
+  ResultRows* key_figures_ = nullptr;
+  ResultRows* details_ = nullptr;
+  ChartView* chart_ = nullptr;
+  LevelTable* levels_ = nullptr;
+  QCheckBox* deco_planned_ = nullptr;
+  ProfileView* profile_ = nullptr;
+  // The panes and the two ways they stand.
+  QWidget* inputs_pane_ = nullptr;
+  QWidget* answers_pane_ = nullptr;
+  QSplitter* splitter_ = nullptr;
+  QScrollArea* inputs_scroll_ = nullptr;
+  QScrollArea* answers_scroll_ = nullptr;
+  QScrollArea* stacked_scroll_ = nullptr;
+  QStackedLayout* arrangement_ = nullptr;
+  bool side_by_side_ = true;
+  QUndoStack* undo_ = nullptr;
+  // The inputs as the last step left them: where the next step starts from.
+  mix::SetupInputs last_;
   // The setup the fields held at the last check and its result, for the card;
   // none while a field holds an impossible value.
   struct Checked {
@@ -127,27 +147,7 @@ class SetupCheckWindow final : public QWidget {
     mix::SetupResult result;
   };
   std::optional<Checked> checked_;
-  QLabel* warnings_ = nullptr;
-  QLabel* notices_ = nullptr;
-  std::deque<controls::FieldCue> problem_cues_;  // the warnings' and the notices' colour
-  QComboBox* saved_ = nullptr;
-  QPushButton* save_ = nullptr;
-  QPushButton* rename_ = nullptr;
-  QPushButton* delete_ = nullptr;
-  QLabel* store_message_ = nullptr;
-  ChartView* chart_ = nullptr;
-  LevelTable* levels_ = nullptr;
-  DayTable* day_ = nullptr;
-  NumberBox* days_ = nullptr;
-  NumberBox* altitude_ = nullptr;
-  QComboBox* water_ = nullptr;
-  QCheckBox* deco_planned_ = nullptr;
-  ProfileView* profile_ = nullptr;
-  QScrollArea* scroll_ = nullptr;
-  QBoxLayout* columns_ = nullptr;
-  QBoxLayout* left_ = nullptr;
-  QBoxLayout* right_ = nullptr;
-  std::vector<QAction*> card_actions_;
+  std::vector<QAction*> actions_;  // the card's and undo's, for the context menu
 };
 
 }  // namespace nivalor::window

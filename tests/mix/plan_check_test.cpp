@@ -245,6 +245,33 @@ TEST(CheckPlan, NoticesAreNoticesAndWarningsWarnings) {
   }
 }
 
+// The verdict's order: a loop without a steady state before a hypoxic one, that
+// before gas running out, that before the tissues; warnings before notices, and
+// two problems of one kind (of two dives of a day) in the order they came.
+TEST(SortBySeverity, PutsTheWeightiestWarningFirst) {
+  std::vector<PlanProblem> problems;
+  for (const auto& [kind, dive] :
+       std::vector<std::pair<Kind, std::size_t>>{{Kind::kDecompressionPlanned, 0},
+                                                 {Kind::kDecompressionRequired, 1},
+                                                 {Kind::kCnsAboveLimit, 0},
+                                                 {Kind::kDecompressionRequired, 0},
+                                                 {Kind::kGasInsufficient, 0},
+                                                 {Kind::kHypoxicAtSurface, 0},
+                                                 {Kind::kNoSteadyState, 0}}) {
+    problems.push_back(PlanProblem{kind, {}, dive});
+  }
+  SortBySeverity(problems);
+  std::vector<std::pair<Kind, std::size_t>> order;
+  for (const PlanProblem& problem : problems) order.emplace_back(problem.kind, *problem.day_dive);
+  EXPECT_EQ(order, (std::vector<std::pair<Kind, std::size_t>>{{Kind::kNoSteadyState, 0},
+                                                              {Kind::kHypoxicAtSurface, 0},
+                                                              {Kind::kGasInsufficient, 0},
+                                                              {Kind::kCnsAboveLimit, 0},
+                                                              {Kind::kDecompressionRequired, 1},
+                                                              {Kind::kDecompressionRequired, 0},
+                                                              {Kind::kDecompressionPlanned, 0}}));
+}
+
 // The start plan, worked by hand: dosing gas 33,75 % O2 at 5 bar is 1,69 bar; at 1,6 bar
 // its MOD is (1,6 / 0,3375 - 1) × 10 m = 37,4 m. With no consumption the loop holds the gas
 // itself, so the flush-safe gas meets 1,6 bar at 40 m: 1,6 / 5 = 32 %, at a flow of

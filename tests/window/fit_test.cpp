@@ -92,29 +92,52 @@ class Fit : public testing::TestWithParam<double> {
     QApplication::setFont(system_font_);
   }
 
-  // Where a further window lies once it is shown and laid out.
-  void ExpectPlacedWhole(QWidget& window) {
+  // Where a further window lies once it is shown and laid out: beside the main
+  // window's results, or (a workspace) in front of it.
+  enum class Place { kBeside, kInFront };
+  void ExpectPlacedWhole(QWidget& window, Place place = Place::kBeside) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
     const QRect screen = form_->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(window.frameGeometry()))
         << "on " << screen.width() << "x" << screen.height() << " at " << window.x() << ","
         << window.y() << " " << window.width() << "x" << window.height();
-    EXPECT_FALSE(window.frameGeometry().intersects(OnScreen(*form_->Bevel1.Widget())))
-        << "the main window's results stay in sight";
+    if (place == Place::kBeside) {
+      EXPECT_FALSE(window.frameGeometry().intersects(OnScreen(*form_->Bevel1.Widget())))
+          << "the main window's results stay in sight";
+    }
   }
 
   const QFont system_font_ = QApplication::font();
   std::optional<TForm1> form_;
 };
 
-TEST_P(Fit, TheSetupCheckScrollsDownOnlyAndShowsEveryLineWhole) {
+// The setup check opens with its answers in sight: the verdict, the key figures
+// and the loop chart lie inside its answers' pane without a turn of the wheel,
+// whether the panes stand side by side or the answers above the inputs.
+TEST_P(Fit, TheSetupCheckShowsItsAnswersWithoutScrollingAndEveryLineWhole) {
   form_->OpenSetupCheck();
   SetupCheckWindow& check = *form_->SetupCheck();
-  ExpectPlacedWhole(check);
-  ASSERT_FALSE(check.Warnings()->text().isEmpty()) << "the start plan's warnings are shown";
-  EXPECT_EQ(check.Scroll()->horizontalScrollBar()->maximum(), 0) << "it never scrolls sideways";
-  ExpectEveryTextWhole(*check.Scroll()->widget());
+  ExpectPlacedWhole(check, Place::kInFront);
+  ASSERT_FALSE(check.Warnings()->Text().isEmpty()) << "the start plan's warnings are shown";
+  const QScrollArea& answers = *check.AnswersScroll();
+  EXPECT_EQ(answers.horizontalScrollBar()->maximum(), 0) << "it never scrolls sideways";
+  const QRect visible = answers.viewport()->rect();
+  for (const QWidget* part : {static_cast<const QWidget*>(check.Verdict()),
+                              static_cast<const QWidget*>(check.KeyFigures()),
+                              static_cast<const QWidget*>(check.Chart())}) {
+    SCOPED_TRACE(part->metaObject()->className());
+    const QRect at(part->mapTo(answers.viewport(), QPoint(0, 0)), part->size());
+    EXPECT_TRUE(visible.contains(at))
+        << "at " << at.y() << " to " << at.bottom() << " of " << visible.height();
+  }
+  EXPECT_GE(check.Chart()->height(), 220);
+  EXPECT_GE(check.Profile()->height(), 220);
+  for (const QScrollArea* pane : check.findChildren<QScrollArea*>()) {
+    if (pane->widget() != nullptr && pane->isVisibleTo(&check)) {
+      ExpectEveryTextWhole(*pane->widget());
+    }
+  }
 }
 
 TEST_P(Fit, TheChartWindowShowsItsHeadlineAndEveryNoteWhole) {

@@ -92,5 +92,30 @@ INSTANTIATE_TEST_SUITE_P(Screens, Placement,
                            return info.param.name;
                          });
 
+// A workspace in front of the main window: centred on it where it fits, pushed
+// back onto the screen where it would not, and cut to a smaller screen.
+TEST(PlaceInFront, CentresOnTheMainWindowAndStaysWholeOnTheScreen) {
+  struct Case {
+    const char* name;
+    QRect screen;
+    QSize wanted;
+    QRect expected;
+  };
+  for (const Case& c : {
+           Case{"room_around", QRect(0, 0, 1920, 1080), {600, 400}, QRect(190, 253, 600, 400)},
+           Case{"pushed_in", QRect(0, 0, 1920, 1080), {1400, 900}, QRect(0, 3, 1400, 900)},
+           Case{"cut_to_screen", QRect(0, 0, 1366, 720), {1400, 900}, QRect(0, 0, 1366, 720)},
+           Case{"offset_screen",
+                QRect(1920, 0, 1280, 720),
+                {1000, 600},
+                QRect(1920, 120, 1000, 600)},
+       }) {
+    SCOPED_TRACE(c.name);
+    const QRect place = PlaceInFront(c.screen, kMain, c.wanted);
+    EXPECT_EQ(place, c.expected);
+    EXPECT_TRUE(c.screen.contains(place));
+  }
+}
+
 }  // namespace
 }  // namespace nivalor::window

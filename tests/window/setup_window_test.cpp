@@ -100,7 +100,7 @@ TEST_F(SetupWindowTest, OpensWithThePlansRangesAndItsGasAndFlowFindingWhatThePla
                     [&](const mix::PlanProblem& found) { return found.kind == problem.kind; }))
         << "the setup check misses what the plan found: " << static_cast<int>(problem.kind);
   }
-  EXPECT_EQ(window->Warnings()->text().count("Warnung:"),
+  EXPECT_EQ(window->Warnings()->Text().count("Warnung:"),
             std::count_if(checked.problems.begin(), checked.problems.end(),
                           [](const mix::PlanProblem& p) {
                             return mix::LevelOf(p.kind) == mix::Level::kWarning;
@@ -145,7 +145,7 @@ TEST_F(SetupWindowTest, TheNozzleIsCheckedOnlyWithAnIntermediatePressure) {
   EXPECT_TRUE(nozzle->accessibleDescription().contains("Dosierfluss"))
       << nozzle->accessibleDescription().toStdString();
   QAccessible::setActive(false);
-  EXPECT_TRUE(window->Warnings()->text().contains("Warnung: Die Düse hält ihren Fluss"));
+  EXPECT_TRUE(window->Warnings()->Text().contains("Warnung: Die Düse hält ihren Fluss"));
 }
 
 // The worked example: 32 % at 12 l/min, 0 to 30 m, 10 minutes from 5 l of 200 bar
@@ -170,7 +170,7 @@ TEST_F(SetupWindowTest, ResultsFollowEveryChange) {
             "525,8 l von 650,0 l bis zur Reserve");
   EXPECT_EQ(window->ResultValue(SetupRow::kDepthWindow)->text(), "0,0 bis 38,2 m");
   EXPECT_EQ(window->ResultValue(SetupRow::kMaxDepth)->text(), "38,2 m (der Loop begrenzt)");
-  EXPECT_EQ(window->Notices()->text(), "Keine: Die Ausrüstung hält über den geplanten Tauchgang.");
+  EXPECT_EQ(window->Notices()->Text(), "Keine: Die Ausrüstung hält über den geplanten Tauchgang.");
   EXPECT_FALSE(window->Warnings()->isVisibleTo(window.get()));
 
   // Typed, key by key: a bottom time past the no-stop limit of 12,05 minutes.
@@ -184,7 +184,7 @@ TEST_F(SetupWindowTest, ResultsFollowEveryChange) {
   EXPECT_TRUE(no_stop->toolTip().startsWith("Dekompression nötig: Auf Stufe 1 (30,0 m) bleibt"))
       << no_stop->toolTip().toStdString();
   EXPECT_TRUE(no_stop->accessibleDescription().contains("nicht als geplant angegeben"));
-  EXPECT_TRUE(window->Warnings()->text().startsWith("Warnung: Dekompression nötig"));
+  EXPECT_TRUE(window->Warnings()->Text().startsWith("Warnung: Dekompression nötig"));
 }
 
 // The boxes take the fields' ranges from the field table; what lies between 0
@@ -207,18 +207,18 @@ TEST_F(SetupWindowTest, TheFieldsTakeTheirRangesAndATimeTooShortIsRefused) {
 
   // 30 m take 1,5 min to reach.
   window->SetupBox(mix::SetupField::kBottomTime)->setValue(1);
-  EXPECT_TRUE(window->Warnings()->text().contains(
+  EXPECT_TRUE(window->Warnings()->Text().contains(
       "Grundzeit 1,0 min auf 30,0 m: Der Weg dorthin allein dauert 1,5 min"))
-      << window->Warnings()->text().toStdString();
+      << window->Warnings()->Text().toStdString();
   EXPECT_EQ(window->SetupBox(mix::SetupField::kBottomTime)->value(), 1.0);
   window->SetupBox(mix::SetupField::kBottomTime)->setValue(10);
   EXPECT_FALSE(window->Warnings()->isVisibleTo(window.get()));
 
   window->SetupBox(mix::SetupField::kGasTolerance)->setValue(0.05);
-  EXPECT_TRUE(window->Warnings()->text().contains(
+  EXPECT_TRUE(window->Warnings()->Text().contains(
       "0,05 Prozentpunkte Toleranz der Gasanalyse? Toleranz in Prozentpunkten, etwa 0,1 bis 10,0 "
       "(0: keine Toleranz); als Anteil gelesen: 0,05 = 5,0 Prozentpunkte"))
-      << window->Warnings()->text().toStdString();
+      << window->Warnings()->Text().toStdString();
   window->SetupBox(mix::SetupField::kGasTolerance)->setValue(0);
   EXPECT_FALSE(window->Warnings()->isVisibleTo(window.get()));
   window->SetupBox(mix::SetupField::kGasTolerance)->setValue(1);
@@ -262,8 +262,8 @@ TEST_F(SetupWindowTest, TheLevelTableTakesADiveAndRefusesWhatIsNone) {
   EXPECT_EQ(table->item(0, 2)->text(), "0,82 bis 1,21 bar");
   // 25 minutes of levels, the 2 min ascent and its 3 min of stops.
   EXPECT_EQ(window->ResultValue(SetupRow::kDiveTime)->text(), "30,0 min");
-  EXPECT_TRUE(window->Warnings()->text().contains("Auf Stufe 2 (20,0 m)"))
-      << window->Warnings()->text().toStdString();
+  EXPECT_TRUE(window->Warnings()->Text().contains("Auf Stufe 2 (20,0 m)"))
+      << window->Warnings()->Text().toStdString();
   // The stops (a minute each at 9, 6 and 3 m, 1,1 min from 20 m to the first,
   // 0,3 min between them) stand under the levels, named, in
   // the levels' columns, and take no typing.
@@ -286,15 +286,15 @@ TEST_F(SetupWindowTest, TheLevelTableTakesADiveAndRefusesWhatIsNone) {
   // Planned, the same stops are a notice; unplanned again, the warning.
   window->DecoPlanned()->click();
   ASSERT_TRUE(window->DecoPlanned()->isChecked());
-  EXPECT_FALSE(window->Warnings()->text().contains("Dekompression"));
-  EXPECT_TRUE(window->Notices()->text().contains("Dekompression geplant: Auf Stufe 2 (20,0 m)"))
-      << window->Notices()->text().toStdString();
+  EXPECT_FALSE(window->Warnings()->Text().contains("Dekompression"));
+  EXPECT_TRUE(window->Notices()->Text().contains("Dekompression geplant: Auf Stufe 2 (20,0 m)"))
+      << window->Notices()->Text().toStdString();
   EXPECT_EQ(window->ResultValue(SetupRow::kDiveTime)->text(), "30,0 min");
   // The profile under the levels follows the dive, its stops included.
   EXPECT_FALSE(window->Profile()->Content().stops.empty());
   EXPECT_NEAR(window->Profile()->Content().loop.back().runtime, 30.0, 1e-9);
   window->DecoPlanned()->setChecked(false);
-  EXPECT_TRUE(window->Warnings()->text().contains("Dekompression nötig: Auf Stufe 2 (20,0 m)"));
+  EXPECT_TRUE(window->Warnings()->Text().contains("Dekompression nötig: Auf Stufe 2 (20,0 m)"));
 
   // Refused: no minutes, a word, a level shorter than the way to it.
   const std::vector<mix::DiveLevel> before = levels->Levels();
@@ -367,9 +367,9 @@ TEST_F(SetupWindowTest, TheDayAndTheSiteAreChecked) {
   const mix::SetupInputs lake = window->Inputs();
   EXPECT_NEAR(lake.where.surface_bar, mix::SurfaceBarAt(3000), 1e-12);
   EXPECT_EQ(lake.where.water, mix::Water::kFresh);
-  EXPECT_TRUE(window->Notices()->text().contains(QString::fromStdString(
+  EXPECT_TRUE(window->Notices()->Text().contains(QString::fromStdString(
       texts.ConditionsLine(lake.where, style).substr(std::string("Bedingungen: ").size()))))
-      << window->Notices()->text().toStdString();
+      << window->Notices()->Text().toStdString();
   QTest::mouseClick(day->RemoveButton(), Qt::LeftButton);
   window->Altitude()->setValue(window->Altitude()->minimum());
   window->Water()->setCurrentIndex(0);
@@ -569,7 +569,7 @@ TEST_F(SetupWindowTest, TheWheelTurnsOnlyTheBoxInUse) {
     QApplication::sendEvent(box, &wheel);
     return wheel.isAccepted();
   };
-  window->Scroll()->setFocus();
+  window->AnswersScroll()->setFocus();
   EXPECT_FALSE(turn());
   EXPECT_EQ(box->value(), before);
   box->setFocus();
@@ -577,9 +577,9 @@ TEST_F(SetupWindowTest, TheWheelTurnsOnlyTheBoxInUse) {
   EXPECT_EQ(box->value(), before - box->singleStep());
 }
 
-// Wide, the columns stand side by side; narrowed, one under the other, and the
-// window scrolls down instead of sideways; widened again, side by side.
-TEST_F(SetupWindowTest, TheColumnsStandSideBySideOnlyWhereTheyFit) {
+// Wide, the panes stand side by side; narrowed, the answers above the inputs,
+// and the window scrolls down instead of sideways; widened again, side by side.
+TEST_F(SetupWindowTest, ThePanesStandSideBySideOnlyWhereTheyFit) {
   const auto window = Open();
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -589,7 +589,9 @@ TEST_F(SetupWindowTest, TheColumnsStandSideBySideOnlyWhereTheyFit) {
     QApplication::processEvents();
     SCOPED_TRACE(width);
     EXPECT_EQ(window->SideBySide(), side_by_side);
-    EXPECT_EQ(window->Scroll()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(window->AnswersScroll()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(window->Verdict()->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->SetupBox(mix::SetupField::kGas)->isVisibleTo(window.get()));
   }
 }
 

@@ -2030,6 +2030,63 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <source>Süßwasser</source>
         <translation>Fresh water</translation>
     </message>
+    <message>
+        <source>Grenzen und Toleranzen</source>
+        <translation>Limits and tolerances</translation>
+    </message>
+    <message>
+        <source>Eckwerte</source>
+        <translation>Key figures</translation>
+    </message>
+    <message>
+        <source>Klick oder Eingabetaste: zum Feld, das es betrifft</source>
+        <translation>Click or Enter: go to the field it concerns</translation>
+    </message>
+    <message>
+        <source>Nicht geprüft: Ein Feld hält einen Wert, den es nicht geben kann.</source>
+        <translation>Not checked: a field holds a value that cannot be.</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Nicht so tauchen: eine Warnung.</source>
+        <translation>Do not dive this: one warning.</translation>
+    </message>
+    <message>
+        <source>Tauchbar, mit einem Hinweis zum Vorgehen.</source>
+        <translation>Fit to dive, with one notice on the procedure.</translation>
+    </message>
+    <message>
+        <source>Tauchbar: keine Warnung, kein Hinweis.</source>
+        <translation>Fit to dive: no warning, no notice.</translation>
+    </message>
+    <message>
+        <source>%1 (Feld: %2)</source>
+        <extracomment>A warning or notice, then the field a diver changes first to meet it.</extracomment>
+        <translation>%1 (field: %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nicht so tauchen: %n Warnungen, die ernsteste zuerst.</source>
+        <extracomment>Two or more warnings: do not dive the setup as it is.</extracomment>
+        <translation>
+            <numerusform>Do not dive this: %n warning.</numerusform>
+            <numerusform>Do not dive this: %n warnings, the most serious first.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tauchbar, mit %n Hinweisen zum Vorgehen.</source>
+        <extracomment>Two or more notices.</extracomment>
+        <translation>
+            <numerusform>Fit to dive, with %n notice on the procedure.</numerusform>
+            <numerusform>Fit to dive, with %n notices on the procedure.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Slider</name>

@@ -77,6 +77,9 @@ class WordedCatalogue final : public Catalogue {
   std::string DeeperThanAnyDive(mix::NumberStyle style) const override;
   std::string NotAGfPair(const std::string& text) const override;
   std::string DeletePrompt(const std::string& name) const override;
+  std::string VerdictHeadline(std::size_t warnings, std::size_t notices) const override;
+  std::string WithConcernedField(const std::string& problem,
+                                 const std::string& field) const override;
   std::string StoreProblemText(mix::StoreProblem problem, const std::string& file,
                                const std::optional<files::FileError>& error) const override;
   std::string SkippedSetupsText(const std::vector<mix::SkippedSetup>& skipped,

@@ -348,8 +348,41 @@ std::string WordedCatalogue::SetupWindowText(SetupText text) const {
       return S(Tr("Setup", "Salzwasser"));
     case SetupText::kWaterFresh:
       return S(Tr("Setup", "Süßwasser"));
+    case SetupText::kLimitsGroup:
+      return S(Tr("Setup", "Grenzen und Toleranzen"));
+    case SetupText::kKeyFigures:
+      return S(Tr("Setup", "Eckwerte"));
+    case SetupText::kGoToField:
+      return S(Tr("Setup", "Klick oder Eingabetaste: zum Feld, das es betrifft"));
+    case SetupText::kNotCheckedVerdict:
+      return S(Tr("Setup", "Nicht geprüft: Ein Feld hält einen Wert, den es nicht geben kann."));
+    case SetupText::kUndo:
+      return S(Tr("Setup", "&Rückgängig"));
+    case SetupText::kRedo:
+      return S(Tr("Setup", "&Wiederholen"));
   }
   return "";
+}
+
+std::string WordedCatalogue::VerdictHeadline(std::size_t warnings, std::size_t notices) const {
+  const int count = static_cast<int>(warnings > 0 ? warnings : notices);
+  if (warnings == 1) return S(Tr("Setup", "Nicht so tauchen: eine Warnung."));
+  if (warnings > 1) {
+    //: Two or more warnings: do not dive the setup as it is.
+    return S(Tr("Setup", "Nicht so tauchen: %n Warnungen, die ernsteste zuerst.", nullptr, count));
+  }
+  if (notices == 1) return S(Tr("Setup", "Tauchbar, mit einem Hinweis zum Vorgehen."));
+  if (notices > 1) {
+    //: Two or more notices.
+    return S(Tr("Setup", "Tauchbar, mit %n Hinweisen zum Vorgehen.", nullptr, count));
+  }
+  return S(Tr("Setup", "Tauchbar: keine Warnung, kein Hinweis."));
+}
+
+std::string WordedCatalogue::WithConcernedField(const std::string& problem,
+                                                const std::string& field) const {
+  //: A warning or notice, then the field a diver changes first to meet it.
+  return S(Tr("Setup", "%1 (Feld: %2)").arg(Q(problem), Q(field)));
 }
 
 std::string WordedCatalogue::DeletePrompt(const std::string& name) const {
