@@ -60,7 +60,7 @@ builds=("$dir"/nivalor-"$version"/obj-*)
 check_fortified_build "${builds[0]}"
 calc=$root/usr/bin/nivalor-calc
 "$calc" --help >"$scratch/help.txt" || fail "nivalor-calc --help exits with status $?"
-grep -q '^Aufruf: nivalor-calc' "$scratch/help.txt" || fail "nivalor-calc --help prints no usage"
+grep -qE '^(Aufruf|Usage): nivalor-calc' "$scratch/help.txt" || fail "nivalor-calc --help prints no usage"
 printed=$("$calc" --version) || fail "nivalor-calc --version exits with status $?"
 [ "$printed" = "nivalor-calc $version" ] ||
   fail "nivalor-calc --version prints '$printed', not 'nivalor-calc $version'"

@@ -238,6 +238,10 @@ class Catalogue {
   virtual std::string CaptionText(Caption caption) const = 0;
   // An input's name as its caption reads, without the colon: "min. Einsatztiefe [m]".
   virtual std::string InputName(mix::InputId input) const = 0;
+  // Its caption above the slider in the main window: the name and a colon
+  // ("min. Einsatztiefe [m]:"), in a translation shorter where the name does not
+  // fit the room of the German caption.
+  virtual std::string InputCaption(mix::InputId input) const = 0;
   virtual std::string AccessibleName(mix::InputId input, InputPart part) const = 0;
   virtual std::string AccessibleDescription(mix::InputId input, InputPart part) const = 0;
   virtual std::string AccessibleName(Result result) const = 0;

@@ -223,7 +223,7 @@ void TForm1::ShowStaticCaptions() {
   Label22.SetText(caption(texts::Caption::kProject));
   Label23.SetText(caption(texts::Caption::kDisclaimer));
   for (const InputControls& input : kInputControls) {
-    (this->*input.caption.member).SetText(QString::fromStdString(texts_.InputName(input.id) + ":"));
+    (this->*input.caption.member).SetText(QString::fromStdString(texts_.InputCaption(input.id)));
   }
   Label9.SetText(caption(texts::Caption::kDosingFlow));
   Label10.SetText(caption(texts::Caption::kDosingGas));

@@ -7,7 +7,6 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QKeySequence>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPoint>
@@ -182,7 +181,7 @@ void TForm1::OpenManual() {
       [this] {
         // In the language the program speaks to this user.
         return new ManualWindow(QString::fromStdString(texts_.MenuItem(texts::MenuText::kManual)),
-                                texts::SpokenLanguage(QLocale::system().uiLanguages()), this);
+                                texts::SpokenLanguage(), this);
       },
       [this](QWidget& window) { PlaceBeside(window); });
 }

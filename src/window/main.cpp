@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStringList>
 #include <cerrno>
 #include <csignal>
@@ -18,6 +19,7 @@
 #include "files/standard_streams.h"
 #include "nivalor_version.h"
 #include "texts/catalogue.h"
+#include "texts/language.h"
 #include "window/graphical_session.h"
 #include "window/program.h"
 
@@ -32,7 +34,11 @@ struct StartMessages {
   static void Hold(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
       // Qt found no platform it could start and is about to abort: the same one
-      // line and status as when none was reachable before.
+      // line and status as when none was reachable before. The application
+      // object Qt was making holds the translation for it.
+      if (QCoreApplication* application = QCoreApplication::instance()) {
+        nivalor::texts::UseUserLanguage(*application);
+      }
       std::fprintf(stderr, "nivalor: %s\n", nivalor::texts::Texts().NoGraphicalSession().c_str());
       _exit(1);
     }
@@ -58,19 +64,17 @@ int Answered(const nivalor::texts::Catalogue& texts, bool stdout_open) {
   return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  using nivalor::window::SessionEnvironment;
-  const bool stdout_open = nivalor::files::KeepStandardStreams();
-  nivalor::files::RemoveTemporariesOnSignals();
-  // A file beyond the size limit (ulimit -f) is a failed save with its reason,
-  // not the end of the program.
-  std::signal(SIGXFSZ, SIG_IGN);
+// What nivalor says where it opens no window: that an option is unknown, its
+// help, its version, or that no graphical session can be reached. In the user's
+// language: a core application of its own (which needs no display) holds the
+// translation before the first word is composed, and goes with the answer.
+int AnswerWithoutWindow(const nivalor::window::StartArguments& start, bool stdout_open) {
+  int argc = 1;
+  char name[] = "nivalor";
+  char* argv[] = {name, nullptr};
+  QCoreApplication application(argc, argv);
+  nivalor::texts::UseUserLanguage(application);
   const nivalor::texts::Catalogue& texts = nivalor::texts::Texts();
-  // The arguments first, so that a mistyped option is named as such anywhere.
-  const nivalor::window::StartArguments start =
-      nivalor::window::ReadStartArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (start.unknown) {
     std::fprintf(stderr, "nivalor: %s\n", texts.UnknownOption(*start.unknown).c_str());
     return 2;
@@ -83,12 +87,29 @@ int main(int argc, char** argv) {
     std::puts("nivalor " NIVALOR_VERSION);
     return Answered(texts, stdout_open);
   }
-  // Qt aborts where it finds no platform: say so in words before it gets the chance.
+  std::fprintf(stderr, "nivalor: %s\n", texts.NoGraphicalSession().c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using nivalor::window::SessionEnvironment;
+  const bool stdout_open = nivalor::files::KeepStandardStreams();
+  nivalor::files::RemoveTemporariesOnSignals();
+  // A file beyond the size limit (ulimit -f) is a failed save with its reason,
+  // not the end of the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // The arguments first, so that a mistyped option is named as such anywhere;
+  // then, unless they ask for an answer only, whether Qt will find a platform:
+  // where it finds none it aborts, so say so in words before it gets the chance.
+  const nivalor::window::StartArguments start =
+      nivalor::window::ReadStartArguments(std::vector<std::string>(argv + 1, argv + argc));
   SessionEnvironment environment = SessionEnvironment::OfThisProcess();
   if (start.platform_given) environment.qpa_platform = "-platform";
-  if (!nivalor::window::CanReachGraphicalSession(environment)) {
-    std::fprintf(stderr, "nivalor: %s\n", texts.NoGraphicalSession().c_str());
-    return 1;
+  if (start.unknown || start.help || start.version ||
+      !nivalor::window::CanReachGraphicalSession(environment)) {
+    return AnswerWithoutWindow(start, stdout_open);
   }
   // Where Qt still fails to start its platform, it says so in the same words.
   StartMessages::previous = qInstallMessageHandler(StartMessages::Hold);

@@ -18,19 +18,23 @@ mkdir -m 1777 "$work"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# Runs a shell command line in the shared folder as the user, with the program as $calc.
+# Runs a shell command line in the shared folder as the user, with the program as $calc;
+# its messages are read in German.
 if [ "$(id -u)" -eq 0 ]; then
   cp "$calc" "$scratch/nivalor-calc"
   chmod 755 "$scratch/nivalor-calc"
   calc=$scratch/nivalor-calc
   as_user() {
     (cd "$work" && setpriv --reuid=nobody --regid=nogroup --clear-groups \
-      env -i PATH=/usr/bin:/bin HOME="$work" TMPDIR="$work" LC_ALL=C.UTF-8 calc="$calc" \
-      bash -c "$1")
+      env -i PATH=/usr/bin:/bin HOME="$work" TMPDIR="$work" LANG=C.UTF-8 \
+      LC_MESSAGES=de_DE.UTF-8 calc="$calc" bash -c "$1")
   }
   others=yes
 else
-  as_user() { (cd "$work" && env calc="$calc" TMPDIR="$work" bash -c "$1"); }
+  as_user() {
+    (cd "$work" && env -u LC_ALL -u LANGUAGE LC_MESSAGES=de_DE.UTF-8 calc="$calc" \
+      TMPDIR="$work" bash -c "$1")
+  }
   others=no
 fi
 setup='"$calc" --gas 32 --flow 12'

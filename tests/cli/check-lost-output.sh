@@ -9,6 +9,9 @@ set -euo pipefail
 calc=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# Its lines are read in German.
+export LANG=de_DE.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 failures=0
 for args in "" "--json" "--help" "--version"; do
   for target in full closed; do

@@ -12,6 +12,10 @@ program=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Its lines are read in German; both languages have a test of their own
+# (window_language_test).
+export LANG=de_DE.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 for display in unset :77; do
   status=0

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -63,7 +62,7 @@ std::map<QString, Caption> Captions() {
 }
 
 TEST(EnglishWindow, CaptionsAreEnglishAndFitWhereTheGermanOnesStood) {
-  ASSERT_EQ(texts::SpokenLanguage(QLocale::system().uiLanguages()), "en");
+  ASSERT_EQ(texts::SpokenLanguage(), "en");
   auto* translation = qApp->findChild<QTranslator*>();
   ASSERT_NE(translation, nullptr) << "the English translation is installed";
   QCoreApplication::removeTranslator(translation);

@@ -59,7 +59,7 @@ Tolerances the loop must hold under (plan and setup):
     </message>
     <message>
         <source>Prüfen einer Ausrüstung:</source>
-        <translation>Checking a setup:</translation>
+        <translation>Setup check:</translation>
     </message>
     <message>
         <source>keine gespeicherte Ausrüstung namens &apos;%1&apos;</source>
@@ -67,7 +67,7 @@ Tolerances the loop must hold under (plan and setup):
     </message>
     <message>
         <source>Option %1 gilt nur für die Prüfung einer Ausrüstung (mit --gas und --flow, oder --setup)</source>
-        <translation>option %1 applies only to the check of a setup (with --gas and --flow, or --setup)</translation>
+        <translation>option %1 applies only to a setup check (with --gas and --flow, or --setup)</translation>
     </message>
     <message>
         <source>Option %1 fehlt: Eine Ausrüstung braucht Dosiergas und Dosierfluss</source>
@@ -270,7 +270,7 @@ manufacturer.
     </message>
     <message>
         <source>Nivalor – Prüfung einer Ausrüstung</source>
-        <translation>Nivalor – check of a setup</translation>
+        <translation>Nivalor – setup check</translation>
     </message>
     <message>
         <source>Eingaben</source>
@@ -604,7 +604,7 @@ manufacturer.
     </message>
     <message>
         <source>Nullzeit bei Ankunft</source>
-        <translation>No-stop time on arrival</translation>
+        <translation>No-stop limit on arrival</translation>
     </message>
     <message>
         <source>CNS</source>
@@ -887,7 +887,7 @@ The bailout stop table&apos;s column headings; the gas is given by its O2.</extr
     </message>
     <message>
         <source>min. O2 Verbrauch [l/min]</source>
-        <translation>min. O2 uptake [l/min]</translation>
+        <translation>min. O2 consumption [l/min]</translation>
     </message>
     <message>
         <source>den geringsten eigenen O2-Verbrauch</source>
@@ -899,7 +899,7 @@ The bailout stop table&apos;s column headings; the gas is given by its O2.</extr
     </message>
     <message>
         <source>max. O2 Verbrauch [l/min]</source>
-        <translation>max. O2 uptake [l/min]</translation>
+        <translation>max. O2 consumption [l/min]</translation>
     </message>
     <message>
         <source>den höchsten eigenen O2-Verbrauch</source>
@@ -949,6 +949,16 @@ The bailout stop table&apos;s column headings; the gas is given by its O2.</extr
         <source>Der max. tolerierte pO2</source>
         <translation>The max. tolerated pO2</translation>
     </message>
+    <message>
+        <source>min. O2 Verbrauch [l/min]:</source>
+        <extracomment>The caption above the slider, in the room of the German one: leave out the unit where the name does not fit.</extracomment>
+        <translation>min. O2 consumption:</translation>
+    </message>
+    <message>
+        <source>max. O2 Verbrauch [l/min]:</source>
+        <extracomment>The caption above the slider, in the room of the German one: leave out the unit where the name does not fit.</extracomment>
+        <translation>max. O2 consumption:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -977,7 +987,7 @@ The bailout stop table&apos;s column headings; the gas is given by its O2.</extr
     <message>
         <source> %O2 Dosiergas [%]:</source>
         <extracomment>The caption of the dosing gas&apos;s result field (its O2 percentage), no wider than the German.</extracomment>
-        <translation> %O2 of the gas [%]:</translation>
+        <translation> Dosing gas [% O2]:</translation>
     </message>
     <message>
         <source>EAD : </source>
@@ -1361,7 +1371,7 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>Andere Bedingungen als im Plan des Hauptfensters: geprüft mit %1; das Hauptfenster rechnet mit %2 bar an der Oberfläche und %3 m Wasser je bar. Jede Tiefe, MOD und Nullzeit hier gilt nur dort.</source>
         <extracomment>%1 where the setup is dived (&quot;0,805 bar an der Oberfläche (1900 m Höhe), Süßwasser (10,20 m je bar)&quot;); %2 and %3 the main window&apos;s surface pressure and metres of water per bar.</extracomment>
-        <translation>Other conditions than the main window&apos;s plan: checked with %1; the main window works with %2 bar at the surface and %3 m of water per bar. Every depth, MOD and no-stop time here holds only there.</translation>
+        <translation>Other conditions than the main window&apos;s plan: checked with %1; the main window works with %2 bar at the surface and %3 m of water per bar. Every depth, MOD and no-stop limit here holds only there.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@ class WordedCatalogue final : public Catalogue {
  public:
   std::string CaptionText(Caption caption) const override;
   std::string InputName(mix::InputId input) const override;
+  std::string InputCaption(mix::InputId input) const override;
   std::string AccessibleName(mix::InputId input, InputPart part) const override;
   std::string AccessibleDescription(mix::InputId input, InputPart part) const override;
   std::string AccessibleName(Result result) const override;

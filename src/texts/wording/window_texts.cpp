@@ -48,6 +48,11 @@ std::string WordedCatalogue::InputName(InputId input) const {
   return S(TranslatedEntry("Inputs", WordsFor(input).name));
 }
 
+std::string WordedCatalogue::InputCaption(InputId input) const {
+  const char* caption = WordsFor(input).caption;
+  return caption != nullptr ? S(TranslatedEntry("Inputs", caption)) : InputName(input) + ":";
+}
+
 std::string WordedCatalogue::AccessibleName(InputId input, InputPart part) const {
   switch (part) {
     case InputPart::kSlider:

@@ -27,11 +27,17 @@ constexpr InputWords kInputWords[] = {
     {mix::InputId::kVo2Min, QT_TRANSLATE_NOOP("Inputs", "min. O2 Verbrauch [l/min]"),
      QT_TRANSLATE_NOOP("Inputs", "Der min. O2-Verbrauch"),
      QT_TRANSLATE_NOOP("Inputs", "den geringsten eigenen O2-Verbrauch"),
-     QT_TRANSLATE_NOOP("Inputs", "0,1 l/min")},
+     QT_TRANSLATE_NOOP("Inputs", "0,1 l/min"),
+     //: The caption above the slider, in the room of the German one: leave out the unit
+     //: where the name does not fit.
+     QT_TRANSLATE_NOOP("Inputs", "min. O2 Verbrauch [l/min]:")},
     {mix::InputId::kVo2Max, QT_TRANSLATE_NOOP("Inputs", "max. O2 Verbrauch [l/min]"),
      QT_TRANSLATE_NOOP("Inputs", "Der max. O2-Verbrauch"),
      QT_TRANSLATE_NOOP("Inputs", "den höchsten eigenen O2-Verbrauch"),
-     QT_TRANSLATE_NOOP("Inputs", "0,1 l/min")},
+     QT_TRANSLATE_NOOP("Inputs", "0,1 l/min"),
+     //: The caption above the slider, in the room of the German one: leave out the unit
+     //: where the name does not fit.
+     QT_TRANSLATE_NOOP("Inputs", "max. O2 Verbrauch [l/min]:")},
     {mix::InputId::kPo2Min, QT_TRANSLATE_NOOP("Inputs", "min. tolerierter pO2 [bar]"),
      QT_TRANSLATE_NOOP("Inputs", "Der min. tolerierte pO2"),
      QT_TRANSLATE_NOOP("Inputs", "den geringsten tolerierten O2-Partialdruck im Loop"),

@@ -21,6 +21,9 @@ struct InputWords {
   const char* subject;  // with its article, as a sentence starts
   const char* meaning;  // what its slider sets, for screen readers
   const char* step;     // what one arrow key changes
+  // Its caption above the slider in the main window, where a translation
+  // needs it shorter than the name and a colon; else none.
+  const char* caption = nullptr;
 };
 
 const InputWords& WordsFor(mix::InputId input);
