@@ -126,7 +126,9 @@ void IniText::Set(std::string_view group, std::string_view key, std::string_view
   if (!last_of_group) {
     if (!lines_.empty() && lines_.back().ending.empty()) lines_.back().ending = "\n";
     if (!lines_.empty() && !WithoutTrailingBlanks(lines_.back().text).empty()) {
-      lines_.push_back(NewLine(""));
+      Line blank = NewLine("");
+      blank.group = lines_.back().group;  // as a reader finds it
+      lines_.push_back(std::move(blank));
     }
     std::string bracketed(1, '[');
     bracketed += KeyAsWritten(group);
