@@ -5,6 +5,8 @@
 
 #include <QRect>
 #include <QSize>
+#include <optional>
+#include <span>
 
 namespace nivalor::window {
 
@@ -16,5 +18,15 @@ namespace nivalor::window {
 // smaller where the screen is smaller than it.
 QRect PlaceFurtherWindow(const QRect& screen, const QRect& main_frame, const QRect& results,
                          QSize wanted, QSize minimum);
+
+// Where a window whose frame was remembered at `saved` opens again, on screens
+// whose available areas are `screens`, at least `minimum` in size: where it
+// was, where that lies whole on a screen. Partly off the screen it lies on
+// most (a screen made smaller, a panel added), it is moved onto it by the
+// least that takes. None where it lies on no screen now (a screen that is
+// gone) or is larger than the one it lies on most (remembered on a larger
+// screen): PlaceFurtherWindow places it then.
+std::optional<QRect> RestorableFrame(const QRect& saved, std::span<const QRect> screens,
+                                     QSize minimum);
 
 }  // namespace nivalor::window
