@@ -4,16 +4,23 @@
 // The settings file of saved setups read from any bytes (of at most the 1 MiB
 // the store reads): no crash, no deep recursion, work in proportion to the
 // bytes; a file read and written unchanged is the same bytes; an entry added
-// and removed again changes nothing else; and every text, written as a value,
-// reads back as the same text.
+// and removed again changes nothing else; every text, written as a value,
+// reads back as the same text; and the setup check's inputs the file
+// remembers are a setup that can be checked, written back as they were read
+// without changing the list.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "mix/dive_day.h"
+#include "mix/inputs.h"
+#include "mix/oxygen_exposure.h"
 #include "oracle/report.h"
 #include "settings/ini_value.h"
 #include "settings/setup_file.h"
+#include "settings/setup_memory.h"
 
 namespace {
 
@@ -58,6 +65,40 @@ void CheckEdits(std::string_view bytes) {
   }
 }
 
+bool Same(const nivalor::mix::SetupInputs& a, const nivalor::mix::SetupInputs& b) {
+  for (const nivalor::mix::InputDescription& input : nivalor::mix::kInputs) {
+    if (a.plan.*input.field != b.plan.*input.field) return false;
+  }
+  for (const nivalor::mix::SetupFieldDescription& field : nivalor::mix::kSetupFields) {
+    if (a.*field.member != b.*field.member) return false;
+  }
+  return a.levels == b.levels && a.deco_planned == b.deco_planned &&
+         a.earlier_dives == b.earlier_dives && a.days == b.days && a.where == b.where;
+}
+
+void CheckMemory(std::string_view bytes) {
+  SetupFile file = SetupFile::Read(bytes);
+  if (file.Status() != SetupFile::State::kOurs) return;
+  const std::optional<nivalor::mix::SetupInputs> recalled =
+      nivalor::settings::ReadSetupInputs(file);
+  if (!recalled) return;
+  const nivalor::mix::SetupInputs& setup = *recalled;
+  if (nivalor::mix::FirstImpossibleField(setup) || nivalor::mix::FirstBadLevel(setup.levels) ||
+      nivalor::mix::FirstBadEarlierDive(setup.earlier_dives) || setup.days < 1 ||
+      setup.days > nivalor::mix::kMostRepexDays) {
+    Violated("remembered inputs are a setup that can be checked", bytes, "");
+  }
+  const auto entries = file.Entries();
+  nivalor::settings::WriteSetupInputs(file, setup);
+  const SetupFile reread = SetupFile::Read(file.Bytes());
+  const std::optional<nivalor::mix::SetupInputs> again = nivalor::settings::ReadSetupInputs(reread);
+  if (reread.Status() != SetupFile::State::kOurs || reread.Entries() != entries || !again ||
+      !Same(*again, setup)) {
+    Violated("remembered inputs written back read as they were, the list unchanged", bytes,
+             file.Bytes());
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -65,5 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   CheckValues(bytes.substr(0, 4096));
   CheckEdits(bytes);
+  CheckMemory(bytes);
   return 0;
 }

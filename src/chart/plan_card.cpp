@@ -220,6 +220,24 @@ CardContent Frame(const texts::Catalogue& texts, texts::ChartText title, mix::Nu
 
 }  // namespace
 
+std::string CardFileName(const std::optional<mix::Dosing>& dosing, mix::NumberStyle style,
+                         QDate date) {
+  std::string name = "Nivalor-";
+  if (dosing) {
+    name += mix::FormatPercent(dosing->fo2_dosiergas, 1, style) + "%-" +
+            mix::FormatFixed(dosing->dosierung, 1, style) + "l-";
+  }
+  name += date.toString(Qt::ISODate).toStdString();
+  for (char& c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F ||
+        std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
+      c = '_';
+    }
+  }
+  return name;
+}
+
 CardVerdict VerdictOf(const std::vector<mix::PlanProblem>& problems,
                       const texts::Catalogue& texts) {
   CardVerdict verdict;
@@ -267,6 +285,13 @@ CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
     SortProblems(plan.problems, style, texts, card);
   }
   card.subject = card.title + ": " + card.key_figures[0].value + ", " + card.key_figures[1].value;
+  const bool solved =
+      plan.model.dosierung != mix::kNoSolution && plan.model.fo2_dosiergas != mix::kNoSolution;
+  card.file_name = CardFileName(
+      practical.dosing ? practical.dosing
+      : solved         ? std::optional(mix::Dosing{plan.model.dosierung, plan.model.fo2_dosiergas})
+                       : std::nullopt,
+      style, date);
   card.chart = WithoutNotes(PlanChart(plan, style, texts));  // the card writes them out
   return card;
 }
@@ -281,6 +306,7 @@ CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& res
       KeyFigures(rows, {SetupRow::kGas, SetupRow::kFlow, SetupRow::kDosingGasMod,
                         SetupRow::kMaxDepth, SetupRow::kEndurance, SetupRow::kNoStopLimit});
   card.subject = card.title + ": " + card.key_figures[0].value + ", " + card.key_figures[1].value;
+  card.file_name = CardFileName(mix::Dosing{setup.flow, setup.fo2}, style, date);
   if (!setup.where.Nominal()) card.conditions = texts.ConditionsLine(setup.where, style);
   card.slate = Slate(setup, result, style, texts);
   card.levels.heading = texts.SetupWindowText(texts::SetupText::kLevelsGroup);

@@ -59,6 +59,7 @@ struct CardContent {
   // Where a setup is checked, where that is not 1 bar and 10 m per bar; none else.
   std::string conditions;
   std::string subject;                 // what the card is of, for the file's metadata
+  std::string file_name;               // the name its save dialog proposes (CardFileName)
   CardVerdict verdict;                 // of the values in the key figures
   std::vector<KeyFigure> key_figures;  // at the top, large
   std::vector<std::string> blanks;     // fields to fill in by hand: "analysiert: ____ % O2"
@@ -85,6 +86,13 @@ struct CardContent {
   // must outlive the card (texts::Texts() does).
   std::function<std::string(std::size_t page, std::size_t pages)> page_label;
 };
+
+// The name a card's file is proposed under, without its ending: the dosing
+// gas's O2 and the flow of `dosing`, with `style`'s decimal mark, and `date`:
+// "Nivalor-32,0%-13,3l-2026-12-16"; "Nivalor-2026-12-16" without a dosing. A
+// character that a file name must not hold is replaced by "_".
+std::string CardFileName(const std::optional<mix::Dosing>& dosing, mix::NumberStyle style,
+                         QDate date);
 
 CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
                      const texts::Catalogue& texts, QDate date);

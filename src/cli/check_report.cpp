@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <iterator>
 
 #include "cli/json_values.h"
 #include "texts/catalogue.h"
@@ -60,10 +59,8 @@ QJsonObject DayJson(const mix::SetupInputs& setup, const mix::SetupResult& resul
 // Where the day is dived: the surface pressure (and the altitude it is from),
 // the water and its metres per bar.
 QJsonObject ConditionsJson(const mix::Surroundings& where) {
-  static constexpr const char* kWaterNames[] = {"nominal", "salt", "fresh"};
-  static_assert(std::size(kWaterNames) == static_cast<std::size_t>(mix::Water::kFresh) + 1);
   QJsonObject json{{"surface_pressure_bar", where.surface_bar},
-                   {"water", kWaterNames[static_cast<std::size_t>(where.water)]},
+                   {"water", mix::kWaterNames[static_cast<std::size_t>(where.water)]},
                    {"metres_per_bar", where.MetresPerBar()}};
   json.insert("altitude_m", where.altitude ? QJsonValue(*where.altitude) : QJsonValue());
   json.insert("arrived_min", where.arrived ? QJsonValue(*where.arrived) : QJsonValue());

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "mix/extended.h"
@@ -13,6 +14,8 @@ namespace nivalor::mix {
 // The water a dive is in, by its weight: the planner's convention of 10 m per
 // bar, or sea or fresh water by their densities.
 enum class Water { kNominal, kSalt, kFresh };
+// Each water's name in nivalor-calc's JSON and in the settings file, in the order of Water.
+inline constexpr std::array<const char*, 3> kWaterNames = {"nominal", "salt", "fresh"};
 
 // Metres of water per bar: 1 bar (10⁵ Pa) over the water's density times
 // standard gravity (9.80665 m/s², 3rd CGPM 1901). Sea water 1025 kg/m³ (salinity

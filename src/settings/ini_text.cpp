@@ -33,6 +33,17 @@ std::string KeyAsWritten(std::string_view key) {
   return raw;
 }
 
+// Ends a line that ended the file without a line end, as a reader will find it
+// once a line follows: a "\r" at its end becomes part of a "\r\n".
+void EndLine(IniText::Line& line) {
+  if (!line.ending.empty()) return;
+  line.ending = "\n";
+  if (line.text.ends_with('\r')) {
+    line.text.pop_back();
+    line.ending = "\r\n";
+  }
+}
+
 IniText::Line NewLine(std::string text) {
   IniText::Line line;
   line.text = std::move(text);
@@ -124,9 +135,11 @@ void IniText::Set(std::string_view group, std::string_view key, std::string_view
   }
   std::string scratch = std::string(group);
   if (!last_of_group) {
-    if (!lines_.empty() && lines_.back().ending.empty()) lines_.back().ending = "\n";
+    if (!lines_.empty()) EndLine(lines_.back());
     if (!lines_.empty() && !WithoutTrailingBlanks(lines_.back().text).empty()) {
-      lines_.push_back(NewLine(""));
+      Line blank = NewLine("");
+      blank.group = lines_.back().group;  // as a reader finds it
+      lines_.push_back(std::move(blank));
     }
     std::string bracketed(1, '[');
     bracketed += KeyAsWritten(group);
@@ -141,8 +154,7 @@ void IniText::Set(std::string_view group, std::string_view key, std::string_view
   assignment += value;
   Line added = NewLine(std::move(assignment));
   Classify(added, scratch);
-  Line& before = lines_[*last_of_group];
-  if (before.ending.empty()) before.ending = "\n";
+  EndLine(lines_[*last_of_group]);
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*last_of_group + 1), std::move(added));
 }
 

@@ -32,6 +32,7 @@ class IniText {
 
     std::string_view RawKey() const;
     std::string_view Value() const;  // as written, without the blanks around it
+    friend bool operator==(const Line&, const Line&) = default;
   };
 
   // Nothing where a group's header has no closing bracket: the file is damaged.
@@ -48,6 +49,9 @@ class IniText {
   void Set(std::string_view group, std::string_view key, std::string_view value);
   void SetRawKey(std::size_t line, std::string_view raw_key);
   void Remove(std::size_t line);
+
+  // Equal where each line is the same text, read as the same group, key and value.
+  friend bool operator==(const IniText&, const IniText&) = default;
 
  private:
   std::vector<Line> lines_;

@@ -3,6 +3,7 @@
 
 #include "settings/setup_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <system_error>
@@ -18,6 +19,12 @@ constexpr std::string_view kMarkKey = "format";
 constexpr std::string_view kFormat = "setups-1";
 constexpr std::string_view kList = "setups";
 constexpr std::string_view kSizeKey = "size";
+// The groups of the memory, in the order of SetupFile::Memory.
+constexpr std::string_view kMemoryGroups[] = {"setup-check", "windows", "files"};
+
+std::string_view GroupOf(SetupFile::Memory group) {
+  return kMemoryGroups[static_cast<std::size_t>(group)];
+}
 
 // A key of an entry: "12/name" is number 12, key "name".
 struct EntryKey {
@@ -134,6 +141,31 @@ void SetupFile::Erase(std::size_t index) {
   }
   text_.Set(kList, kSizeKey, std::to_string(size - 1));
   Index();
+}
+
+bool SetupFile::Holds(Memory group) const {
+  const std::vector<IniText::Line>& lines = text_.Lines();
+  return std::any_of(lines.begin(), lines.end(), [group](const IniText::Line& line) {
+    return line.kind == IniText::Line::Kind::kKey && line.group == GroupOf(group);
+  });
+}
+
+std::optional<std::string_view> SetupFile::Remembered(Memory group, std::string_view key) const {
+  return text_.Value(GroupOf(group), key);
+}
+
+void SetupFile::Remember(Memory group, std::string_view key, std::string_view value) {
+  text_.Set(GroupOf(group), key, value);
+}
+
+void SetupFile::Forget(Memory group, const std::function<bool(std::string_view key)>& forget) {
+  for (std::size_t i = text_.Lines().size(); i-- > 0;) {
+    const IniText::Line& line = text_.Lines()[i];
+    if (line.kind == IniText::Line::Kind::kKey && line.group == GroupOf(group) &&
+        forget(line.key)) {
+      text_.Remove(i);
+    }
+  }
 }
 
 }  // namespace nivalor::settings

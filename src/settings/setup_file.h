@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,9 @@ namespace nivalor::settings {
 //   1\gas=0.32
 //   ...
 //   size=1
+// Beside the list, in groups of its own, what the program remembers between
+// starts ("[setup-check]", "[windows]", "[files]"): a version that does not
+// know a group keeps it as it keeps any other line.
 // Each change touches only the lines it must: everything else in the file
 // stays byte for byte, entries numbered beyond "size" included.
 class SetupFile {
@@ -51,6 +56,19 @@ class SetupFile {
   // Adds an entry at the end; false when the list holds kMostEntries already.
   bool Append(const Entry& keys);
   void Erase(std::size_t index);
+
+  // The groups of the program's memory; never the list's own.
+  enum class Memory { kSetupCheck, kWindows, kFiles };
+  // Whether the file holds any key of `group`.
+  bool Holds(Memory group) const;
+  // The value of `key` in `group`, as written.
+  std::optional<std::string_view> Remembered(Memory group, std::string_view key) const;
+  void Remember(Memory group, std::string_view key, std::string_view value);
+  // Removes the lines of `group` whose keys `forget` names; the others stay.
+  void Forget(Memory group, const std::function<bool(std::string_view key)>& forget);
+
+  // Equal where the lines are the same, read the same way.
+  friend bool operator==(const SetupFile&, const SetupFile&) = default;
 
  private:
   SetupFile() = default;

@@ -208,7 +208,7 @@ LoadedSetups SetupStore::Load() const {
 }
 
 template <class Change>
-StoreOutcome SetupStore::Changed(Change change) const {
+StoreOutcome SetupStore::Changed(Aside aside, Change change) const {
   StoreOutcome outcome;
   bool read = false;
   const auto failed = [this, &outcome, &read](
@@ -242,6 +242,10 @@ StoreOutcome SetupStore::Changed(Change change) const {
     return failed(StoreProblem::kUnreadable, file.error);
   }
   if (file.state == StoreFile::State::kDamaged || file.state == StoreFile::State::kForeign) {
+    if (aside == Aside::kLeave) {
+      return failed(file.state == StoreFile::State::kDamaged ? StoreProblem::kDamaged
+                                                             : StoreProblem::kForeign);
+    }
     const std::string backup = BackupName(target);
     if (std::rename(target.c_str(), backup.c_str()) != 0) {
       return failed(StoreProblem::kNotWritten,
@@ -252,12 +256,9 @@ StoreOutcome SetupStore::Changed(Change change) const {
     outcome.now = {};
   }
   if (const std::optional<StoreProblem> refused = change(file.content)) return failed(*refused);
-  // What is written must read back as the list meant, or it takes no old file's place.
+  // What is written must read back as the change meant, or it takes no old file's place.
   const std::string content = file.content.Bytes();
-  const SetupFile written = SetupFile::Read(content);
-  if (written.Status() != SetupFile::State::kOurs || written.Entries() != file.content.Entries()) {
-    return failed(StoreProblem::kNotWritten);
-  }
+  if (SetupFile::Read(content) != file.content) return failed(StoreProblem::kNotWritten);
   if (const auto error = files::WriteWhole(target, content)) {
     return failed(StoreProblem::kNotWritten,
                   files::FileError{error->fault, path_, error->error_number});
@@ -269,7 +270,7 @@ StoreOutcome SetupStore::Changed(Change change) const {
 
 StoreOutcome SetupStore::Put(const SavedSetup& setup) const {
   if (TooLong(setup.name)) return {StoreProblem::kNameTooLong, {}, {}, Load()};
-  return Changed([&setup](SetupFile& file) -> std::optional<StoreProblem> {
+  return Changed(Aside::kMove, [&setup](SetupFile& file) -> std::optional<StoreProblem> {
     if (const std::optional<std::size_t> listed = ListedEntry(file, setup.name)) {
       Write(file, *listed, setup);  // keys of ours replaced, any others kept
       return std::nullopt;
@@ -281,7 +282,7 @@ StoreOutcome SetupStore::Put(const SavedSetup& setup) const {
 
 StoreOutcome SetupStore::Rename(const std::string& from, const std::string& to) const {
   if (TooLong(to)) return {StoreProblem::kNameTooLong, {}, {}, Load()};
-  return Changed([&](SetupFile& file) -> std::optional<StoreProblem> {
+  return Changed(Aside::kMove, [&](SetupFile& file) -> std::optional<StoreProblem> {
     if (from == to) return std::nullopt;
     for (const SetupFile::Entry& entry : file.Entries()) {
       if (NameOf(entry) == to) return StoreProblem::kNameTaken;
@@ -294,10 +295,25 @@ StoreOutcome SetupStore::Rename(const std::string& from, const std::string& to) 
 }
 
 StoreOutcome SetupStore::Remove(const std::string& name) const {
-  return Changed([&name](SetupFile& file) -> std::optional<StoreProblem> {
+  return Changed(Aside::kMove, [&name](SetupFile& file) -> std::optional<StoreProblem> {
     if (const std::optional<std::size_t> listed = ListedEntry(file, name)) file.Erase(*listed);
     return std::nullopt;
   });
+}
+
+std::optional<SetupFile> SetupStore::ReadMemory() const {
+  StoreFile file = ReadStore(path_);
+  if (file.state != StoreFile::State::kOurs) return std::nullopt;
+  return std::move(file.content);
+}
+
+std::optional<StoreProblem> SetupStore::ChangeMemory(
+    const std::function<void(SetupFile&)>& change) const {
+  const auto changed = [&change](SetupFile& file) -> std::optional<StoreProblem> {
+    change(file);
+    return std::nullopt;
+  };
+  return Changed(Aside::kLeave, changed).problem;
 }
 
 void ApplySaved(const SavedSetup& saved, mix::SetupInputs& setup) {

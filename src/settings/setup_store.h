@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,6 +81,9 @@ struct StoreOutcome {
 //  - the new file is written whole beside the old one and then takes its
 //    place, through a symbolic link to the link's target; nothing of it is
 //    written anywhere else.
+// The same file holds, in groups of its own, what the program remembers
+// between starts (settings/memory.h, settings/setup_memory.h); each change of
+// it takes the same way as a change of the list.
 // Paths are the bytes the system gives, whatever their encoding.
 class SetupStore {
  public:
@@ -104,9 +108,19 @@ class SetupStore {
   StoreOutcome Rename(const std::string& from, const std::string& to) const;
   StoreOutcome Remove(const std::string& name) const;
 
+  // The file as read now, for what the program remembers beside the list;
+  // none where it is missing, cannot be read or is no file of ours.
+  std::optional<SetupFile> ReadMemory() const;
+  // Changes what the program remembers as `change` does, under the file's lock
+  // as a change of the list. A damaged or foreign file stays where it is: only
+  // a change of the list, which the user asks for, moves it aside.
+  std::optional<StoreProblem> ChangeMemory(const std::function<void(SetupFile&)>& change) const;
+
  private:
+  // Whether a change moves a damaged or foreign file aside, or leaves it.
+  enum class Aside { kMove, kLeave };
   template <class Change>
-  StoreOutcome Changed(Change change) const;
+  StoreOutcome Changed(Aside aside, Change change) const;
 
   std::string path_;
   int lock_wait_ms_;

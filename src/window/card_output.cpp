@@ -74,7 +74,7 @@ std::optional<std::string> PrintTo(QPrinter& printer, const chart::CardContent& 
   return std::nullopt;
 }
 
-CardFileDialog::CardFileDialog(QWidget* parent)
+CardFileDialog::CardFileDialog(QWidget* parent, const QString& folder, const QString& name)
     : QFileDialog(parent, QString::fromStdString(Texts().MenuItem(texts::MenuText::kSaveCard))) {
   setAcceptMode(QFileDialog::AcceptSave);
   // Qt's own dialog: its accept() is where a wrong ending is caught.
@@ -82,7 +82,8 @@ CardFileDialog::CardFileDialog(QWidget* parent)
   setNameFilters(QString::fromStdString(Texts().ChartWord(texts::ChartText::kCardFileFilter))
                      .split(QStringLiteral(";;")));
   setDefaultSuffix(QStringLiteral("pdf"));
-  selectFile(QStringLiteral("Nivalor.pdf"));
+  setDirectory(folder);
+  selectFile(name + QStringLiteral(".pdf"));
   // The ending of the format picked: "(*.svg)" gives "svg".
   connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
     const qsizetype dot = filter.lastIndexOf(u'.');
@@ -101,8 +102,8 @@ void CardFileDialog::accept() {
   QFileDialog::accept();
 }
 
-std::optional<QString> AskCardFile(QWidget* parent) {
-  CardFileDialog dialog(parent);
+std::optional<QString> AskCardFile(QWidget* parent, const QString& folder, const QString& name) {
+  CardFileDialog dialog(parent, folder, name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front();
 }
@@ -134,11 +135,16 @@ std::vector<QAction*> AddCardActions(QWidget& window, std::function<chart::CardC
     if (failed) throw std::runtime_error(*failed);
   };
   const auto save = [&window, card] {
-    const std::optional<QString> file = AskCardFile(&window);
+    const chart::CardContent content = card();
+    WindowMemory* memory = WindowMemory::Of(window);
+    const std::optional<QString> file =
+        AskCardFile(&window, memory ? memory->CardFolder() : CardStartFolder({}),
+                    QString::fromStdString(content.file_name));
     if (!file) return;
-    if (const std::optional<std::string> failed = SaveCard(*file, card())) {
+    if (const std::optional<std::string> failed = SaveCard(*file, content)) {
       throw std::runtime_error(*failed);
     }
+    if (memory) memory->CardSaved(*file);
   };
   struct Entry {
     texts::MenuText text;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/plan_card.h"
+#include "window/window_memory.h"
 
 class QAction;
 class QPrinter;
@@ -28,20 +29,24 @@ std::optional<std::string> PrintTo(QPrinter& printer, const chart::CardContent& 
 
 // The save dialog of the card: a filter for each format, the format's ending
 // added where the name has none, and a name with another ending refused inside
-// the dialog, which keeps it for the user to mend.
+// the dialog, which keeps it for the user to mend. It opens in `folder`,
+// proposing `name` as a PDF file.
 class CardFileDialog final : public QFileDialog {
  public:
-  explicit CardFileDialog(QWidget* parent);
+  explicit CardFileDialog(QWidget* parent, const QString& folder = CardStartFolder({}),
+                          const QString& name = QStringLiteral("Nivalor"));
   void accept() override;
 };
 
 // The file name the user picks in the card's save dialog, or none.
-std::optional<QString> AskCardFile(QWidget* parent);
+std::optional<QString> AskCardFile(QWidget* parent, const QString& folder, const QString& name);
 
 // "Drucken…" (Ctrl+P), "Druckvorschau…" and "Als PDF speichern…" (Ctrl+Shift+S) on
 // `window`, in this order,
 // for the card that `card` gives when one of them is triggered; a failure reaches the user as
-// an error report. The actions are the window's, for its context menu too.
+// an error report. The actions are the window's, for its context menu too. The
+// save dialog starts in the folder the window's memory gives (WindowMemory),
+// which keeps the folder of each card saved.
 std::vector<QAction*> AddCardActions(QWidget& window, std::function<chart::CardContent()> card);
 
 // Writes the card into `file` as PDF, SVG or PNG by its ending, whole or not at

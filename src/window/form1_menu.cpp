@@ -25,6 +25,7 @@
 #include "window/problems_window.h"
 #include "window/setup_window.h"
 #include "window/window_keys.h"
+#include "window/window_memory.h"
 
 namespace nivalor::window {
 
@@ -42,7 +43,8 @@ const MenuEntry kMenu[] = {
     {texts::MenuText::kProblems, QKeySequence(Qt::CTRL | Qt::Key_I), &TForm1::OpenProblems},
 };
 
-// Makes a further window at its first use with `make`, puts it where `place`
+// Makes a further window at its first use with `make`, puts it where it was
+// when it last closed (where the program remembers that), else where `place`
 // says, and brings it to the front.
 template <class Window, class Make, class Place>
 void BringUp(QPointer<Window>& window, const Make& make, const Place& place) {
@@ -50,7 +52,8 @@ void BringUp(QPointer<Window>& window, const Make& make, const Place& place) {
     window = make();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
-    place(*window);
+    WindowMemory* memory = WindowMemory::Of(*window);
+    if (memory == nullptr || !memory->Keep(*window)) place(*window);
   }
   window->show();
   window->raise();

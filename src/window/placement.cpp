@@ -78,4 +78,25 @@ QRect PlaceInFront(const QRect& screen, const QRect& main_frame, QSize wanted) {
   return place;
 }
 
+std::optional<QRect> RestorableFrame(const QRect& saved, std::span<const QRect> screens,
+                                     QSize minimum) {
+  QRect frame(saved.topLeft(), saved.size().expandedTo(minimum));
+  const QRect* most = nullptr;
+  long long most_area = 0;
+  for (const QRect& screen : screens) {
+    const QRect common = screen.intersected(frame);
+    const long long area = static_cast<long long>(common.width()) * common.height();
+    if (area > most_area) {
+      most = &screen;
+      most_area = area;
+    }
+  }
+  if (most == nullptr || frame.width() > most->width() || frame.height() > most->height()) {
+    return std::nullopt;
+  }
+  frame.moveLeft(std::clamp(frame.left(), most->left(), most->right() + 1 - frame.width()));
+  frame.moveTop(std::clamp(frame.top(), most->top(), most->bottom() + 1 - frame.height()));
+  return frame;
+}
+
 }  // namespace nivalor::window

@@ -5,6 +5,8 @@
 
 #include <QRect>
 #include <QSize>
+#include <optional>
+#include <span>
 
 namespace nivalor::window {
 
@@ -21,5 +23,15 @@ QRect PlaceFurtherWindow(const QRect& screen, const QRect& main_frame, const QRe
 // of the main window, centred on it, as large as it wants where the screen has
 // the room, and always whole on the screen.
 QRect PlaceInFront(const QRect& screen, const QRect& main_frame, QSize wanted);
+
+// Where a window whose frame was remembered at `saved` opens again, on screens
+// whose available areas are `screens`, at least `minimum` in size: where it
+// was, where that lies whole on a screen. Partly off the screen it lies on
+// most (a screen made smaller, a panel added), it is moved onto it by the
+// least that takes. None where it lies on no screen now (a screen that is
+// gone) or is larger than the one it lies on most (remembered on a larger
+// screen): PlaceFurtherWindow places it then.
+std::optional<QRect> RestorableFrame(const QRect& saved, std::span<const QRect> screens,
+                                     QSize minimum);
 
 }  // namespace nivalor::window

@@ -12,7 +12,9 @@
 #include <string_view>
 
 #include "nivalor_version.h"
+#include "settings/setup_store.h"
 #include "texts/language.h"
+#include "window/window_memory.h"
 
 namespace nivalor::window {
 
@@ -95,6 +97,9 @@ int RunPlanner(QApplication& application, const StartOptions& options,
   LoadQtTranslations(application, QLocale(texts::UseUserLanguage(application)));
 
   TForm1 form;
+  // Where the windows were and the card's folder, in the user's settings file.
+  WindowMemory memory(form, settings::SetupStore(settings::SetupStore::DefaultPath()));
+  memory.Keep(form, WindowMemory::Keeps::kPlace);
   form.AfterFirstActivation([&form, options] {
     if (options.chart) form.OpenChart();
     if (options.setup_check) form.OpenSetupCheck();

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 
 #include "chart/chart_content.h"
 #include "locale/number_style.h"
+#include "settings/setup_memory.h"
 #include "window/card_output.h"
 #include "window/window_keys.h"
 
@@ -106,8 +108,7 @@ class InputsEdit final : public QUndoCommand {
 }  // namespace
 
 SetupCheckWindow::SetupCheckWindow(const mix::PlanResult& plan, settings::SetupStore store,
-                                   std::unique_ptr<SetupDialogs> dialogs, QWidget* parent,
-                                   const std::optional<mix::SetupInputs>& start)
+                                   std::unique_ptr<SetupDialogs> dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), style_(locale::SystemNumberStyle()) {
   setObjectName(QStringLiteral("SetupCheck"));
   setWindowTitle(Q(texts_.SetupWindowText(SetupText::kWindowTitle)));
@@ -119,7 +120,9 @@ SetupCheckWindow::SetupCheckWindow(const mix::PlanResult& plan, settings::SetupS
   AddUndo();
   // The plan's flow and gas where it has them, with as many decimals as it takes
   // for the check to find what the plan found.
-  Apply(start ? *start : mix::SetupOfPlan(plan, mix::SetupInputs{}));
+  const mix::SetupInputs planned = mix::SetupOfPlan(plan, mix::SetupInputs{});
+  Apply(settings::RecallSetupInputs(saved_->Store(), planned).value_or(planned));
+  if (parent != nullptr) parent->installEventFilter(this);
   form_->OnChange([this](const NumberBox* box) { UserChanged(box); });
   levels_->OnChange([this] { UserChanged(); });
   connect(deco_planned_, &QCheckBox::toggled, this, [this] { UserChanged(); });
@@ -228,6 +231,7 @@ void SetupCheckWindow::AddUndo() {
 }
 
 bool SetupCheckWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Close) Remember();
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // Left unaccepted, the key goes to the window's shortcuts.
@@ -390,6 +394,17 @@ void SetupCheckWindow::FitPanes() {
 void SetupCheckWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FitPanes();
+}
+
+void SetupCheckWindow::Remember() const {
+  // Where the file cannot take them, the next start begins from the plan: nothing
+  // the user asked for is lost.
+  (void)settings::RememberSetupInputs(saved_->Store(), last_);
+}
+
+void SetupCheckWindow::closeEvent(QCloseEvent* event) {
+  Remember();
+  QWidget::closeEvent(event);
 }
 
 void SetupCheckWindow::contextMenuEvent(QContextMenuEvent* event) {

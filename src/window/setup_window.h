@@ -47,13 +47,13 @@ namespace nivalor::window {
 // answers stand above the inputs in one pane. Every change can be undone.
 class SetupCheckWindow final : public QWidget {
  public:
-  // Starts from `start` where given (the inputs a user left the window with),
-  // else from `plan`'s six inputs and tolerances, and from its dosing flow and
-  // gas where the plan has them, to as many decimals as the check needs to find
-  // what the plan found.
+  // Starts from the inputs the window was last closed with, as `store`'s file
+  // remembers them; else from `plan`'s six inputs and tolerances, and from its
+  // dosing flow and gas where the plan has them, to as many decimals as the
+  // check needs to find what the plan found. Remembers its inputs there when
+  // it closes, or when the window it was opened from closes.
   SetupCheckWindow(const mix::PlanResult& plan, settings::SetupStore store,
-                   std::unique_ptr<SetupDialogs> dialogs, QWidget* parent = nullptr,
-                   const std::optional<mix::SetupInputs>& start = std::nullopt);
+                   std::unique_ptr<SetupDialogs> dialogs, QWidget* parent = nullptr);
 
   // What the window checks now, as its fields hold it.
   mix::SetupInputs Inputs() const;
@@ -94,6 +94,7 @@ class SetupCheckWindow final : public QWidget {
   chart::CardContent Card() const;
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,6 +117,8 @@ class SetupCheckWindow final : public QWidget {
   void Check();
   void ShowResults(const mix::SetupInputs& setup, const mix::SetupResult& result);
   void GoToField(mix::SetupRow row);
+  // The inputs into the settings file, for the next start.
+  void Remember() const;
 
   const texts::Catalogue& texts_ = texts::Texts();
   mix::NumberStyle style_;

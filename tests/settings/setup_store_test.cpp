@@ -370,6 +370,23 @@ TEST_F(SetupStoreTest, AChangeKeepsEveryLineItDoesNotNeedToChange) {
   EXPECT_TRUE(after.startsWith("; kept by hand\n[nivalor]\nformat=setups-1\n# a comment\n"));
 }
 
+// A last line without its line end, ended by a carriage return alone (a file cut
+// off in a CRLF editor): the change's lines follow it, and what is written
+// reads back as the change meant.
+TEST_F(SetupStoreTest, AFileEndingInALoneCarriageReturnTakesAChange) {
+  const QString path = PathOf("setups.ini");
+  const QByteArray original =
+      "[nivalor]\r\nformat=setups-1\r\n[setups]\r\n1\\name=Alpha\r\n1\\gas=0.32\r\n"
+      "1\\flow=12\r\n1\\cylinder=5\r\n1\\fill=200\r\n1\\reserve=50\r\nsize=1\r";
+  Write(path, original);
+  const SetupStore store(path);
+  ASSERT_FALSE(store.Put(kTwo[0]).problem.has_value());
+  EXPECT_EQ(Names(store.Load()), (std::vector<std::string>{"Alpha", kTwo[0].name}));
+  const QByteArray after = Read(path);
+  EXPECT_TRUE(after.startsWith(original.left(original.indexOf("size=")) + "size=2\r\n"))
+      << after.toStdString();
+}
+
 TEST_F(SetupStoreTest, AFullListTakesNoNewSetupAndSaysWhy) {
   QByteArray full = "[nivalor]\nformat=setups-1\n[setups]\n";
   for (int i = 1; i <= SetupStore::kMostEntries; ++i) {

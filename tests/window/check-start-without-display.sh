@@ -60,6 +60,8 @@ command -v xvfb-run >/dev/null || fail "xvfb-run missing (xvfb)"
 command -v Xvfb >/dev/null || fail "Xvfb missing (xvfb)"
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# What the program remembers goes into the scratch folder, never the user's settings.
+export XDG_CONFIG_HOME=$scratch/config
 
 # An X server with one screen: its screen 1 does not exist.
 number=$((100 + RANDOM % 800))

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
+#include <vector>
+
+#include "test_support.h"
 
 namespace nivalor::window {
 namespace {
@@ -116,6 +121,89 @@ TEST(PlaceInFront, CentresOnTheMainWindowAndStaysWholeOnTheScreen) {
     EXPECT_TRUE(c.screen.contains(place));
   }
 }
+
+struct RestoreCase {
+  const char* name;
+  std::vector<QRect> screens;
+  QRect saved;
+  QSize minimum;
+  std::optional<QRect> expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const RestoreCase& c) { return out << c.name; }
+
+class Restore : public testing::TestWithParam<RestoreCase> {};
+
+TEST_P(Restore, OnlyWholeOnAScreenThereIs) {
+  const RestoreCase& c = GetParam();
+  const std::optional<QRect> frame = RestorableFrame(c.saved, c.screens, c.minimum);
+  EXPECT_EQ(frame, c.expected);
+  if (frame) {
+    EXPECT_TRUE(std::any_of(c.screens.begin(), c.screens.end(), [&frame](const QRect& screen) {
+      return screen.contains(*frame);
+    })) << "never partly off the screens";
+  }
+}
+
+const QRect kFullHd(0, 0, 1920, 1080);
+const QRect kLaptop(0, 0, 1366, 768);
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Restore,
+    testing::Values(
+        RestoreCase{"same_screen",
+                    {kFullHd},
+                    QRect(894, 211, 760, 520),
+                    {300, 200},
+                    QRect(894, 211, 760, 520)},
+        // Remembered on a larger screen: larger than the one now, or beyond its edge.
+        RestoreCase{"larger_than_the_screen_now",
+                    {kLaptop},
+                    QRect(0, 0, 1800, 1000),
+                    {300, 200},
+                    std::nullopt},
+        RestoreCase{"beyond_the_smaller_screens_edge",
+                    {kLaptop},
+                    QRect(1500, 300, 760, 520),
+                    {300, 200},
+                    std::nullopt},
+        // Partly off: moved onto the screen by the least that takes.
+        RestoreCase{"partly_off_to_the_right",
+                    {kLaptop},
+                    QRect(900, 211, 760, 520),
+                    {300, 200},
+                    QRect(606, 211, 760, 520)},
+        RestoreCase{"under_a_panel_at_the_top",
+                    {QRect(0, 24, 1920, 1056)},
+                    QRect(100, 0, 760, 520),
+                    {300, 200},
+                    QRect(100, 24, 760, 520)},
+        // Two screens: the second still there, gone, left of the first, or both under it.
+        RestoreCase{"on_the_second_screen",
+                    {kFullHd, QRect(1920, 0, 2560, 1440)},
+                    QRect(2200, 100, 1000, 900),
+                    {560, 300},
+                    QRect(2200, 100, 1000, 900)},
+        RestoreCase{
+            "second_screen_gone", {kFullHd}, QRect(2200, 100, 1000, 900), {560, 300}, std::nullopt},
+        RestoreCase{"screen_left_of_the_first",
+                    {QRect(-1280, 0, 1280, 1024), kFullHd},
+                    QRect(-1000, 50, 700, 500),
+                    {300, 200},
+                    QRect(-1000, 50, 700, 500)},
+        RestoreCase{"across_two_screens",
+                    {kFullHd, QRect(1920, 0, 1920, 1080)},
+                    QRect(1700, 100, 760, 520),
+                    {300, 200},
+                    QRect(1920, 100, 760, 520)},
+        // Remembered smaller than the window can be now: at its minimum.
+        RestoreCase{"smaller_than_its_minimum",
+                    {kFullHd},
+                    QRect(100, 100, 200, 150),
+                    {560, 300},
+                    QRect(100, 100, 560, 300)},
+        RestoreCase{"no_screen", {}, QRect(0, 0, 100, 100), {10, 10}, std::nullopt}),
+    [](const testing::TestParamInfo<RestoreCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace nivalor::window
