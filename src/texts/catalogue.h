@@ -383,6 +383,9 @@ class Catalogue {
   // that has one.
   virtual std::array<std::pair<std::string, std::string>, 2> PracticalFigures(
       const mix::PracticalPlan& practical, mix::NumberStyle style) const = 0;
+  // A card's title: the program and the dosing its key figures name,
+  // "Nivalor – 31,0 % O2, 16,9 l/min".
+  virtual std::string CardTitle(const mix::Dosing& dosing, mix::NumberStyle style) const = 0;
   // Under a card's band: how many warnings, or notices, its key figures have.
   virtual std::string CardWarningCount(std::size_t warnings) const = 0;
   virtual std::string CardNoticeCount(std::size_t notices) const = 0;

@@ -97,6 +97,7 @@ class WordedCatalogue final : public Catalogue {
                             mix::NumberStyle style) const override;
   std::array<std::pair<std::string, std::string>, 2> PracticalFigures(
       const mix::PracticalPlan& practical, mix::NumberStyle style) const override;
+  std::string CardTitle(const mix::Dosing& dosing, mix::NumberStyle style) const override;
   std::string CardWarningCount(std::size_t warnings) const override;
   std::string CardNoticeCount(std::size_t notices) const override;
   std::string CardPage(std::size_t page, std::size_t pages, mix::NumberStyle style) const override;
