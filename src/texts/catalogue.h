@@ -259,8 +259,11 @@ class Catalogue {
   // The window program's usage (nivalor --help).
   virtual std::string WindowUsage() const = 0;
 
-  // The main window's context menu.
-  virtual std::string MenuItem(MenuText item) const = 0;
+  // The main window's context menu: each item as the menu shows it, with "&"
+  // before its accelerator ("&Handbuch"), and its words without the mark, for the
+  // title of what it opens ("Handbuch").
+  virtual std::string MarkedMenuItem(MenuText item) const = 0;
+  std::string MenuItem(MenuText item) const;
   virtual std::string ProblemsWindowText(ProblemsText text) const = 0;
   // "Über Nivalor": the version, the licence and the safety note.
   virtual std::string AboutText(const std::string& version) const = 0;
@@ -439,6 +442,10 @@ std::vector<JsonNumbers> LevelJson(const mix::DiveResult& dive);
 std::vector<JsonNumbers> StopJson(const mix::DiveResult& dive);
 std::vector<JsonNumbers> BailoutStopJson(const mix::DiveResult& dive);
 std::vector<JsonNumbers> BailoutGasJson(const mix::DiveResult& dive);
+
+// A control's text as it reads: without the "&" that marks its accelerator
+// letter, a doubled "&&" as one "&".
+std::string WithoutAccelerator(const std::string& text);
 
 // The program's texts in the language the application has chosen: German
 // templates, translated through Qt's translators where another language is in use.

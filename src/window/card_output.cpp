@@ -150,7 +150,7 @@ std::vector<QAction*> AddCardActions(QWidget& window, std::function<chart::CardC
        {Entry{texts::MenuText::kPrint, QKeySequence(Qt::CTRL | Qt::Key_P), print},
         Entry{texts::MenuText::kPrintPreview, QKeySequence(), preview},
         Entry{texts::MenuText::kSaveCard, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), save}}) {
-    auto* action = new QAction(QString::fromStdString(Texts().MenuItem(entry.text)), &window);
+    auto* action = new QAction(QString::fromStdString(Texts().MarkedMenuItem(entry.text)), &window);
     action->setShortcut(entry.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, &window,

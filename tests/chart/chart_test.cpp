@@ -374,8 +374,7 @@ TEST_F(CardFiles, TheBoatCardOnA4AndA5LosesNothingAndSaysWhatItIs) {
       EXPECT_TRUE(bare(text).contains(bare(QString::fromStdString(warning)))) << warning;
     }
     const QString info = Run("pdfinfo", {pdf});
-    EXPECT_TRUE(
-        info.contains(QRegularExpression("Title:\\s+Nivalor – 32,0 % O2, 12,0 l/min\\n")))
+    EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Nivalor – 32,0 % O2, 12,0 l/min\\n")))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Nivalor \\d"))) << info.toStdString();
     // pdffonts: two header lines, then one line per font whose "emb" column says yes.

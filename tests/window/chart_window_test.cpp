@@ -81,9 +81,9 @@ TEST_F(ChartFromForm1, TheContextMenuOffersTheFurtherWindowsAndTheCardWithTheirS
   QContextMenuEvent event(QContextMenuEvent::Mouse, background, form.mapToGlobal(background));
   QApplication::sendEvent(&form, &event);
   EXPECT_EQ(offered,
-            (QStringList{"Ausrüstung prüfen… Ctrl+K", "Diagramm… Ctrl+D",
-                         "Warnungen und Hinweise… Ctrl+I", "Drucken… Ctrl+P", "Druckvorschau… ",
-                         "Als PDF speichern… Ctrl+Shift+S", "Handbuch F1", "Über Nivalor "}));
+            (QStringList{"&Ausrüstung prüfen… Ctrl+K", "&Diagramm… Ctrl+D",
+                         "&Warnungen und Hinweise… Ctrl+I", "D&rucken… Ctrl+P", "Druck&vorschau… ",
+                         "Als &PDF speichern… Ctrl+Shift+S", "&Handbuch F1", "Ü&ber Nivalor "}));
   ASSERT_NE(form.Chart(), nullptr);
   EXPECT_TRUE(form.Chart()->isVisible());
 }
@@ -174,6 +174,7 @@ TEST_F(ChartFromForm1, FOneOpensTheManualFromEveryWindow) {
     EXPECT_TRUE(form.Manual()->isVisible());
     EXPECT_TRUE(form.screen()->availableGeometry().contains(form.Manual()->frameGeometry()));
   }
+  EXPECT_EQ(form.Manual()->windowTitle(), "Handbuch") << "the menu's accelerator mark left out";
   const QString page = form.Manual()->Browser()->toPlainText();
   for (const char* heading : {"BEZEICHNUNG", "ÜBERSICHT", "BESCHREIBUNG"}) {
     EXPECT_TRUE(page.contains(QString::fromUtf8(heading))) << heading;
@@ -220,15 +221,19 @@ TEST(CardFileDialog, AddsTheEndingAndRefusesAWrongOneKeepingTheName) {
 // opens Qt's print preview of the card.
 TEST_F(ChartFromForm1, AboutAndPrintPreviewOpenFromTheContextMenusActions) {
   Activate();
-  QString about;
-  controls::WhenShown<QMessageBox>(form, [&about](QMessageBox& box) { about = box.text(); });
+  QString about, title;
+  controls::WhenShown<QMessageBox>(form, [&about, &title](QMessageBox& box) {
+    about = box.text();
+    title = box.windowTitle();
+  });
   form.ShowAbout();
+  EXPECT_EQ(title, "Über Nivalor");
   EXPECT_TRUE(about.startsWith("Nivalor " NIVALOR_VERSION)) << about.toStdString();
   EXPECT_TRUE(about.contains("GPL-3.0-or-later"));
   EXPECT_TRUE(about.contains("Planungshilfe"));
   QAction* preview = nullptr;
   for (QAction* action : form.actions()) {
-    if (action->text() == "Druckvorschau…") preview = action;
+    if (action->text() == "Druck&vorschau…") preview = action;
   }
   ASSERT_NE(preview, nullptr);
   bool shown = false;

@@ -29,7 +29,7 @@ class WordedCatalogue final : public Catalogue {
   std::string ErrorMessage(const std::exception& error) const override;
   std::string NoGraphicalSession() const override;
   std::string WindowUsage() const override;
-  std::string MenuItem(MenuText item) const override;
+  std::string MarkedMenuItem(MenuText item) const override;
   std::string ProblemsWindowText(ProblemsText text) const override;
   std::string AboutText(const std::string& version) const override;
   std::string FieldReason(const std::string& field, const std::string& reason) const override;
