@@ -177,6 +177,13 @@ enum class MenuText {
   kAbout
 };
 
+// The words of the manual window's find bar.
+enum class ManualText {
+  kFind,            // the find field's caption
+  kWrappedToStart,  // the search reached the page's end and went on from its start
+  kWrappedToEnd,    // searching back, it reached the start and went on from the end
+};
+
 // The window of the plan's warnings and notices.
 enum class ProblemsText {
   kTitle,
@@ -265,6 +272,10 @@ class Catalogue {
   virtual std::string MarkedMenuItem(MenuText item) const = 0;
   std::string MenuItem(MenuText item) const;
   virtual std::string ProblemsWindowText(ProblemsText text) const = 0;
+  // The manual window's find bar, and a term the manual does not hold
+  // ("„Flasche“ steht nicht im Handbuch.").
+  virtual std::string ManualWindowText(ManualText text) const = 0;
+  virtual std::string NotInManual(const std::string& term) const = 0;
   // "Über Nivalor": the version, the licence and the safety note.
   virtual std::string AboutText(const std::string& version) const = 0;
   // The reason a field shows its cue, named by the field: "Zum Feld „Dosierung“: …".

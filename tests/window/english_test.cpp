@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -37,6 +38,7 @@
 #include "window/controls/invalid_operation.h"
 #include "window/controls/slider.h"
 #include "window/form1.h"
+#include "window/manual_window.h"
 #include "window/problems_window.h"
 #include "window/setup_window.h"
 
@@ -265,8 +267,8 @@ QStringList TextsOf(const QWidget& window) {
   return texts;
 }
 
-// The main window, the setup check, the chart and the warnings of the warned
-// start plan hold no German word.
+// The main window, the setup check, the chart, the warnings of the warned start
+// plan and the manual's find bar hold no German word.
 TEST(EnglishWindow, TheWindowsHoldNoGermanWord) {
   TForm1 form([] { return mix::NumberStyle{'.'}; });
   form.show();
@@ -275,7 +277,13 @@ TEST(EnglishWindow, TheWindowsHoldNoGermanWord) {
   form.OpenSetupCheck();
   form.OpenChart();
   form.OpenProblems();
-  QStringList texts = TextsOf(form) + TextsOf(*form.SetupCheck()) + TextsOf(*form.Problems());
+  form.OpenManual();
+  ManualWindow& manual = *form.Manual();
+  manual.FindField()->setText(QStringLiteral("xyzzy"));
+  QTest::keyClick(manual.FindField(), Qt::Key_Return);
+  EXPECT_EQ(manual.FindMessage()->text(), "“xyzzy” is not in the manual.");
+  QStringList texts =
+      TextsOf(form) + TextsOf(*form.SetupCheck()) + TextsOf(*form.Problems()) + TextsOf(manual);
   const chart::ChartContent& chart = form.Chart()->View()->Content();
   texts << QString::fromStdString(chart.headline) << QString::fromStdString(chart.depth_axis)
         << QString::fromStdString(chart.po2_axis) << QString::fromStdString(chart.band_label)

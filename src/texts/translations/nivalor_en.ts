@@ -1029,6 +1029,27 @@ The bailout stop table&apos;s column headings; the gas is given by its O2.</extr
     </message>
 </context>
 <context>
+    <name>Manual</name>
+    <message>
+        <source>&amp;Suchen:</source>
+        <extracomment>The find field&apos;s caption; the &quot;&amp;&quot; marks its accelerator.</extracomment>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>Am Ende angekommen, vom Anfang an weitergesucht.</source>
+        <translation>Reached the end, continued from the start.</translation>
+    </message>
+    <message>
+        <source>Am Anfang angekommen, vom Ende an weitergesucht.</source>
+        <translation>Reached the start, continued from the end.</translation>
+    </message>
+    <message>
+        <source>„%1“ steht nicht im Handbuch.</source>
+        <extracomment>%1 is the term searched for.</extracomment>
+        <translation>“%1” is not in the manual.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Nivalor %1

@@ -31,6 +31,8 @@ class WordedCatalogue final : public Catalogue {
   std::string WindowUsage() const override;
   std::string MarkedMenuItem(MenuText item) const override;
   std::string ProblemsWindowText(ProblemsText text) const override;
+  std::string ManualWindowText(ManualText text) const override;
+  std::string NotInManual(const std::string& term) const override;
   std::string AboutText(const std::string& version) const override;
   std::string FieldReason(const std::string& field, const std::string& reason) const override;
   std::string SetupFieldName(mix::SetupField field) const override;
