@@ -23,6 +23,7 @@
 #include "chart/plan_card.h"
 #include "form1_fixture.h"
 #include "nivalor_version.h"
+#include "preview_probe.h"
 #include "window/card_output.h"
 #include "window/manual_window.h"
 #include "window/problems_window.h"
@@ -218,7 +219,7 @@ TEST(CardFileDialog, AddsTheEndingAndRefusesAWrongOneKeepingTheName) {
 }
 
 // "Über Nivalor" names the version, the licence and the safety note; "Druckvorschau…"
-// opens Qt's print preview of the card.
+// opens Qt's print preview of the card, on a small screen as wide as the screen.
 TEST_F(ChartFromForm1, AboutAndPrintPreviewOpenFromTheContextMenusActions) {
   Activate();
   QString about, title;
@@ -236,10 +237,15 @@ TEST_F(ChartFromForm1, AboutAndPrintPreviewOpenFromTheContextMenusActions) {
     if (action->text() == "Druck&vorschau…") preview = action;
   }
   ASSERT_NE(preview, nullptr);
-  bool shown = false;
-  controls::WhenShown<QPrintPreviewDialog>(form, [&shown](QPrintPreviewDialog&) { shown = true; });
-  preview->trigger();
-  EXPECT_TRUE(shown);
+  // The offscreen screen is narrower than an A4 page at 100 %: the page fitted to
+  // the preview's width, which is the screen's.
+  ASSERT_LT(form.screen()->availableGeometry().width(), 884);
+  const ShownPreview seen = PreviewShownBy(form, *preview);
+  ASSERT_TRUE(seen.shown);
+  EXPECT_TRUE(seen.screen.contains(seen.frame));
+  EXPECT_EQ(seen.frame.width(), seen.screen.width());
+  EXPECT_EQ(seen.zoom_mode, QPrintPreviewWidget::FitToWidth);
+  EXPECT_LT(seen.zoom, 1.0);
   EXPECT_TRUE(reports.Texts().empty());
 }
 
