@@ -64,6 +64,7 @@ class CardPreviewDialog final : public QPrintPreviewDialog {
       for (int item = 0; item < zoom->count(); ++item) {
         if (zoom->itemText(item).remove(u'%').trimmed().toDouble() == 100) {
           zoom->setCurrentIndex(item);
+          break;
         }
       }
       view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());  // the page's top
