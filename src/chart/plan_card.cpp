@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 #include "chart/chart_drawing.h"
 #include "look/cue_colours.h"
+#include "mix/plan.h"
 #include "mix/practical_plan.h"
 #include "nivalor_version.h"
 
@@ -218,6 +220,25 @@ CardContent Frame(const texts::Catalogue& texts, texts::ChartText title, mix::Nu
   return card;
 }
 
+// The dosing a plan's card names: its practical plan where it has one, else its
+// own flow and gas where they answer its question; none for a plan without an
+// answer, whose card keeps the program's title.
+std::optional<mix::Dosing> NamedDosing(const mix::PlanResult& plan) {
+  if (plan.facts.practical.dosing) return plan.facts.practical.dosing;
+  if (!mix::Answers(plan)) return std::nullopt;
+  return mix::Dosing{plan.model.dosierung, plan.model.fo2_dosiergas};
+}
+
+// The title and the file name the save dialog proposes name the dosing the key
+// figures show, where the card has one; the subject, the file's metadata, says
+// what kind of card it is and of which values.
+void Entitle(CardContent& card, const std::optional<mix::Dosing>& dosing,
+             const texts::Catalogue& texts, mix::NumberStyle style, QDate date) {
+  card.subject = card.title + ": " + card.key_figures[0].value + ", " + card.key_figures[1].value;
+  if (dosing) card.title = texts.CardTitle(*dosing, style);
+  card.file_name = CardFileName(dosing, style, date);
+}
+
 }  // namespace
 
 std::string CardFileName(const std::optional<mix::Dosing>& dosing, mix::NumberStyle style,
@@ -284,14 +305,7 @@ CardContent PlanCard(const mix::PlanResult& plan, mix::NumberStyle style,
     card.verdict = VerdictOf(plan.problems, texts);  // the key figures are the plan's own values
     SortProblems(plan.problems, style, texts, card);
   }
-  card.subject = card.title + ": " + card.key_figures[0].value + ", " + card.key_figures[1].value;
-  const bool solved =
-      plan.model.dosierung != mix::kNoSolution && plan.model.fo2_dosiergas != mix::kNoSolution;
-  card.file_name = CardFileName(
-      practical.dosing ? practical.dosing
-      : solved         ? std::optional(mix::Dosing{plan.model.dosierung, plan.model.fo2_dosiergas})
-                       : std::nullopt,
-      style, date);
+  Entitle(card, NamedDosing(plan), texts, style, date);
   card.chart = WithoutNotes(PlanChart(plan, style, texts));  // the card writes them out
   return card;
 }
@@ -305,8 +319,7 @@ CardContent SetupCard(const mix::SetupInputs& setup, const mix::SetupResult& res
   card.key_figures =
       KeyFigures(rows, {SetupRow::kGas, SetupRow::kFlow, SetupRow::kDosingGasMod,
                         SetupRow::kMaxDepth, SetupRow::kEndurance, SetupRow::kNoStopLimit});
-  card.subject = card.title + ": " + card.key_figures[0].value + ", " + card.key_figures[1].value;
-  card.file_name = CardFileName(mix::Dosing{setup.flow, setup.fo2}, style, date);
+  Entitle(card, mix::Dosing{setup.flow, setup.fo2}, texts, style, date);
   if (!setup.where.Nominal()) card.conditions = texts.ConditionsLine(setup.where, style);
   card.slate = Slate(setup, result, style, texts);
   card.levels.heading = texts.SetupWindowText(texts::SetupText::kLevelsGroup);

@@ -54,6 +54,8 @@ CardVerdict VerdictOf(const std::vector<mix::PlanProblem>& problems, const texts
 
 // The plan card: what a diver takes along on paper.
 struct CardContent {
+  // The program and the dosing the key figures name, "Nivalor – 31,0 % O2, 16,9 l/min";
+  // for a plan without an answer, the program's line alone.
   std::string title;
   std::string made;  // the date and the program's version
   // Where a setup is checked, where that is not 1 bar and 10 m per bar; none else.

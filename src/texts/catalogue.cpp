@@ -22,6 +22,19 @@ SetupRows Catalogue::SetupRowsOf(const mix::SetupInputs& setup, const mix::Setup
   return rows;
 }
 
+std::string Catalogue::MenuItem(MenuText item) const {
+  return WithoutAccelerator(MarkedMenuItem(item));
+}
+
+std::string WithoutAccelerator(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;  // the marked letter, or the second "&"
+    plain += text[i];
+  }
+  return plain;
+}
+
 std::vector<JsonNumbers> LevelJson(const mix::DiveResult& dive) {
   std::vector<JsonNumbers> levels;
   for (const mix::LevelResult& level : dive.levels) {

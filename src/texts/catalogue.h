@@ -183,6 +183,13 @@ enum class MenuText {
   kAbout
 };
 
+// The words of the manual window's find bar.
+enum class ManualText {
+  kFind,            // the find field's caption
+  kWrappedToStart,  // the search reached the page's end and went on from its start
+  kWrappedToEnd,    // searching back, it reached the start and went on from the end
+};
+
 // The window of the plan's warnings and notices.
 enum class ProblemsText {
   kTitle,
@@ -269,9 +276,16 @@ class Catalogue {
   // The window program's usage (nivalor --help).
   virtual std::string WindowUsage() const = 0;
 
-  // The main window's context menu.
-  virtual std::string MenuItem(MenuText item) const = 0;
+  // The main window's context menu: each item as the menu shows it, with "&"
+  // before its accelerator ("&Handbuch"), and its words without the mark, for the
+  // title of what it opens ("Handbuch").
+  virtual std::string MarkedMenuItem(MenuText item) const = 0;
+  std::string MenuItem(MenuText item) const;
   virtual std::string ProblemsWindowText(ProblemsText text) const = 0;
+  // The manual window's find bar, and a term the manual does not hold
+  // ("„Flasche“ steht nicht im Handbuch.").
+  virtual std::string ManualWindowText(ManualText text) const = 0;
+  virtual std::string NotInManual(const std::string& term) const = 0;
   // "Über Nivalor": the version, the licence and the safety note.
   virtual std::string AboutText(const std::string& version) const = 0;
   // The reason a field shows its cue, named by the field: "Zum Feld „Dosierung“: …".
@@ -398,6 +412,9 @@ class Catalogue {
   // that has one.
   virtual std::array<std::pair<std::string, std::string>, 2> PracticalFigures(
       const mix::PracticalPlan& practical, mix::NumberStyle style) const = 0;
+  // A card's title: the program and the dosing its key figures name,
+  // "Nivalor – 31,0 % O2, 16,9 l/min".
+  virtual std::string CardTitle(const mix::Dosing& dosing, mix::NumberStyle style) const = 0;
   // Under a card's band: how many warnings, or notices, its key figures have.
   virtual std::string CardWarningCount(std::size_t warnings) const = 0;
   virtual std::string CardNoticeCount(std::size_t notices) const = 0;
@@ -451,6 +468,10 @@ std::vector<JsonNumbers> LevelJson(const mix::DiveResult& dive);
 std::vector<JsonNumbers> StopJson(const mix::DiveResult& dive);
 std::vector<JsonNumbers> BailoutStopJson(const mix::DiveResult& dive);
 std::vector<JsonNumbers> BailoutGasJson(const mix::DiveResult& dive);
+
+// A control's text as it reads: without the "&" that marks its accelerator
+// letter, a doubled "&&" as one "&".
+std::string WithoutAccelerator(const std::string& text);
 
 // The program's texts in the language the application has chosen: German
 // templates, translated through Qt's translators where another language is in use.

@@ -11,13 +11,13 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <stdexcept>
 
 #include "chart/picture_file.h"
 #include "files/whole_file.h"
 #include "texts/catalogue.h"
+#include "window/card_preview.h"
 #include "window/controls/error_report.h"
 
 namespace nivalor::window {
@@ -46,10 +46,14 @@ std::optional<std::string> WriteCard(const QString& file, chart::FileKind kind,
 
 }  // namespace
 
-std::optional<std::string> PrintCard(QWidget* parent, const chart::CardContent& card) {
-  QPrinter printer(QPrinter::HighResolution);
+void OnUsersPaper(QPrinter& printer) {
   printer.setPageSize(chart::UsersPaper());
   printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+std::optional<std::string> PrintCard(QWidget* parent, const chart::CardContent& card) {
+  QPrinter printer(QPrinter::HighResolution);
+  OnUsersPaper(printer);
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return PrintTo(printer, card);
@@ -124,15 +128,9 @@ std::vector<QAction*> AddCardActions(QWidget& window, std::function<chart::CardC
     }
   };
   const auto preview = [&window, card] {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(chart::UsersPaper());
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    QPrintPreviewDialog dialog(&printer, &window);
-    std::optional<std::string> failed;
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&card, &failed](QPrinter* shown) { failed = PrintTo(*shown, card()); });
-    dialog.exec();
-    if (failed) throw std::runtime_error(*failed);
+    if (const std::optional<std::string> failed = PreviewCard(&window, card)) {
+      throw std::runtime_error(*failed);
+    }
   };
   const auto save = [&window, card] {
     const chart::CardContent content = card();
@@ -156,7 +154,7 @@ std::vector<QAction*> AddCardActions(QWidget& window, std::function<chart::CardC
        {Entry{texts::MenuText::kPrint, QKeySequence(Qt::CTRL | Qt::Key_P), print},
         Entry{texts::MenuText::kPrintPreview, QKeySequence(), preview},
         Entry{texts::MenuText::kSaveCard, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), save}}) {
-    auto* action = new QAction(QString::fromStdString(Texts().MenuItem(entry.text)), &window);
+    auto* action = new QAction(QString::fromStdString(Texts().MarkedMenuItem(entry.text)), &window);
     action->setShortcut(entry.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, &window,

@@ -19,6 +19,9 @@ class QWidget;
 
 namespace nivalor::window {
 
+// `printer` on the user's paper, without margins: the card keeps its own.
+void OnUsersPaper(QPrinter& printer);
+
 // The plan card on paper, through the system's print dialog, on the user's paper
 // size unless the dialog chooses another. Returns what went wrong, in the user's words.
 std::optional<std::string> PrintCard(QWidget* parent, const chart::CardContent& card);

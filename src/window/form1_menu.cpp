@@ -64,7 +64,7 @@ void BringUp(QPointer<Window>& window, const Make& make, const Place& place) {
 
 void TForm1::AddMenuActions() {
   for (const MenuEntry& entry : kMenu) {
-    auto* action = new QAction(QString::fromStdString(texts_.MenuItem(entry.text)), this);
+    auto* action = new QAction(QString::fromStdString(texts_.MarkedMenuItem(entry.text)), this);
     action->setShortcut(entry.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, [this, open = entry.open] {
@@ -78,14 +78,15 @@ void TForm1::AddMenuActions() {
   }
   // F1 from any of the program's windows.
   auto* manual =
-      new QAction(QString::fromStdString(texts_.MenuItem(texts::MenuText::kManual)), this);
+      new QAction(QString::fromStdString(texts_.MarkedMenuItem(texts::MenuText::kManual)), this);
   manual->setShortcuts(QKeySequence::HelpContents);
   manual->setShortcutContext(Qt::ApplicationShortcut);
   connect(manual, &QAction::triggered, this,
           [this] { controls::GuardUserEvent([this] { OpenManual(); }); });
   addAction(manual);
   menu_actions_.push_back(manual);
-  auto* about = new QAction(QString::fromStdString(texts_.MenuItem(texts::MenuText::kAbout)), this);
+  auto* about =
+      new QAction(QString::fromStdString(texts_.MarkedMenuItem(texts::MenuText::kAbout)), this);
   connect(about, &QAction::triggered, this,
           [this] { controls::GuardUserEvent([this] { ShowAbout(); }); });
   menu_actions_.push_back(about);

@@ -39,15 +39,19 @@ class EscapeCloses final : public QObject {
 
 }  // namespace
 
+QList<QKeySequence> KeysAnd(const QKeySequence& key, QKeySequence::StandardKey standard) {
+  QList<QKeySequence> keys = {key};
+  for (const QKeySequence& more : QKeySequence::keyBindings(standard)) {
+    if (!keys.contains(more)) keys << more;
+  }
+  return keys;
+}
+
 void CloseByKeys(QWidget& window) {
   new EscapeCloses(window);
   auto* close = new QAction(&window);
   // Ctrl+W, and what else the platform's Close keys are.
-  QList<QKeySequence> keys = {QKeySequence(Qt::CTRL | Qt::Key_W)};
-  for (const QKeySequence& more : QKeySequence::keyBindings(QKeySequence::Close)) {
-    if (!keys.contains(more)) keys << more;
-  }
-  close->setShortcuts(keys);
+  close->setShortcuts(KeysAnd(QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence::Close));
   QObject::connect(close, &QAction::triggered, &window, &QWidget::close);
   window.addAction(close);
 }

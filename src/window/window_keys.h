@@ -3,9 +3,15 @@
 
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
+
 class QWidget;
 
 namespace nivalor::window {
+
+// `key`, and what else the platform binds to `standard`, each once.
+QList<QKeySequence> KeysAnd(const QKeySequence& key, QKeySequence::StandardKey standard);
 
 // A further window closes as a dialog does: by Esc (where the focused control
 // does not use it) and by the platform's Close keys (Ctrl+W).

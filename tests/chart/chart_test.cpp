@@ -35,6 +35,7 @@ namespace nivalor::chart {
 namespace {
 
 using testing_support::kComma;
+using testing_support::kPoint;
 
 mix::TMixModel Plan(double t_min, double t_max, double vo2_min, double vo2_max, double po2_min,
                     double po2_max) {
@@ -314,7 +315,7 @@ TEST_F(CardFiles, ThePdfHoldsThePlanOnOnePageThatRenders) {
   const QString pdf = CardPdf(card, QPageSize::A4, "card.pdf");
   const QString text = Run("pdftotext", {"-layout", pdf, "-"}).simplified();
   for (const char* expected :
-       {"Nivalor – Gasplanung für ein aktives SCR", "erstellt am 15.12.2026 mit Nivalor",
+       {"Nivalor – 31,0 % O2, 15,8 l/min", "erstellt am 15.12.2026 mit Nivalor",
         "min. Einsatztiefe [m]: 5,0", "Dosierung [l/min]: 8,2", "bei 5,0 m und 2,0 l/min: 0,20 bar",
         "Hinweise beachten", "Mischen", "Einstellen",
         "Die ungerundete Lösung (Dosierung und %O2 Dosiergas in den Ergebnissen) bräche",
@@ -373,8 +374,7 @@ TEST_F(CardFiles, TheBoatCardOnA4AndA5LosesNothingAndSaysWhatItIs) {
       EXPECT_TRUE(bare(text).contains(bare(QString::fromStdString(warning)))) << warning;
     }
     const QString info = Run("pdfinfo", {pdf});
-    EXPECT_TRUE(
-        info.contains(QRegularExpression("Title:\\s+Nivalor – Prüfung einer Ausrüstung\\n")))
+    EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Nivalor – 32,0 % O2, 12,0 l/min\\n")))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Nivalor \\d"))) << info.toStdString();
     // pdffonts: two header lines, then one line per font whose "emb" column says yes.
@@ -384,6 +384,49 @@ TEST_F(CardFiles, TheBoatCardOnA4AndA5LosesNothingAndSaysWhatItIs) {
       EXPECT_TRUE(font.contains(QRegularExpression("\\byes\\s+(yes|no)\\s+(yes|no)\\s+\\d+")))
           << font.toStdString();
     }
+  }
+}
+
+// A card's title names the dosing its key figures show, with the user's decimal
+// mark: a plan's practical plan, else the plan's own flow and gas where they answer
+// its question; a plan without an answer keeps the program's line. The file's
+// subject says which kind of card it is, and of which values.
+TEST(CardTitle, NamesTheDosingTheKeyFiguresShow) {
+  const QDate date(2026, 12, 15);
+  mix::TMixModel start;
+  mix::SetStartValues(start);
+  mix::Recalculate(start);
+  mix::SetupInputs setup;
+  setup.fo2 = 0.32;
+  setup.flow = 13.3;
+  const struct {
+    const char* name;
+    CardContent card;
+    const char* title;
+    const char* subject;
+  } cases[] = {
+      {"the start plan's practical plan", PlanCard(mix::Plan(start), kComma, texts::Texts(), date),
+       "Nivalor – 31,0 % O2, 16,9 l/min",
+       "Nivalor – Gasplanung für ein aktives SCR: 31,0 % O2, 16,9 l/min"},
+      {"with a decimal point", PlanCard(mix::Plan(start), kPoint, texts::Texts(), date),
+       "Nivalor – 31.0 % O2, 16.9 l/min",
+       "Nivalor – Gasplanung für ein aktives SCR: 31.0 % O2, 16.9 l/min"},
+      {"no practical plan: the plan's own values",
+       PlanCard(mix::Plan(Plan(0, 40, 0.3, 2.5, 0.2, 1.4)), kComma, texts::Texts(), date),
+       "Nivalor – 29,0 % O2, 22,3 l/min",
+       "Nivalor – Gasplanung für ein aktives SCR: 29,0 %, 22,3 l/min"},
+      {"no steady state: no answer",
+       PlanCard(mix::Plan(Plan(0, 60, 0.3, 2.0, 0.2, 1.2)), kComma, texts::Texts(), date),
+       "Nivalor – Gasplanung für ein aktives SCR",
+       "Nivalor – Gasplanung für ein aktives SCR: 16,6 %, -47,3 l/min"},
+      {"a setup", SetupCard(setup, mix::CheckSetup(setup), kComma, texts::Texts(), date),
+       "Nivalor – 32,0 % O2, 13,3 l/min",
+       "Nivalor – Prüfung einer Ausrüstung: 32,0 % O2, 13,3 l/min"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.card.title, c.title);
+    EXPECT_EQ(c.card.subject, c.subject);
   }
 }
 

@@ -6,7 +6,8 @@
 # "Hinweise beachten", a clean one neither, as the report's JSON counts them (a
 # plan's key figures are its practical plan where it has one: then as the setup
 # check counts the problems of those values);
-# every page, in a PDF and an SVG, carries the title and "Seite n von m"; in
+# every page, in a PDF and an SVG, carries the title (naming the key figures'
+# gas and flow) and "Seite n von m"; in
 # English as well, with the plural's forms.
 # Usage: check-card-verdict.sh NIVALOR_CALC
 set -euo pipefail
@@ -74,7 +75,8 @@ for name in start wide deep shallow holding; do
     [ "$pages" -ge 1 ] || fail "$file: no pages"
     for ((page = 1; page <= pages; page++)); do
       text=$(pdftotext -f "$page" -l "$page" "$file" -)
-      grep -qE "Nivalor – (Gasplanung für ein aktives SCR|Prüfung einer Ausrüstung)" <<<"$text" ||
+      # The title names the gas and flow of the key figures.
+      grep -qE "Nivalor – [0-9]+,[0-9] % O2, [0-9]+,[0-9] l/min" <<<"$text" ||
         fail "$file, page $page: no title"
       grep -qF "Seite $page von $pages" <<<"$text" || fail "$file, page $page: no page number"
       checked=$((checked + 1))

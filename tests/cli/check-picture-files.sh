@@ -44,7 +44,8 @@ done
 # writer's broken pipe would fail the test.
 check_card=$(pdftotext -layout card-check.pdf -)
 plan_card=$(pdftotext card-plan.pdf -)
-grep -q "Prüfung einer Ausrüstung" <<<"$check_card" || fail "the setup card has no title"
+grep -q "Nivalor – 32,0 % O2, 12,0 l/min" <<<"$check_card" ||
+  fail "the setup card's title does not name its gas and flow"
 grep -q "Gasvorrat bis zur Reserve (Fluss +5,0 %): 51,6 min" <<<"$check_card" ||
   fail "the setup card lacks the endurance"
 grep -Eq "^ *2 +15,0 +10,0 +0,51 bis 0,76 bar +36 min" <<<"$check_card" ||

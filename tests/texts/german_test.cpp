@@ -424,6 +424,25 @@ TEST(EadUnits, HaveTwoBlanksAtTheStartAndOneAfterAReset) {
             (std::array<std::string, 2>{"m min   ", "m max "}));
 }
 
+// A menu item's accelerator mark stays in the menu: the title of what it opens
+// reads without it, and a doubled "&" is one.
+TEST(MenuItem, ReadsWithoutTheAcceleratorMark) {
+  EXPECT_EQ(Texts().MarkedMenuItem(MenuText::kSaveCard), "Als &PDF speichern…");
+  EXPECT_EQ(Texts().MenuItem(MenuText::kSaveCard), "Als PDF speichern…");
+  EXPECT_EQ(Texts().MenuItem(MenuText::kAbout), "Über Nivalor");
+  const struct {
+    const char* marked;
+    const char* plain;
+  } cases[] = {{"&Handbuch", "Handbuch"},
+               {"Ü&ber Nivalor", "Über Nivalor"},
+               {"Gas && Fluss", "Gas & Fluss"},
+               {"&&&Gas", "&Gas"},
+               {"ohne Marke", "ohne Marke"},
+               {"am Ende &", "am Ende &"},
+               {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(WithoutAccelerator(c.marked), c.plain) << c.marked;
+}
+
 TEST(FormatResults, WritesTheFourResultsAsTheWindowShowsThem) {
   mix::TMixModel start;
   mix::SetStartValues(start);

@@ -23,6 +23,7 @@
 #include "chart/plan_card.h"
 #include "form1_fixture.h"
 #include "nivalor_version.h"
+#include "preview_probe.h"
 #include "window/card_output.h"
 #include "window/manual_window.h"
 #include "window/problems_window.h"
@@ -81,9 +82,9 @@ TEST_F(ChartFromForm1, TheContextMenuOffersTheFurtherWindowsAndTheCardWithTheirS
   QContextMenuEvent event(QContextMenuEvent::Mouse, background, form.mapToGlobal(background));
   QApplication::sendEvent(&form, &event);
   EXPECT_EQ(offered,
-            (QStringList{"Ausrüstung prüfen… Ctrl+K", "Diagramm… Ctrl+D",
-                         "Warnungen und Hinweise… Ctrl+I", "Drucken… Ctrl+P", "Druckvorschau… ",
-                         "Als PDF speichern… Ctrl+Shift+S", "Handbuch F1", "Über Nivalor "}));
+            (QStringList{"&Ausrüstung prüfen… Ctrl+K", "&Diagramm… Ctrl+D",
+                         "&Warnungen und Hinweise… Ctrl+I", "D&rucken… Ctrl+P", "Druck&vorschau… ",
+                         "Als &PDF speichern… Ctrl+Shift+S", "&Handbuch F1", "Ü&ber Nivalor "}));
   ASSERT_NE(form.Chart(), nullptr);
   EXPECT_TRUE(form.Chart()->isVisible());
 }
@@ -174,6 +175,7 @@ TEST_F(ChartFromForm1, FOneOpensTheManualFromEveryWindow) {
     EXPECT_TRUE(form.Manual()->isVisible());
     EXPECT_TRUE(form.screen()->availableGeometry().contains(form.Manual()->frameGeometry()));
   }
+  EXPECT_EQ(form.Manual()->windowTitle(), "Handbuch") << "the menu's accelerator mark left out";
   const QString page = form.Manual()->Browser()->toPlainText();
   for (const char* heading : {"BEZEICHNUNG", "ÜBERSICHT", "BESCHREIBUNG"}) {
     EXPECT_TRUE(page.contains(QString::fromUtf8(heading))) << heading;
@@ -217,24 +219,33 @@ TEST(CardFileDialog, AddsTheEndingAndRefusesAWrongOneKeepingTheName) {
 }
 
 // "Über Nivalor" names the version, the licence and the safety note; "Druckvorschau…"
-// opens Qt's print preview of the card.
+// opens Qt's print preview of the card, on a small screen as wide as the screen.
 TEST_F(ChartFromForm1, AboutAndPrintPreviewOpenFromTheContextMenusActions) {
   Activate();
-  QString about;
-  controls::WhenShown<QMessageBox>(form, [&about](QMessageBox& box) { about = box.text(); });
+  QString about, title;
+  controls::WhenShown<QMessageBox>(form, [&about, &title](QMessageBox& box) {
+    about = box.text();
+    title = box.windowTitle();
+  });
   form.ShowAbout();
+  EXPECT_EQ(title, "Über Nivalor");
   EXPECT_TRUE(about.startsWith("Nivalor " NIVALOR_VERSION)) << about.toStdString();
   EXPECT_TRUE(about.contains("GPL-3.0-or-later"));
   EXPECT_TRUE(about.contains("Planungshilfe"));
   QAction* preview = nullptr;
   for (QAction* action : form.actions()) {
-    if (action->text() == "Druckvorschau…") preview = action;
+    if (action->text() == "Druck&vorschau…") preview = action;
   }
   ASSERT_NE(preview, nullptr);
-  bool shown = false;
-  controls::WhenShown<QPrintPreviewDialog>(form, [&shown](QPrintPreviewDialog&) { shown = true; });
-  preview->trigger();
-  EXPECT_TRUE(shown);
+  // The offscreen screen is narrower than an A4 page at 100 %: the page fitted to
+  // the preview's width, which is the screen's.
+  ASSERT_LT(form.screen()->availableGeometry().width(), 884);
+  const ShownPreview seen = PreviewShownBy(form, *preview);
+  ASSERT_TRUE(seen.shown);
+  EXPECT_TRUE(seen.screen.contains(seen.frame));
+  EXPECT_EQ(seen.frame.width(), seen.screen.width());
+  EXPECT_EQ(seen.zoom_mode, QPrintPreviewWidget::FitToWidth);
+  EXPECT_LT(seen.zoom, 1.0);
   EXPECT_TRUE(reports.Texts().empty());
 }
 

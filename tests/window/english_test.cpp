@@ -7,13 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
+#include <QWidget>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +30,7 @@
 #include "mix/plan.h"
 #include "mix/plan_check.h"
 #include "mix/setup_check.h"
+#include "test_support.h"
 #include "texts/catalogue.h"
 #include "texts/language.h"
 #include "window/chart_window.h"
@@ -29,6 +38,7 @@
 #include "window/controls/invalid_operation.h"
 #include "window/controls/slider.h"
 #include "window/form1.h"
+#include "window/manual_window.h"
 #include "window/problems_window.h"
 #include "window/setup_window.h"
 
@@ -97,8 +107,68 @@ TEST(EnglishWindow, AccessibleTextsAndTheMenuAreEnglish) {
   for (const QAction* action : form.actions()) {
     if (!action->text().isEmpty()) menu << action->text();
   }
-  EXPECT_TRUE(menu.contains("Check setup…")) << menu.join(", ").toStdString();
-  EXPECT_TRUE(menu.contains("Manual"));
+  EXPECT_TRUE(menu.contains("&Check setup…")) << menu.join(", ").toStdString();
+  EXPECT_TRUE(menu.contains("&Manual"));
+}
+
+// The texts of what `window`'s context menu offers.
+QStringList ContextMenu(QWidget& window) {
+  QStringList offered;
+  controls::WhenShown<QMenu>(window, [&offered](QMenu& menu) {
+    for (const QAction* action : menu.actions()) {
+      if (!action->isSeparator()) offered << action->text();
+    }
+  });
+  const QPoint inside(10, 10);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window.mapToGlobal(inside));
+  QApplication::sendEvent(&window, &event);
+  return offered;
+}
+
+// Each of `texts` marks a letter with "&" (Alt+letter, whatever its case), and no two the same.
+void ExpectALetterEach(const QStringList& texts) {
+  QList<QKeySequence> taken;
+  for (const QString& text : texts) {
+    const QKeySequence letter = QKeySequence::mnemonic(text);
+    EXPECT_FALSE(letter.isEmpty()) << text.toStdString() << ": no accelerator";
+    EXPECT_FALSE(taken.contains(letter))
+        << text.toStdString() << ": " << letter.toString().toStdString() << " is taken";
+    taken << letter;
+  }
+}
+
+// The main window's context menu, the setup check's and the setup check's buttons
+// each give every entry a letter of its own, in English and in German.
+TEST(Accelerators, EveryMenuEntryAndSetupButtonHasALetterOfItsOwnInBothLanguages) {
+  auto* translation = qApp->findChild<QTranslator*>();
+  ASSERT_NE(translation, nullptr) << "the English translation is installed";
+  for (const char* language : {"en", "de"}) {
+    SCOPED_TRACE(language);
+    if (language == std::string("de")) QCoreApplication::removeTranslator(translation);
+    TForm1 form([] { return mix::NumberStyle{'.'}; });
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QStringList menu = ContextMenu(form);
+    ASSERT_EQ(menu.size(), 8) << menu.join(", ").toStdString();
+    EXPECT_EQ(menu.contains("&Manual"), language == std::string("en"));
+    ExpectALetterEach(menu);
+    form.OpenSetupCheck();
+    SetupCheckWindow& check = *form.SetupCheck();
+    const QStringList card_menu = ContextMenu(check);
+    ASSERT_EQ(card_menu.size(), 3) << card_menu.join(", ").toStdString();
+    ExpectALetterEach(card_menu);
+    QStringList buttons;
+    for (const QAbstractButton* button : check.findChildren<QAbstractButton*>()) {
+      if (!button->text().isEmpty()) buttons << button->text();  // not the table's corner
+    }
+    for (const QPushButton* named :
+         {check.SaveButton(), check.RenameButton(), check.DeleteButton()}) {
+      EXPECT_TRUE(buttons.contains(named->text())) << named->text().toStdString();
+    }
+    ExpectALetterEach(buttons);
+  }
+  QCoreApplication::installTranslator(translation);
 }
 
 // The start plan's warnings in English, written by hand from their meaning; the
@@ -197,8 +267,8 @@ QStringList TextsOf(const QWidget& window) {
   return texts;
 }
 
-// The main window, the setup check, the chart and the warnings of the warned
-// start plan hold no German word.
+// The main window, the setup check, the chart, the warnings of the warned start
+// plan and the manual's find bar hold no German word.
 TEST(EnglishWindow, TheWindowsHoldNoGermanWord) {
   TForm1 form([] { return mix::NumberStyle{'.'}; });
   form.show();
@@ -207,7 +277,13 @@ TEST(EnglishWindow, TheWindowsHoldNoGermanWord) {
   form.OpenSetupCheck();
   form.OpenChart();
   form.OpenProblems();
-  QStringList texts = TextsOf(form) + TextsOf(*form.SetupCheck()) + TextsOf(*form.Problems());
+  form.OpenManual();
+  ManualWindow& manual = *form.Manual();
+  manual.FindField()->setText(QStringLiteral("xyzzy"));
+  QTest::keyClick(manual.FindField(), Qt::Key_Return);
+  EXPECT_EQ(manual.FindMessage()->text(), "“xyzzy” is not in the manual.");
+  QStringList texts =
+      TextsOf(form) + TextsOf(*form.SetupCheck()) + TextsOf(*form.Problems()) + TextsOf(manual);
   const chart::ChartContent& chart = form.Chart()->View()->Content();
   texts << QString::fromStdString(chart.headline) << QString::fromStdString(chart.depth_axis)
         << QString::fromStdString(chart.po2_axis) << QString::fromStdString(chart.band_label)

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "chart/chart_labels.h"
+#include "preview_probe.h"
 #include "window/chart_window.h"
 #include "window/form1.h"
 #include "window/problems_window.h"
@@ -162,6 +163,28 @@ TEST_P(Fit, TheWarningsWindowWrapsInsideTheScreen) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+}
+
+// Every screen here is wide enough for an A4 page at 100 % (794 pixels at 96 dpi)
+// and lower than it: the print preview shows the page's top at 100 %, as high as
+// the screen, whole on it.
+TEST_P(Fit, ThePrintPreviewShowsTheCardAtFullSizeAsHighAsTheScreen) {
+  QAction* preview = nullptr;
+  for (QAction* action : form_->actions()) {
+    if (action->text() == "Druck&vorschau…") preview = action;
+  }
+  ASSERT_NE(preview, nullptr);
+  const ShownPreview seen = PreviewShownBy(*form_, *preview);
+  ASSERT_TRUE(seen.shown);
+  EXPECT_TRUE(seen.screen.contains(seen.frame))
+      << seen.frame.width() << "x" << seen.frame.height() << " at " << seen.frame.x() << ","
+      << seen.frame.y();
+  EXPECT_EQ(seen.frame.height(), seen.screen.height());
+  EXPECT_EQ(seen.zoom_mode, QPrintPreviewWidget::CustomZoom);
+  EXPECT_DOUBLE_EQ(seen.zoom, 1.0);
+  EXPECT_LE(seen.page_width, seen.view_width) << "the page's whole width in sight";
+  EXPECT_GT(seen.page_width, 794);
+  EXPECT_TRUE(seen.at_top);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, Fit, testing::Values(1.0, 1.5),

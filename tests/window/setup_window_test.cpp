@@ -617,7 +617,7 @@ TEST_F(Form1SetupCheck, TheContextMenuOnTheBackgroundOpensIt) {
   const QPoint background(500, 20);
   QContextMenuEvent event(QContextMenuEvent::Mouse, background, form.mapToGlobal(background));
   QApplication::sendEvent(&form, &event);
-  EXPECT_EQ(offered, "Ausrüstung prüfen…");
+  EXPECT_EQ(offered, "&Ausrüstung prüfen…");
   ASSERT_NE(form.SetupCheck(), nullptr);
   EXPECT_TRUE(form.SetupCheck()->isVisible());
 }

@@ -450,6 +450,11 @@ manufacturer.
         <extracomment>A bailout stop in that note: &quot;Bailout 9 m: 4 min&quot;.</extracomment>
         <translation>Bailout</translation>
     </message>
+    <message>
+        <source>Nivalor – %1</source>
+        <extracomment>A card&apos;s title line: %1 is the dosing its key figures name (&quot;31,0 % O2, 16,9 l/min&quot;).</extracomment>
+        <translation>Nivalor – %1</translation>
+    </message>
 </context>
 <context>
     <name>Day</name>
@@ -1034,6 +1039,27 @@ The bailout stop table&apos;s column headings; the gas is given by its O2.</extr
     </message>
 </context>
 <context>
+    <name>Manual</name>
+    <message>
+        <source>&amp;Suchen:</source>
+        <extracomment>The find field&apos;s caption; the &quot;&amp;&quot; marks its accelerator.</extracomment>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>Am Ende angekommen, vom Anfang an weitergesucht.</source>
+        <translation>Reached the end, continued from the start.</translation>
+    </message>
+    <message>
+        <source>Am Anfang angekommen, vom Ende an weitergesucht.</source>
+        <translation>Reached the start, continued from the end.</translation>
+    </message>
+    <message>
+        <source>„%1“ steht nicht im Handbuch.</source>
+        <extracomment>%1 is the term searched for.</extracomment>
+        <translation>“%1” is not in the manual.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Nivalor %1
@@ -1066,37 +1092,37 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>Field “%1”: %2</translation>
     </message>
     <message>
-        <source>Ausrüstung prüfen…</source>
-        <translation>Check setup…</translation>
+        <source>&amp;Ausrüstung prüfen…</source>
+        <translation>&amp;Check setup…</translation>
     </message>
     <message>
-        <source>Diagramm…</source>
-        <translation>Chart…</translation>
+        <source>&amp;Diagramm…</source>
+        <translation>C&amp;hart…</translation>
     </message>
     <message>
-        <source>Warnungen und Hinweise…</source>
-        <translation>Warnings and notices…</translation>
+        <source>&amp;Warnungen und Hinweise…</source>
+        <translation>&amp;Warnings and notices…</translation>
     </message>
     <message>
-        <source>Drucken…</source>
-        <translation>Print…</translation>
+        <source>D&amp;rucken…</source>
+        <translation>&amp;Print…</translation>
     </message>
     <message>
-        <source>Druckvorschau…</source>
-        <translation>Print preview…</translation>
+        <source>Druck&amp;vorschau…</source>
+        <translation>Print pre&amp;view…</translation>
     </message>
     <message>
-        <source>Handbuch</source>
-        <translation>Manual</translation>
+        <source>&amp;Handbuch</source>
+        <translation>&amp;Manual</translation>
     </message>
     <message>
-        <source>Über Nivalor</source>
-        <translation>About Nivalor</translation>
+        <source>Ü&amp;ber Nivalor</source>
+        <translation>&amp;About Nivalor</translation>
     </message>
     <message>
-        <source>Als PDF speichern…</source>
+        <source>Als &amp;PDF speichern…</source>
         <extracomment>It saves as PDF, SVG or PNG; the menu has always named the PDF.</extracomment>
-        <translation>Save as PDF…</translation>
+        <translation>&amp;Save as PDF…</translation>
     </message>
 </context>
 <context>
@@ -1694,16 +1720,16 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>(none chosen)</translation>
     </message>
     <message>
-        <source>Speichern…</source>
-        <translation>Save…</translation>
+        <source>&amp;Speichern…</source>
+        <translation>&amp;Save…</translation>
     </message>
     <message>
-        <source>Umbenennen…</source>
-        <translation>Rename…</translation>
+        <source>&amp;Umbenennen…</source>
+        <translation>&amp;Rename…</translation>
     </message>
     <message>
-        <source>Löschen</source>
-        <translation>Delete</translation>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Name der Ausrüstung (Dosiergas, Dosierfluss, Flasche, Füll- und Reservedruck):</source>
@@ -1730,12 +1756,12 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>Levels</translation>
     </message>
     <message>
-        <source>Stufe hinzufügen</source>
-        <translation>Add level</translation>
+        <source>Stufe &amp;hinzufügen</source>
+        <translation>&amp;Add level</translation>
     </message>
     <message>
-        <source>Stufe entfernen</source>
-        <translation>Remove level</translation>
+        <source>Stufe &amp;entfernen</source>
+        <translation>Re&amp;move level</translation>
     </message>
     <message>
         <source>Ohne Stufen ist der Tauchgang eine Stufe in der max. Einsatztiefe für die Grundzeit. Die Minuten einer Stufe schließen den Weg dorthin ein.</source>
@@ -1964,8 +1990,8 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>%1 bar fill pressure? Fill pressure in bar, about %2 to %3 (0: no cylinder)</translation>
     </message>
     <message>
-        <source>Dekompression geplant</source>
-        <translation>Decompression planned</translation>
+        <source>De&amp;kompression geplant</source>
+        <translation>Decompression &amp;planned</translation>
     </message>
     <message>
         <source>Das Bailout-Gas muss mindestens 16 und höchstens 100 % O2 haben, sonst ist es an der Oberfläche hypoxisch (0: das Dosiergas)</source>
@@ -1989,12 +2015,12 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>Day and site</translation>
     </message>
     <message>
-        <source>Tauchgang davor hinzufügen</source>
-        <translation>Add a dive before</translation>
+        <source>Tauchgang &amp;davor hinzufügen</source>
+        <translation>Add a dive &amp;before</translation>
     </message>
     <message>
-        <source>Tauchgang entfernen</source>
-        <translation>Remove dive</translation>
+        <source>Tauchgang ent&amp;fernen</source>
+        <translation>Remove di&amp;ve</translation>
     </message>
     <message>
         <source>Die Tauchgänge des Tages vor dem geprüften, je eine Stufe mit dem Weg dorthin, und die Pause an der Oberfläche danach. Ohne sie ist der geprüfte der erste des Tages.</source>
@@ -2182,7 +2208,7 @@ for training and the limits of the unit&apos;s manufacturer.
     </message>
     <message>
         <source>%1 % O2, %2 l/min</source>
-        <extracomment>The practical plan: the dosing gas&apos;s O2 percentage and the flow, as mixed and set.</extracomment>
+        <extracomment>A dosing: the dosing gas&apos;s O2 percentage and the flow, as mixed and set.</extracomment>
         <translation>%1 % O2, %2 l/min</translation>
     </message>
     <message>

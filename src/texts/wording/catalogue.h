@@ -30,8 +30,10 @@ class WordedCatalogue final : public Catalogue {
   std::string ErrorMessage(const std::exception& error) const override;
   std::string NoGraphicalSession() const override;
   std::string WindowUsage() const override;
-  std::string MenuItem(MenuText item) const override;
+  std::string MarkedMenuItem(MenuText item) const override;
   std::string ProblemsWindowText(ProblemsText text) const override;
+  std::string ManualWindowText(ManualText text) const override;
+  std::string NotInManual(const std::string& term) const override;
   std::string AboutText(const std::string& version) const override;
   std::string FieldReason(const std::string& field, const std::string& reason) const override;
   std::string SetupFieldName(mix::SetupField field) const override;
@@ -101,6 +103,7 @@ class WordedCatalogue final : public Catalogue {
                             mix::NumberStyle style) const override;
   std::array<std::pair<std::string, std::string>, 2> PracticalFigures(
       const mix::PracticalPlan& practical, mix::NumberStyle style) const override;
+  std::string CardTitle(const mix::Dosing& dosing, mix::NumberStyle style) const override;
   std::string CardWarningCount(std::size_t warnings) const override;
   std::string CardNoticeCount(std::size_t notices) const override;
   std::string CardPage(std::size_t page, std::size_t pages, mix::NumberStyle style) const override;

@@ -151,6 +151,11 @@ std::array<std::pair<std::string, std::string>, 2> WordedCatalogue::PracticalFig
            {S(Tr("Chart", "Einstellen")), tenths(practical.flow_steps) + " l/min"}}};
 }
 
+std::string WordedCatalogue::CardTitle(const mix::Dosing& dosing, NumberStyle style) const {
+  //: A card's title line: %1 is the dosing its key figures name ("31,0 % O2, 16,9 l/min").
+  return S(Tr("Chart", "Nivalor – %1").arg(Q(DosingText(dosing, style))));
+}
+
 std::string WordedCatalogue::CardWarningCount(std::size_t warnings) const {
   if (warnings == 1) {
     return S(Tr("Chart", "1 Warnung zu den Werten dieser Karte, der Grund steht weiter unten"));

@@ -276,12 +276,13 @@ std::string WordedCatalogue::SetupWindowText(SetupText text) const {
       return S(Tr("Setup", "(keine gespeichert)"));
     case SetupText::kNoneChosen:
       return S(Tr("Setup", "(keine gewählt)"));
+    // A button's "&" marks its accelerator: one letter each, none twice in the window.
     case SetupText::kSave:
-      return S(Tr("Setup", "Speichern…"));
+      return S(Tr("Setup", "&Speichern…"));
     case SetupText::kRename:
-      return S(Tr("Setup", "Umbenennen…"));
+      return S(Tr("Setup", "&Umbenennen…"));
     case SetupText::kDelete:
-      return S(Tr("Setup", "Löschen"));
+      return S(Tr("Setup", "&Löschen"));
     case SetupText::kNamePrompt:
       return S(
           Tr("Setup",
@@ -301,16 +302,16 @@ std::string WordedCatalogue::SetupWindowText(SetupText text) const {
     case SetupText::kLevelsGroup:
       return S(Tr("Setup", "Stufen"));
     case SetupText::kAddLevel:
-      return S(Tr("Setup", "Stufe hinzufügen"));
+      return S(Tr("Setup", "Stufe &hinzufügen"));
     case SetupText::kRemoveLevel:
-      return S(Tr("Setup", "Stufe entfernen"));
+      return S(Tr("Setup", "Stufe &entfernen"));
     case SetupText::kNoLevels:
       return S(
           Tr("Setup",
              "Ohne Stufen ist der Tauchgang eine Stufe in der max. Einsatztiefe für die Grundzeit. "
              "Die Minuten einer Stufe schließen den Weg dorthin ein."));
     case SetupText::kDecoPlanned:
-      return S(Tr("Setup", "Dekompression geplant"));
+      return S(Tr("Setup", "De&kompression geplant"));
     case SetupText::kNoProblems:
       return S(Tr("Setup", "Keine: Die Ausrüstung hält über den geplanten Tauchgang."));
     case SetupText::kWarningLead:
@@ -320,9 +321,9 @@ std::string WordedCatalogue::SetupWindowText(SetupText text) const {
     case SetupText::kDayGroup:
       return S(Tr("Setup", "Tag und Ort"));
     case SetupText::kAddDive:
-      return S(Tr("Setup", "Tauchgang davor hinzufügen"));
+      return S(Tr("Setup", "Tauchgang &davor hinzufügen"));
     case SetupText::kRemoveDive:
-      return S(Tr("Setup", "Tauchgang entfernen"));
+      return S(Tr("Setup", "Tauchgang ent&fernen"));
     case SetupText::kNoEarlierDives:
       return S(Tr("Setup",
                   "Die Tauchgänge des Tages vor dem geprüften, je eine Stufe mit dem Weg dorthin, "
@@ -519,25 +520,26 @@ std::string WordedCatalogue::FieldReason(const std::string& field,
   return S(Tr("Menu", "Zum Feld „%1“: %2").arg(Q(field), Q(reason)));
 }
 
-std::string WordedCatalogue::MenuItem(MenuText item) const {
+std::string WordedCatalogue::MarkedMenuItem(MenuText item) const {
+  // The "&" marks the item's accelerator: one letter each, none twice in a menu.
   switch (item) {
     case MenuText::kSetupCheck:
-      return S(Tr("Menu", "Ausrüstung prüfen…"));
+      return S(Tr("Menu", "&Ausrüstung prüfen…"));
     case MenuText::kChart:
-      return S(Tr("Menu", "Diagramm…"));
+      return S(Tr("Menu", "&Diagramm…"));
     case MenuText::kProblems:
-      return S(Tr("Menu", "Warnungen und Hinweise…"));
+      return S(Tr("Menu", "&Warnungen und Hinweise…"));
     case MenuText::kPrint:
-      return S(Tr("Menu", "Drucken…"));
+      return S(Tr("Menu", "D&rucken…"));
     case MenuText::kPrintPreview:
-      return S(Tr("Menu", "Druckvorschau…"));
+      return S(Tr("Menu", "Druck&vorschau…"));
     case MenuText::kManual:
-      return S(Tr("Menu", "Handbuch"));
+      return S(Tr("Menu", "&Handbuch"));
     case MenuText::kAbout:
-      return S(Tr("Menu", "Über Nivalor"));
+      return S(Tr("Menu", "Ü&ber Nivalor"));
     case MenuText::kSaveCard:
       //: It saves as PDF, SVG or PNG; the menu has always named the PDF.
-      return S(Tr("Menu", "Als PDF speichern…"));
+      return S(Tr("Menu", "Als &PDF speichern…"));
   }
   return "";
 }

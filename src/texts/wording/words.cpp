@@ -153,15 +153,19 @@ std::string Limit(double value, mix::NumberStyle style) {
   return mix::FormatReadable(value, style) + " bar";
 }
 
-std::string PracticalDosing(const mix::PracticalPlan& practical, mix::NumberStyle style) {
-  const auto fixed = [style](double value) { return Q(mix::FormatFixed(value, 1, style)); };
-  if (!practical.dosing) {
-    return S(Tr("Words", "keine bis %1 l/min").arg(fixed(mix::kMostPracticalFlow)));
-  }
-  //: The practical plan: the dosing gas's O2 percentage and the flow, as mixed and set.
+std::string DosingText(const mix::Dosing& dosing, mix::NumberStyle style) {
+  //: A dosing: the dosing gas's O2 percentage and the flow, as mixed and set.
   return S(Tr("Words", "%1 % O2, %2 l/min")
-               .arg(fixed(mix::TenthsValue(practical.gas_steps)),
-                    fixed(mix::TenthsValue(practical.flow_steps))));
+               .arg(Q(mix::FormatPercent(dosing.fo2_dosiergas, 1, style)),
+                    Q(mix::FormatFixed(dosing.dosierung, 1, style))));
+}
+
+std::string PracticalDosing(const mix::PracticalPlan& practical, mix::NumberStyle style) {
+  if (!practical.dosing) {
+    return S(Tr("Words", "keine bis %1 l/min")
+                 .arg(Q(mix::FormatFixed(mix::kMostPracticalFlow, 1, style))));
+  }
+  return DosingText(*practical.dosing, style);
 }
 
 std::string BarBeside(double value, double limit, mix::NumberStyle style) {

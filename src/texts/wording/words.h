@@ -54,6 +54,8 @@ std::string GivenText(const mix::SetupFieldDescription& field, double given,
                       mix::NumberStyle style);
 // A limit as it is written, "0,16 bar".
 std::string Limit(double value, mix::NumberStyle style);
+// A dosing as it is mixed and set, "31,0 % O2, 16,9 l/min".
+std::string DosingText(const mix::Dosing& dosing, mix::NumberStyle style);
 // A practical plan as it is mixed and set, "31,0 % O2, 16,9 l/min", or where
 // there is none "keine bis 30,0 l/min".
 std::string PracticalDosing(const mix::PracticalPlan& practical, mix::NumberStyle style);
