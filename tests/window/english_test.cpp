@@ -137,7 +137,7 @@ void ExpectALetterEach(const QStringList& texts) {
   }
 }
 
-// The main window's context menu, the setup check's and the setup check's buttons
+// The main window's context menu, the setup check's (undo, redo and the card) and its buttons
 // each give every entry a letter of its own, in English and in German.
 TEST(Accelerators, EveryMenuEntryAndSetupButtonHasALetterOfItsOwnInBothLanguages) {
   auto* translation = qApp->findChild<QTranslator*>();
@@ -156,7 +156,7 @@ TEST(Accelerators, EveryMenuEntryAndSetupButtonHasALetterOfItsOwnInBothLanguages
     form.OpenSetupCheck();
     SetupCheckWindow& check = *form.SetupCheck();
     const QStringList card_menu = ContextMenu(check);
-    ASSERT_EQ(card_menu.size(), 3) << card_menu.join(", ").toStdString();
+    ASSERT_EQ(card_menu.size(), 5) << card_menu.join(", ").toStdString();  // undo, redo, card
     ExpectALetterEach(card_menu);
     QStringList buttons;
     for (const QAbstractButton* button : check.findChildren<QAbstractButton*>()) {

@@ -162,5 +162,39 @@ TEST_F(Workspace, UndoAndRedoWalkThroughEveryChange) {
   EXPECT_EQ(window_->Inputs().fo2, 0.30);
 }
 
+// Closed and opened anew (the next start), the window holds what it was closed
+// with, levels, day and site included; opened from a plan it had never seen,
+// it still starts from what it was left with.
+TEST_F(Workspace, ItStartsAgainFromTheInputsItWasClosedWith) {
+  mix::SetupInputs left = window_->Inputs();
+  left.fo2 = 0.28;
+  left.flow = 15.5;
+  left.levels = {{30, 20}, {15, 25}};
+  left.earlier_dives = {{{{25, 40}}, 90}};
+  left.where.altitude = 1200;
+  left.where.surface_bar = mix::SurfaceBarAt(1200);
+  left.where.water = mix::Water::kFresh;
+  window_->Take(left);
+  left = window_->Inputs();
+  window_->close();
+
+  mix::TMixModel other;
+  mix::SetStartValues(other);
+  other.t_max = 20;
+  mix::Recalculate(other);
+  const SetupCheckWindow again(mix::Plan(other),
+                               settings::SetupStore(folder_.filePath("setups.ini")),
+                               std::make_unique<UnaskedDialogs>());
+  const mix::SetupInputs back = again.Inputs();
+  EXPECT_EQ(back.fo2, left.fo2);
+  EXPECT_EQ(back.flow, left.flow);
+  EXPECT_EQ(back.plan.t_max, 30.0);
+  EXPECT_EQ(back.levels, left.levels);
+  EXPECT_EQ(back.earlier_dives, left.earlier_dives);
+  EXPECT_EQ(back.where, left.where);
+  EXPECT_EQ(again.Water()->currentIndex(), 2);
+  EXPECT_EQ(again.Verdict()->Headline()->text(), window_->Verdict()->Headline()->text());
+}
+
 }  // namespace
 }  // namespace nivalor::window

@@ -2083,7 +2083,7 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>Not checked: a field holds a value that cannot be.</translation>
     </message>
     <message>
-        <source>&amp;Rückgängig</source>
+        <source>Rück&amp;gängig</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>

@@ -358,7 +358,7 @@ std::string WordedCatalogue::SetupWindowText(SetupText text) const {
     case SetupText::kNotCheckedVerdict:
       return S(Tr("Setup", "Nicht geprüft: Ein Feld hält einen Wert, den es nicht geben kann."));
     case SetupText::kUndo:
-      return S(Tr("Setup", "&Rückgängig"));
+      return S(Tr("Setup", "Rück&gängig"));
     case SetupText::kRedo:
       return S(Tr("Setup", "&Wiederholen"));
   }
