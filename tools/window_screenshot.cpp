@@ -174,10 +174,8 @@ int main(int argc, char** argv) {
       table.Table()->item(row, 0)->setText(parts.at(0));
       table.Table()->item(row, 1)->setText(parts.at(1));
     }
-    // Where the window scrolls, the levels are what the picture is for.
-    if (auto* scroll = form.SetupCheck()->findChild<QScrollArea*>(); scroll && !levels.isEmpty()) {
-      scroll->ensureWidgetVisible(&table, 0, 0);
-    }
+    // Where the answers scroll, the levels are what the picture is for.
+    if (!levels.isEmpty()) form.SetupCheck()->AnswersScroll()->ensureWidgetVisible(&table, 0, 0);
     shown = {form.SetupCheck()};
     Settle(on_screen ? 1000 : 50);
   }

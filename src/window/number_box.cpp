@@ -3,8 +3,10 @@
 
 #include "window/number_box.h"
 
+#include <QFontMetrics>
 #include <QLocale>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "mix/number_text.h"
 
@@ -28,6 +30,19 @@ void NumberBox::wheelEvent(QWheelEvent* event) {
     return;
   }
   QDoubleSpinBox::wheelEvent(event);
+}
+
+int NumberBox::Wider() const {
+  QString longest = locale().toString(maximum(), 'f', decimals());
+  longest.remove(locale().groupSeparator());
+  return std::max(0, fontMetrics().horizontalAdvance(longest) -
+                         fontMetrics().horizontalAdvance(textFromValue(maximum())));
+}
+
+QSize NumberBox::sizeHint() const { return QDoubleSpinBox::sizeHint() + QSize(Wider(), 0); }
+
+QSize NumberBox::minimumSizeHint() const {
+  return QDoubleSpinBox::minimumSizeHint() + QSize(Wider(), 0);
 }
 
 bool NumberBox::Holds(double value) const { return value >= minimum() && value <= maximum(); }

@@ -29,6 +29,10 @@ class NumberBox final : public QDoubleSpinBox {
 
   // Whether the box can show `value` as it is, without clamping it.
   bool Holds(double value) const;
+  // Room for the longest number the box keeps (every decimal of it), not only
+  // for its bounds as they show: a box as wide as what it can hold.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
   // The decimal number the box shows, at extended precision: 33,8 is 33.8, not
   // the double nearest to it.
   mix::Ext Given() const;
@@ -38,6 +42,9 @@ class NumberBox final : public QDoubleSpinBox {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // How much wider than its largest bound as shown its longest number is.
+  int Wider() const;
+
   int least_decimals_;
 };
 
