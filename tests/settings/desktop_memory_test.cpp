@@ -9,24 +9,12 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "settings_folder.h"
+
 namespace nivalor::settings {
 namespace {
 
-class DesktopMemoryTest : public ::testing::Test {
- protected:
-  QString Path() const { return folder_.filePath(QStringLiteral("setups.ini")); }
-  void Write(const QByteArray& content) const {
-    QFile file(Path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-  QByteArray Read() const {
-    QFile file(Path());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-
-  QTemporaryDir folder_;
-};
+using DesktopMemoryTest = SettingsFolder;
 
 // Each window's place comes back as it was remembered; a window that was never
 // remembered, or under a name that cannot be a key, has none.

@@ -14,6 +14,7 @@
 
 #include "mix/inputs.h"
 #include "settings/setup_store.h"
+#include "settings_folder.h"
 
 namespace nivalor::settings {
 namespace {
@@ -74,20 +75,8 @@ const QByteArray kList =
     "[nivalor]\nformat=setups-1\n[setups]\n1\\name=Dolphin\n1\\gas=0.32\n1\\flow=12\n"
     "1\\cylinder=5\n1\\fill=200\n1\\reserve=50\nsize=1\n";
 
-class SetupMemoryTest : public ::testing::Test {
+class SetupMemoryTest : public SettingsFolder {
  protected:
-  QString Path() const { return folder_.filePath(QStringLiteral("setups.ini")); }
-
-  void Write(const QByteArray& content) const {
-    QFile file(Path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-  QByteArray Read() const {
-    QFile file(Path());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-
   // The file of a full setup remembered beside the list, with `key` set to `value` by hand.
   void WriteFullWith(const std::string& key, const std::string& value) const {
     SetupFile file = SetupFile::Read(kList.toStdString());
@@ -95,8 +84,6 @@ class SetupMemoryTest : public ::testing::Test {
     file.Remember(SetupFile::Memory::kSetupCheck, key, value);
     Write(QByteArray::fromStdString(file.Bytes()));
   }
-
-  QTemporaryDir folder_;
 };
 
 // A whole setup comes back as it was, and the list of setups beside it stays as
