@@ -328,10 +328,11 @@ void SetupCheckWindow::GoToField(SetupRow row) {
   // With levels, the depths and the bottom time are theirs: the levels are the field.
   QWidget* field =
       box->isEnabled() ? static_cast<QWidget*>(box) : static_cast<QWidget*>(levels_->Table());
-  if (!side_by_side_) {
-    stacked_scroll_->ensureWidgetVisible(field);
-  } else {
-    inputs_scroll_->ensureWidgetVisible(field);
+  // Scrolled into sight in the pane that holds it, as the panes stand now.
+  for (QScrollArea* pane : {inputs_scroll_, answers_scroll_, stacked_scroll_}) {
+    if (pane->widget() != nullptr && pane->widget()->isAncestorOf(field)) {
+      pane->ensureWidgetVisible(field);
+    }
   }
   field->setFocus(Qt::OtherFocusReason);
   if (field == box) box->selectAll();

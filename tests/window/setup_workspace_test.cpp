@@ -130,6 +130,18 @@ TEST_F(Workspace, AWarningLeadsToTheFieldItConcerns) {
     ++led;
   }
   EXPECT_GE(led, 3);
+
+  // With levels, the depths are theirs: a warning on the maximum depth leads to them.
+  mix::SetupInputs levelled = window_->Inputs();
+  levelled.levels = {{40, 20}};
+  window_->Take(levelled);
+  const std::vector<ProblemLine*>& lines = window_->Warnings()->Lines();
+  const auto deep = std::find_if(lines.begin(), lines.end(), [](const ProblemLine* line) {
+    return line->Whole().endsWith("(Feld: max. Einsatztiefe [m])");
+  });
+  ASSERT_NE(deep, lines.end());
+  QTest::mouseClick(*deep, Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), window_->Levels()->Table());
 }
 
 // Typed in a field, a number is one step; Ctrl+Z in the field undoes the
