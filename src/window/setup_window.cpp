@@ -344,13 +344,12 @@ chart::CardContent SetupCheckWindow::Card() const {
 }
 
 QScrollArea* SetupCheckWindow::AnswersScroll() const {
-  return side_by_side_ ? answers_scroll_ : stacked_scroll_;
+  return SideBySide() ? answers_scroll_ : stacked_scroll_;
 }
 
-bool SetupCheckWindow::SideBySide() const { return side_by_side_; }
+bool SetupCheckWindow::SideBySide() const { return arrangement_->currentWidget() == splitter_; }
 
 void SetupCheckWindow::Arrange(bool side_by_side) {
-  side_by_side_ = side_by_side;
   QVBoxLayout* stacked = static_cast<QVBoxLayout*>(stacked_scroll_->widget()->layout());
   // Out of where they stand now, into where they go.
   for (QScrollArea* scroll : {inputs_scroll_, answers_scroll_}) {
@@ -382,7 +381,7 @@ void SetupCheckWindow::FitPanes() {
       margins.left() + margins.right() + stacked_scroll_->verticalScrollBar()->sizeHint().width();
   if (minimumWidth() != least) setMinimumWidth(least);
   const bool side_by_side = width() >= inputs + splitter_->handleWidth() + kLeastAnswersWidth;
-  if (side_by_side != side_by_side_) Arrange(side_by_side);
+  if (side_by_side != SideBySide()) Arrange(side_by_side);
   if (side_by_side) {
     // The inputs as wide as they need, the answers the rest.
     const QList<int> sizes = splitter_->sizes();

@@ -139,7 +139,6 @@ class SetupCheckWindow final : public QWidget {
   QScrollArea* answers_scroll_ = nullptr;
   QScrollArea* stacked_scroll_ = nullptr;
   QStackedLayout* arrangement_ = nullptr;
-  bool side_by_side_ = true;
   QUndoStack* undo_ = nullptr;
   // The inputs as the last step left them: where the next step starts from.
   mix::SetupInputs last_;
